@@ -1,0 +1,100 @@
+#pragma once
+
+// Helpers shared by the test programs.
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QStringList>
+#include <QTimer>
+#include <QToolBar>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace TestUtil {
+
+/// Calls `handle` with the first modal widget (dialog) that becomes active within `timeoutMs`;
+/// start it before the call that runs the modal loop. The handler must close the dialog.
+inline void whenModalShown(std::function<void(QWidget *)> handle, int timeoutMs = 5000)
+{
+    auto *timer = new QTimer(qApp);
+    auto remaining = std::make_shared<int>(timeoutMs / 10);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, remaining, handle]() {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            handle(modal);
+        } else if (--*remaining <= 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+/// Calls `handle` with the first popup (menu, combo list) that opens within `timeoutMs`.
+inline void whenPopupShown(std::function<void(QWidget *)> handle, int timeoutMs = 5000)
+{
+    auto *timer = new QTimer(qApp);
+    auto remaining = std::make_shared<int>(timeoutMs / 10);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, remaining, handle]() {
+        QWidget *popup = QApplication::activePopupWidget();
+        if (popup && popup->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            handle(popup);
+        } else if (--*remaining <= 0) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+/// The widget as it is drawn, in 32-bit ARGB at device pixel ratio 1.
+inline QImage render(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+/// An action list as text: action texts joined by '|', a null action (separator) as "-".
+inline QString actionsText(const QList<QAction *> &actions)
+{
+    QStringList parts;
+    for (const QAction *action : actions)
+        parts << (action == nullptr || action->isSeparator() ? QStringLiteral("-")
+                                                              : action->text());
+    return parts.join(QLatin1Char('|'));
+}
+
+/// What a toolbar shows, as "New|Open|-|Save".
+inline QString toolBarText(const QToolBar *toolBar)
+{
+    return actionsText(toolBar->actions());
+}
+
+/// A main window owning one action per name (object name and text both set to the name).
+inline std::unique_ptr<QMainWindow> mainWindowWithActions(const QStringList &names)
+{
+    auto window = std::make_unique<QMainWindow>();
+    for (const QString &name : names) {
+        auto *action = new QAction(name, window.get());
+        action->setObjectName(name);
+    }
+    return window;
+}
+
+/// The action of `window` with the given object name, or null.
+inline QAction *actionNamed(const QObject *owner, const QString &name)
+{
+    return owner->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace TestUtil

@@ -1,0 +1,80 @@
+// Smoke test of the gallery: every page renders through --screenshot on the offscreen platform.
+
+#include <QImage>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestGallery : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyPageRenders();
+    void unknownPageFails();
+
+private:
+    // Runs the gallery offscreen; returns its standard output, or with `withErrors` both streams.
+    static QByteArray run(const QStringList &arguments, int *exitCode, bool withErrors = true);
+};
+
+QByteArray TestGallery::run(const QStringList &arguments, int *exitCode, bool withErrors)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(KIV_GALLERY_PATH), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        *exitCode = -1;
+        return {};
+    }
+    *exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    const QByteArray out = process.readAllStandardOutput();
+    return withErrors ? out + process.readAllStandardError() : out;
+}
+
+void TestGallery::everyPageRenders()
+{
+    int rc = 0;
+    const QStringList pages =
+        QString::fromUtf8(run({QStringLiteral("--list-pages")}, &rc, false))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(rc, 0);
+    QVERIFY(pages.contains(QStringLiteral("Icons")));
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &page : pages) {
+        const QString file = dir.filePath(page + QStringLiteral(".png"));
+        const QByteArray output =
+            run({QStringLiteral("--page"), page, QStringLiteral("--screenshot"), file}, &rc);
+        QVERIFY2(rc == 0, output.constData());
+        const QImage image(file);
+        QVERIFY2(!image.isNull(), qPrintable(page));
+        QVERIFY(image.width() >= 800 && image.height() >= 600);
+        // A drawn window, not a blank image: many distinct colours.
+        QSet<QRgb> colors;
+        for (int y = 0; y < image.height(); y += 3)
+            for (int x = 0; x < image.width(); x += 3)
+                colors.insert(image.pixel(x, y));
+        QVERIFY2(colors.size() > 8, qPrintable(page));
+    }
+}
+
+void TestGallery::unknownPageFails()
+{
+    QTemporaryDir dir;
+    int rc = 0;
+    run({QStringLiteral("--page"), QStringLiteral("No such page"), QStringLiteral("--screenshot"),
+         dir.filePath(QStringLiteral("x.png"))},
+        &rc);
+    QCOMPARE(rc, 2);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.png"))));
+}
+
+QTEST_GUILESS_MAIN(TestGallery)
+#include "tst_gallery.moc"

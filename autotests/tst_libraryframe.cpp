@@ -1,0 +1,221 @@
+// The library frame: the embedded icon bundle and the library-wide constants.
+
+#include <kivcommonwidgets_constants.h>
+
+#include <QDataStream>
+#include <QFile>
+#include <QImageReader>
+#include <QResource>
+#include <QtTest>
+
+namespace {
+
+struct IcoEntry
+{
+    int width = 0;
+    int height = 0;
+    int bitCount = 0;
+};
+
+QList<IcoEntry> icoDirectory(const QByteArray &data)
+{
+    QList<IcoEntry> entries;
+    QDataStream s(data);
+    s.setByteOrder(QDataStream::LittleEndian);
+    quint16 reserved = 0, type = 0, count = 0;
+    s >> reserved >> type >> count;
+    if (reserved != 0 || type != 1)
+        return entries;
+    for (int i = 0; i < count && s.status() == QDataStream::Ok; ++i) {
+        quint8 w = 0, h = 0, colors = 0, res = 0;
+        quint16 planes = 0, bits = 0;
+        quint32 bytes = 0, offset = 0;
+        s >> w >> h >> colors >> res >> planes >> bits >> bytes >> offset;
+        entries.append({w == 0 ? 256 : w, h == 0 ? 256 : h, bits});
+    }
+    return entries;
+}
+
+QByteArray resourceBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString icoText(const QList<IcoEntry> &entries)
+{
+    QStringList parts;
+    for (const IcoEntry &e : entries)
+        parts << QStringLiteral("%1x%2@%3").arg(e.width).arg(e.height).arg(e.bitCount);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestLibraryFrame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void iconBundle_data();
+    void iconBundle();
+    void aliasesShareTheirPicture_data();
+    void aliasesShareTheirPicture();
+    void colorImagesKeepTheirBox_data();
+    void colorImagesKeepTheirBox();
+    void constants();
+};
+
+void TestLibraryFrame::iconBundle_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QByteArray>("format");
+    // PNG: "<width>x<height> rgba|palette"; ICO: the directory's entries.
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<bool>("zlib");
+
+    const QString rgba2820 = QStringLiteral("28x20 rgba");
+    for (const char *name :
+         {"bold", "italic", "underline", "strikethrough", "overbar", "superscript", "subscript",
+          "clear", "align-left", "align-center", "align-right", "text-color", "fill-color",
+          "line-color"}) {
+        const QString path = QStringLiteral(":/formatting/") + QLatin1String(name);
+        QTest::newRow(qPrintable(path)) << path << QByteArray("png") << rgba2820 << false;
+    }
+    for (const char *name : {"all", "none", "top", "bottom", "left", "right"}) {
+        const QString path = QStringLiteral(":/formatting/borders/") + QLatin1String(name);
+        QTest::newRow(qPrintable(path))
+            << path << QByteArray("ico") << QStringLiteral("32x32@32 24x24@32 16x16@32") << true;
+    }
+    const struct {
+        const char *path;
+        const char *format;
+        const char *shape;
+    } rest[] = {
+        {":/general/unpin", "ico", "32x32@8"},
+        {":/general/plus", "png", "27x20 rgba"},
+        {":/general/minus", "png", "22x22 palette"},
+        {":/general/delete", "png", "16x16 rgba"},
+        {":/general/arrow-up", "png", "32x32 rgba"},
+        {":/general/arrow-down", "png", "32x32 rgba"},
+        {":/general/arrow-left", "png", "32x32 rgba"},
+        {":/general/arrow-right", "png", "32x32 rgba"},
+        {":/toolbarmanager/create", "png", "27x20 rgba"},
+        {":/toolbarmanager/delete", "png", "22x22 palette"},
+        {":/toolbarmanager/up", "png", "32x32 rgba"},
+        {":/toolbarmanager/down", "png", "32x32 rgba"},
+        {":/toolbarmanager/add", "png", "32x32 rgba"},
+        {":/toolbarmanager/remove", "png", "32x32 rgba"},
+    };
+    for (const auto &r : rest)
+        QTest::newRow(r.path) << QString::fromLatin1(r.path) << QByteArray(r.format)
+                              << QString::fromLatin1(r.shape) << false;
+}
+
+void TestLibraryFrame::iconBundle()
+{
+    QFETCH(QString, path);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, shape);
+    QFETCH(bool, zlib);
+
+    const QResource resource(path);
+    QVERIFY2(resource.isValid(), qPrintable(path));
+    QCOMPARE(resource.compressionAlgorithm(),
+             zlib ? QResource::ZlibCompression : QResource::NoCompression);
+
+    const QByteArray bytes = resourceBytes(path);
+    QVERIFY(!bytes.isEmpty());
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), format);
+
+    if (format == "png") {
+        // IHDR: width and height at bytes 16 and 20, bit depth at 24, colour type at 25.
+        QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+        const int colorType = uchar(bytes.at(25));
+        const QString kind = colorType == 6   ? QStringLiteral("rgba")
+                             : colorType == 3 ? QStringLiteral("palette")
+                                              : QString::number(colorType);
+        const QImage image = reader.read();
+        QVERIFY(!image.isNull());
+        QCOMPARE(QStringLiteral("%1x%2 ").arg(image.width()).arg(image.height()) + kind, shape);
+        // Every picture shows something.
+        const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+        int opaque = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                opaque += qAlpha(argb.pixel(x, y)) > 128 ? 1 : 0;
+        QVERIFY2(opaque >= 20, qPrintable(path));
+    } else {
+        QCOMPARE(icoText(icoDirectory(bytes)), shape);
+        QCOMPARE(reader.imageCount(), shape.count(QLatin1Char(' ')) + 1);
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        }
+    }
+}
+
+void TestLibraryFrame::aliasesShareTheirPicture_data()
+{
+    QTest::addColumn<QString>("alias");
+    QTest::addColumn<QString>("original");
+    QTest::newRow("create") << ":/toolbarmanager/create" << ":/general/plus";
+    QTest::newRow("delete") << ":/toolbarmanager/delete" << ":/general/minus";
+    QTest::newRow("up") << ":/toolbarmanager/up" << ":/general/arrow-up";
+    QTest::newRow("down") << ":/toolbarmanager/down" << ":/general/arrow-down";
+    QTest::newRow("add") << ":/toolbarmanager/add" << ":/general/arrow-right";
+    QTest::newRow("remove") << ":/toolbarmanager/remove" << ":/general/arrow-left";
+}
+
+void TestLibraryFrame::aliasesShareTheirPicture()
+{
+    QFETCH(QString, alias);
+    QFETCH(QString, original);
+    QCOMPARE(resourceBytes(alias), resourceBytes(original));
+    QVERIFY(resourceBytes(alias) != resourceBytes(QStringLiteral(":/general/delete")));
+}
+
+void TestLibraryFrame::colorImagesKeepTheirBox_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("firstColumn");
+    QTest::newRow("fill") << ":/formatting/fill-color" << 1;
+    QTest::newRow("line") << ":/formatting/line-color" << 3;
+    QTest::newRow("text") << ":/formatting/text-color" << 2;
+}
+
+// The colour buttons paint a 5 x 18 bar from (firstColumn + 1, 1); the picture frames it.
+void TestLibraryFrame::colorImagesKeepTheirBox()
+{
+    QFETCH(QString, path);
+    QFETCH(int, firstColumn);
+    const QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(image.size(), QSize(28, 20));
+    const int last = firstColumn + 6;
+    for (int y = 0; y < 20; ++y) {
+        QVERIFY(qAlpha(image.pixel(firstColumn, y)) == 255);
+        QVERIFY(qAlpha(image.pixel(last, y)) == 255);
+    }
+    for (int x = firstColumn; x <= last; ++x) {
+        QVERIFY(qAlpha(image.pixel(x, 0)) == 255);
+        QVERIFY(qAlpha(image.pixel(x, 19)) == 255);
+    }
+    // Nothing of the picture stands left of the box.
+    for (int x = 0; x < firstColumn; ++x)
+        for (int y = 0; y < 20; ++y)
+            QCOMPARE(qAlpha(image.pixel(x, y)), 0);
+}
+
+void TestLibraryFrame::constants()
+{
+    using namespace KIV::Common::Widgets;
+    QCOMPARE(DefaultFontFamily, QStringLiteral("MS Shell Dlg 2"));
+    QCOMPARE(EmptyParagraphHtml,
+             QStringLiteral("<p style=\"-qt-paragraph-type:empty;\"><br /></p>"));
+    QCOMPARE(EmptyParagraphHtml.size(), 47);
+}
+
+QTEST_MAIN(TestLibraryFrame)
+#include "tst_libraryframe.moc"

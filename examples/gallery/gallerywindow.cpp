@@ -1,0 +1,88 @@
+#include "gallerywindow.h"
+#include "gallerypage.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+namespace Gallery {
+
+GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
+    : QMainWindow(parent)
+    , useSettings(useSettings)
+{
+    setObjectName(QStringLiteral("GalleryWindow"));
+    setWindowTitle(QStringLiteral("kivCommonWidgets Gallery"));
+
+    auto *splitter = new QSplitter(this);
+    pageList = new QListWidget(splitter);
+    pageList->setObjectName(QStringLiteral("pageList"));
+    stack = new QStackedWidget(splitter);
+    stack->setObjectName(QStringLiteral("pageStack"));
+    for (const Page &page : pages()) {
+        pageList->addItem(page.name);
+        QWidget *widget = page.create(stack);
+        widget->setObjectName(QStringLiteral("page:") + page.name);
+        stack->addWidget(widget);
+    }
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({180, 844});
+    setCentralWidget(splitter);
+    connect(pageList, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+    statusBar()->showMessage(QStringLiteral("Pick a page on the left."));
+
+    pageList->setCurrentRow(0);
+    resize(1024, 720);
+    if (useSettings)
+        restoreSettings();
+}
+
+GalleryWindow::~GalleryWindow() = default;
+
+bool GalleryWindow::showPage(const QString &name)
+{
+    const QList<QListWidgetItem *> found = pageList->findItems(name, Qt::MatchFixedString);
+    if (found.isEmpty())
+        return false;
+    pageList->setCurrentItem(found.first());
+    return true;
+}
+
+QString GalleryWindow::currentPage() const
+{
+    const QListWidgetItem *item = pageList->currentItem();
+    return item ? item->text() : QString();
+}
+
+void GalleryWindow::closeEvent(QCloseEvent *event)
+{
+    if (useSettings)
+        saveSettings();
+    event->accept();
+}
+
+void GalleryWindow::restoreSettings()
+{
+    QSettings settings;
+    restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
+    restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+    showPage(settings.value(QStringLiteral("window/page")).toString());
+}
+
+void GalleryWindow::saveSettings() const
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
+    settings.setValue(QStringLiteral("window/state"), saveState());
+    settings.setValue(QStringLiteral("window/page"), currentPage());
+}
+
+} // namespace Gallery

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace Gallery {
+
+/// The gallery's main window: a list of pages on the left, the chosen page on the right.
+class GalleryWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit GalleryWindow(bool useSettings, QWidget *parent = nullptr);
+    ~GalleryWindow() override;
+
+    /// Shows the page with the given name; false when there is none.
+    bool showPage(const QString &name);
+    QString currentPage() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void restoreSettings();
+    void saveSettings() const;
+
+    QListWidget *pageList = nullptr;
+    QStackedWidget *stack = nullptr;
+    bool useSettings = true;
+};
+
+} // namespace Gallery

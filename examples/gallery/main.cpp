@@ -1,0 +1,67 @@
+// The gallery: a host application that shows every class of the library.
+//
+//   kivGallery [--page NAME] [--screenshot FILE] [--list-pages]
+//
+// --screenshot renders the main window to a PNG and exits; it works on the offscreen platform
+// and ignores the saved settings so that every run looks the same.
+
+#include "gallerypage.h"
+#include "gallerywindow.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTextStream>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("kiv"));
+    QApplication::setApplicationName(QStringLiteral("kivCommonWidgets Gallery"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Shows every widget of kivCommonWidgets."));
+    parser.addHelpOption();
+    const QCommandLineOption pageOption(QStringLiteral("page"),
+                                        QStringLiteral("Show the page <name> first."),
+                                        QStringLiteral("name"));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"), QStringLiteral("Render the window to <file> and exit."),
+        QStringLiteral("file"));
+    const QCommandLineOption listOption(QStringLiteral("list-pages"),
+                                        QStringLiteral("Print the page names and exit."));
+    parser.addOptions({pageOption, screenshotOption, listOption});
+    parser.process(app);
+
+    QTextStream err(stderr);
+    if (parser.isSet(listOption)) {
+        QTextStream out(stdout);
+        for (const Gallery::Page &page : Gallery::pages())
+            out << page.name << '\n';
+        return 0;
+    }
+
+    const bool screenshot = parser.isSet(screenshotOption);
+    Gallery::GalleryWindow window(!screenshot);
+    if (parser.isSet(pageOption) && !window.showPage(parser.value(pageOption))) {
+        err << "kivGallery: no page named " << parser.value(pageOption) << '\n';
+        return 2;
+    }
+    window.show();
+
+    if (screenshot) {
+        const QString file = parser.value(screenshotOption);
+        int rc = 1;
+        // Let the window lay itself out and paint once before it is grabbed.
+        QTimer::singleShot(200, &window, [&]() {
+            rc = window.grab().save(file, "PNG") ? 0 : 1;
+            if (rc != 0)
+                err << "kivGallery: could not write " << file << '\n';
+            window.close();
+            app.quit();
+        });
+        app.exec();
+        return rc;
+    }
+    return app.exec();
+}
