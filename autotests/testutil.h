@@ -70,7 +70,7 @@ inline QString actionsText(const QList<QAction *> &actions)
     QStringList parts;
     for (const QAction *action : actions)
         parts << (action == nullptr || action->isSeparator() ? QStringLiteral("-")
-                                                              : action->text());
+                                                             : action->text());
     return parts.join(QLatin1Char('|'));
 }
 

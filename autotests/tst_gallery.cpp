@@ -40,9 +40,8 @@ QByteArray TestGallery::run(const QStringList &arguments, int *exitCode, bool wi
 void TestGallery::everyPageRenders()
 {
     int rc = 0;
-    const QStringList pages =
-        QString::fromUtf8(run({QStringLiteral("--list-pages")}, &rc, false))
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList pages = QString::fromUtf8(run({QStringLiteral("--list-pages")}, &rc, false))
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(rc, 0);
     QVERIFY(pages.contains(QStringLiteral("Icons")));
 

@@ -25,6 +25,6 @@ bool registerPage(const QString &name, std::function<QWidget *(QWidget *parent)>
 
 #define GALLERY_PAGE_CONCAT2(a, b) a##b
 #define GALLERY_PAGE_CONCAT(a, b) GALLERY_PAGE_CONCAT2(a, b)
-#define GALLERY_PAGE(name, factory)                                                               \
-    static const bool GALLERY_PAGE_CONCAT(galleryPageRegistered, __LINE__) =                      \
+#define GALLERY_PAGE(name, factory)                                                                \
+    static const bool GALLERY_PAGE_CONCAT(galleryPageRegistered, __LINE__) =                       \
         Gallery::registerPage(QStringLiteral(name), factory)

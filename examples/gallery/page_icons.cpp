@@ -35,13 +35,12 @@ QWidget *createIconsPage(QWidget *parent)
         }
     }
     const int constantsRow = (row + 2) / 3 + 1;
-    auto *constants =
-        new QLabel(QStringLiteral("Default font family: ") +
-                       KIV::Common::Widgets::DefaultFontFamily.toHtmlEscaped() +
-                       QStringLiteral("<br>Empty paragraph: <code>") +
-                       KIV::Common::Widgets::EmptyParagraphHtml.toHtmlEscaped() +
-                       QStringLiteral("</code>"),
-                   content);
+    auto *constants = new QLabel(QStringLiteral("Default font family: ") +
+                                     KIV::Common::Widgets::DefaultFontFamily.toHtmlEscaped() +
+                                     QStringLiteral("<br>Empty paragraph: <code>") +
+                                     KIV::Common::Widgets::EmptyParagraphHtml.toHtmlEscaped() +
+                                     QStringLiteral("</code>"),
+                                 content);
     grid->addWidget(constants, constantsRow, 0, 1, 6);
     grid->setRowStretch(constantsRow + 1, 1);
     scroll->setWidget(content);

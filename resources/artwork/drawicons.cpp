@@ -110,15 +110,22 @@ void arrow(QPainter &p, const QSize &size, qreal angle)
 }
 
 // A 2 x 2 cell grid with thin lines; the borders named in `thick` drawn heavy.
-enum Edge { Top = 1, Bottom = 2, Left = 4, Right = 8, Inner = 16 };
+enum Edge
+{
+    Top = 1,
+    Bottom = 2,
+    Left = 4,
+    Right = 8,
+    Inner = 16
+};
 
 void borderGrid(QPainter &p, const QSize &size, int thick)
 {
     p.setRenderHint(QPainter::Antialiasing, false);
     const int s = size.width();
-    const int m = s / 8;          // margin
+    const int m = s / 8;            // margin
     const int a = m, b = s - 1 - m; // outer edges
-    const int c = s / 2;          // inner lines
+    const int c = s / 2;            // inner lines
     const int heavy = qMax(2, s / 11);
     p.fillRect(QRect(a, a, b - a + 1, b - a + 1), Qt::white);
     QPen thin(gridColor, 1, Qt::DotLine);
@@ -146,13 +153,13 @@ void pin(QPainter &p, const QSize &)
     // An unpinned pushpin, lying on its side with the needle pointing left.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x60, 0x60, 0x60));
-    p.drawRect(QRectF(3, 15, 9, 2));                    // needle
+    p.drawRect(QRectF(3, 15, 9, 2)); // needle
     p.setBrush(QColor(0x2e, 0x6f, 0xd0));
-    p.drawRect(QRectF(11, 8, 3, 16));                   // plate
-    p.drawRect(QRectF(14, 11, 10, 10));                 // body
-    p.drawRoundedRect(QRectF(23, 9, 6, 14), 2, 2);      // head
+    p.drawRect(QRectF(11, 8, 3, 16));              // plate
+    p.drawRect(QRectF(14, 11, 10, 10));            // body
+    p.drawRoundedRect(QRectF(23, 9, 6, 14), 2, 2); // head
     p.setBrush(QColor(0xa8, 0xcc, 0xf8));
-    p.drawRect(QRectF(15, 12, 8, 2));                   // highlight
+    p.drawRect(QRectF(15, 12, 8, 2)); // highlight
 }
 
 void plus(QPainter &p, const QSize &size)
@@ -183,9 +190,8 @@ QByteArray icoImage(const QImage &source, int bitCount)
     QByteArray out;
     QDataStream s(&out, QIODevice::WriteOnly);
     s.setByteOrder(QDataStream::LittleEndian);
-    s << quint32(40) << qint32(w) << qint32(h * 2) << quint16(1) << quint16(bitCount)
-      << quint32(0) << quint32(0) << qint32(0) << qint32(0)
-      << quint32(bitCount == 8 ? 256 : 0) << quint32(0);
+    s << quint32(40) << qint32(w) << qint32(h * 2) << quint16(1) << quint16(bitCount) << quint32(0)
+      << quint32(0) << qint32(0) << qint32(0) << quint32(bitCount == 8 ? 256 : 0) << quint32(0);
 
     QImage indexed;
     if (bitCount == 8) {
@@ -357,7 +363,8 @@ int main(int argc, char **argv)
         }));
 
     const std::vector<QSize> borderSizes = {QSize(32, 32), QSize(24, 24), QSize(16, 16)};
-    const struct {
+    const struct
+    {
         const char *name;
         int edges;
     } borders[] = {{"all", Top | Bottom | Left | Right | Inner},
@@ -369,12 +376,12 @@ int main(int argc, char **argv)
     for (const auto &border : borders) {
         std::vector<QImage> images;
         for (const QSize &size : borderSizes)
-            images.push_back(draw(size, [&](QPainter &p, const QSize &s) {
-                borderGrid(p, s, border.edges);
-            }));
-        ok = writeIco(root.filePath(QStringLiteral("formatting/borders/%1.ico")
-                                        .arg(QLatin1String(border.name))),
-                      images, 32) &&
+            images.push_back(
+                draw(size, [&](QPainter &p, const QSize &s) { borderGrid(p, s, border.edges); }));
+        ok = writeIco(
+                 root.filePath(
+                     QStringLiteral("formatting/borders/%1.ico").arg(QLatin1String(border.name))),
+                 images, 32) &&
              ok;
     }
 
@@ -382,10 +389,11 @@ int main(int argc, char **argv)
                   8) &&
          ok;
     png("general/plus.png", draw(QSize(27, 20), plus));
-    png("general/minus.png", draw(QSize(22, 22), minus)
-                                 .convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
+    png("general/minus.png",
+        draw(QSize(22, 22), minus).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
     png("general/delete.png", draw(QSize(16, 16), cross));
-    const struct {
+    const struct
+    {
         const char *name;
         qreal angle;
     } arrows[] = {{"general/arrow-right.png", 0},
@@ -393,7 +401,8 @@ int main(int argc, char **argv)
                   {"general/arrow-left.png", 180},
                   {"general/arrow-up.png", 270}};
     for (const auto &a : arrows)
-        png(a.name, draw(QSize(32, 32), [&](QPainter &p, const QSize &s) { arrow(p, s, a.angle); }));
+        png(a.name,
+            draw(QSize(32, 32), [&](QPainter &p, const QSize &s) { arrow(p, s, a.angle); }));
 
     if (!ok)
         QTextStream(stderr) << "kiv_drawicons: could not write every image\n";
