@@ -3,7 +3,8 @@
 #  1. the sources follow .clang-format;
 #  2. the library, tests, benchmarks and gallery build with warnings as errors, and the test
 #     suite passes on the offscreen platform;
-#  3. the installed package is found by tests/consumer, which builds and runs;
+#  3. the installed package is found by tests/consumer (through CMake and through pkg-config),
+#     which builds and runs;
 #  4. the test suite passes again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #  5. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer.
 set -euo pipefail
@@ -35,8 +36,13 @@ cmake --install build/ci
 cmake -S tests/consumer -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH="$root/build/stage"
 cmake --build build/consumer
 LD_LIBRARY_PATH="$root/build/stage/lib:${LD_LIBRARY_PATH:-}" build/consumer/kivConsumer
-PKG_CONFIG_PATH="$root/build/stage/lib/pkgconfig" pkg-config --exists --print-errors \
-    'kivCommonWidgets = 1.0.0'
+# The same program built through pkg-config instead of CMake.
+export PKG_CONFIG_PATH="$root/build/stage/lib/pkgconfig"
+pkg-config --exists --print-errors 'kivCommonWidgets = 1.0.0'
+# shellcheck disable=SC2046
+g++ -std=c++17 -fPIC tests/consumer/main.cpp -o build/consumer/kivConsumerPkgConfig \
+    $(pkg-config --cflags --libs kivCommonWidgets)
+LD_LIBRARY_PATH="$root/build/stage/lib:${LD_LIBRARY_PATH:-}" build/consumer/kivConsumerPkgConfig
 
 step "Sanitizers (address, undefined)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIV_WARNINGS_AS_ERRORS=ON \
