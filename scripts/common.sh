@@ -5,7 +5,7 @@ KIV_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
     libbenchmark-dev clang libclang-rt-14-dev clang-format
-    fonts-dejavu-core
+    fonts-dejavu-core doxygen
 )
 
 kiv_ensure_packages() {

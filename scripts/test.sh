@@ -3,10 +3,11 @@
 #  1. the sources follow .clang-format;
 #  2. the library, tests, benchmarks and gallery build with warnings as errors, and the test
 #     suite passes on the offscreen platform;
-#  3. the installed package is found by tests/consumer (through CMake and through pkg-config),
+#  3. the API documentation builds with doxygen without warnings;
+#  4. the installed package is found by tests/consumer (through CMake and through pkg-config),
 #     which builds and runs;
-#  4. the test suite passes again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#  5. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer.
+#  5. the test suite passes again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -29,6 +30,9 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_WARNINGS
     -DCMAKE_INSTALL_PREFIX="$root/build/stage"
 cmake --build build/ci -j "$jobs"
 ctest --test-dir build/ci --output-on-failure -j "$jobs"
+
+step "API documentation"
+cmake --build build/ci --target docs
 
 step "Installed package"
 rm -rf build/stage build/consumer
