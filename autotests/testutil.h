@@ -4,12 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenu>
 #include <QStringList>
 #include <QTimer>
 #include <QToolBar>
+#include <QTranslator>
 #include <QWidget>
 
 #include <functional>
@@ -95,6 +98,51 @@ inline std::unique_ptr<QMainWindow> mainWindowWithActions(const QStringList &nam
 inline QAction *actionNamed(const QObject *owner, const QString &name)
 {
     return owner->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+// Colour, font and formatting controls
+
+/// A translator for the texts of one context (a class's tr() context, such as
+/// "KIV::Common::Widgets::Controls::ColorToolButton"), installed while it lives.
+class ContextTranslator : public QTranslator
+{
+public:
+    ContextTranslator(const char *context, const QHash<QString, QString> &translations)
+        : context(context)
+        , translations(translations)
+    {
+        QCoreApplication::installTranslator(this);
+    }
+    ~ContextTranslator() override { QCoreApplication::removeTranslator(this); }
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *sourceText, const char * = nullptr,
+                      int = -1) const override
+    {
+        if (this->context != context)
+            return QString();
+        return translations.value(QString::fromUtf8(sourceText));
+    }
+
+private:
+    QByteArray context;
+    QHash<QString, QString> translations;
+};
+
+/// The image an icon shows at `size`, in 32-bit ARGB.
+inline QImage iconImage(const QIcon &icon, const QSize &size)
+{
+    return icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+/// True when every pixel of `rect` in `image` is `color` (alpha included).
+inline bool isFilled(const QImage &image, const QRect &rect, const QColor &color)
+{
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (image.pixel(x, y) != color.rgba())
+                return false;
+    return true;
 }
 
 } // namespace TestUtil

@@ -1,0 +1,186 @@
+// ColorPushButton: the palette menu opened by pressing, the swatch icon and colorChanged().
+
+#include "testutil.h"
+
+#include <controls/colorpushbutton.h>
+
+#include <QColorDialog>
+#include <QMenu>
+#include <QtTest>
+
+using namespace KIV::Common::Widgets::Controls;
+
+namespace {
+
+QImage swatchImage(const ColorPushButton &button)
+{
+    return TestUtil::iconImage(button.icon(), QSize(20, 20));
+}
+
+// Presses the button, which opens its menu, and clicks the entry `text`.
+void pickFromMenu(ColorPushButton &button, const QString &text)
+{
+    TestUtil::whenPopupShown([text](QWidget *popup) {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        QAction *found = nullptr;
+        for (QAction *action : menu ? menu->actions() : QList<QAction *>())
+            if (action->text() == text)
+                found = action;
+        if (found == nullptr) {
+            popup->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(found).center());
+    });
+    QTest::mouseClick(&button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestColorPushButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newButton();
+    void pickingFromTheMenu_data();
+    void pickingFromTheMenu();
+    void setColorEmitsEveryTime();
+    void customColor_data();
+    void customColor();
+    void menuSlotWithoutAction();
+    void commandTextIsTranslated();
+};
+
+void TestColorPushButton::newButton()
+{
+    QWidget parent;
+    ColorPushButton button(&parent);
+    QCOMPARE(button.getColor(), QColor(Qt::black));
+    QCOMPARE(button.iconSize(), QSize(20, 20));
+    QVERIFY(button.autoFillBackground());
+    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 20, 20), Qt::black));
+
+    QMenu *menu = button.menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->parent(), &button);
+    QCOMPARE(TestUtil::actionsText(menu->actions()),
+             QStringLiteral("Black|White|Red|Dark Red|Green|Dark Green|Blue|Dark Blue|Cyan|"
+                            "Dark Cyan|Magenta|Dark Magenta|Yellow|Dark Yellow|Gray|Dark Gray|"
+                            "Light Gray|-|Custom Color"));
+    QVERIFY(menu->defaultAction());
+    QCOMPARE(menu->defaultAction()->text(), QStringLiteral("Black"));
+    for (const QAction *action : menu->actions()) {
+        QVERIFY(!action->isCheckable());
+        if (!action->isSeparator())
+            QCOMPARE(action->parent(), &button);
+    }
+}
+
+void TestColorPushButton::pickingFromTheMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("dark blue") << QStringLiteral("Dark Blue") << QColor(Qt::darkBlue);
+    QTest::newRow("light gray") << QStringLiteral("Light Gray") << QColor(Qt::lightGray);
+}
+
+void TestColorPushButton::pickingFromTheMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(QColor, expected);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, &ColorPushButton::colorChanged);
+
+    pickFromMenu(*button, entry);
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(button->getColor(), expected);
+    QCOMPARE(button->iconSize(), QSize(20, 20));
+    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 20, 20), expected));
+    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
+}
+
+void TestColorPushButton::setColorEmitsEveryTime()
+{
+    QWidget parent;
+    ColorPushButton button(&parent);
+    QSignalSpy spy(&button, &ColorPushButton::colorChanged);
+    button.setColor(Qt::red);
+    button.setColor(Qt::red);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(button.getColor(), QColor(Qt::red));
+    QCOMPARE(button.iconSize(), QSize(20, 20));
+
+    // A colour with alpha shows through to a transparent swatch, not to stale pixels.
+    button.setColor(QColor(0, 0, 255, 0));
+    QCOMPARE(spy.count(), 3);
+    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 20, 20), QColor(0, 0, 0, 0)));
+}
+
+void TestColorPushButton::customColor_data()
+{
+    QTest::addColumn<QColor>("answer");
+    QTest::newRow("accepted") << QColor(200, 100, 50);
+    QTest::newRow("cancelled") << QColor();
+}
+
+void TestColorPushButton::customColor()
+{
+    QFETCH(QColor, answer);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    button->setColor(Qt::darkRed);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, &ColorPushButton::colorChanged);
+
+    bool dialogSeen = false;
+    TestUtil::whenModalShown([answer, &dialogSeen](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        dialogSeen = dialog != nullptr;
+        if (dialog && answer.isValid()) {
+            dialog->setCurrentColor(answer);
+            dialog->accept();
+        } else {
+            modal->close();
+        }
+    });
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+    QVERIFY(dialogSeen);
+
+    const QColor expected = answer.isValid() ? answer : QColor(Qt::darkRed);
+    QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);
+    QCOMPARE(button->getColor(), expected);
+    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 20, 20), expected));
+}
+
+void TestColorPushButton::menuSlotWithoutAction()
+{
+    QWidget parent;
+    ColorPushButton button(&parent);
+    QSignalSpy spy(&button, &ColorPushButton::colorChanged);
+    button.menuColorChanged();
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(button.getColor(), QColor(Qt::black));
+}
+
+void TestColorPushButton::commandTextIsTranslated()
+{
+    TestUtil::ContextTranslator translator(
+        "KIV::Common::Widgets::Controls::ColorPushButton",
+        {{QStringLiteral("Custom Color"), QStringLiteral("Eigene Farbe")}});
+    TestUtil::ContextTranslator other("KIV::Common::Widgets::Controls::ColorToolButton",
+                                      {{QStringLiteral("Black"), QStringLiteral("Schwarz")}});
+    QWidget parent;
+    ColorPushButton button(&parent);
+    const QString text = TestUtil::actionsText(button.menu()->actions());
+    QVERIFY2(text.startsWith(QStringLiteral("Black|")), qPrintable(text));
+    QVERIFY2(text.endsWith(QStringLiteral("|Light Gray|-|Eigene Farbe")), qPrintable(text));
+}
+
+QTEST_MAIN(TestColorPushButton)
+#include "tst_colorpushbutton.moc"

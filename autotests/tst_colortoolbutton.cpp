@@ -1,0 +1,377 @@
+// ColorToolButton: the palette menu, the colour bar drawn into each image's framed box, and the
+// colour a host receives after picking, re-applying, clearing or cancelling.
+
+#include "testutil.h"
+
+#include <controls/colortoolbutton.h>
+
+#include <QColorDialog>
+#include <QPainter>
+#include <QtTest>
+
+using namespace KIV::Common::Widgets::Controls;
+
+namespace {
+
+const QRect ImageRect(0, 0, 28, 20);
+
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage buttonImage(const ColorToolButton &button)
+{
+    return premultiplied(button.icon().pixmap(ImageRect.size()).toImage());
+}
+
+QAction *menuEntry(const QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Opens the button's menu as the arrow does and clicks the entry `text` in it.
+void pickFromMenu(ColorToolButton &button, const QString &text)
+{
+    TestUtil::whenPopupShown([text](QWidget *popup) {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        QAction *action = menu ? menuEntry(menu, text) : nullptr;
+        if (action == nullptr) {
+            popup->close();
+            return;
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    });
+    button.showMenu();
+}
+
+// Answers the next colour dialog: picks `color` and accepts, or rejects when it is invalid.
+void answerColorDialog(const QColor &color, bool *seen)
+{
+    TestUtil::whenModalShown([color, seen](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        *seen = dialog != nullptr;
+        if (dialog && color.isValid()) {
+            dialog->setCurrentColor(color);
+            dialog->accept();
+        } else {
+            modal->close();
+        }
+    });
+}
+
+} // namespace
+
+class TestColorToolButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newButton();
+    void constructors_data();
+    void constructors();
+    void colorBarSitsInTheBox_data();
+    void colorBarSitsInTheBox();
+    void unknownIconKind();
+    void pickingFromTheMenu_data();
+    void pickingFromTheMenu();
+    void clickReappliesTheColor();
+    void clearShowsTheBox();
+    void customColor_data();
+    void customColor();
+    void setColorEmitsNothing();
+    void menuSlotWithoutColorAction();
+    void commandTextsAreTranslated();
+};
+
+void TestColorToolButton::newButton()
+{
+    QWidget parent;
+    ColorToolButton button(&parent);
+    QCOMPARE(button.getColor(), QColor(Qt::black));
+    QCOMPARE(button.popupMode(), QToolButton::MenuButtonPopup);
+    QCOMPARE(button.iconSize(), QSize(30, 30));
+    QVERIFY(button.autoFillBackground());
+    QVERIFY(!button.isCheckable());
+
+    QMenu *menu = button.menu();
+    QVERIFY(menu);
+    QCOMPARE(menu->parent(), &button);
+    QCOMPARE(TestUtil::actionsText(menu->actions()),
+             QStringLiteral("Black|White|Red|Dark Red|Green|Dark Green|Blue|Dark Blue|Cyan|"
+                            "Dark Cyan|Magenta|Dark Magenta|Yellow|Dark Yellow|Gray|Dark Gray|"
+                            "Light Gray|-|Custom Color|-|Clear"));
+    QVERIFY(menu->defaultAction());
+    QCOMPARE(menu->defaultAction()->text(), QStringLiteral("Black"));
+    for (const QAction *action : menu->actions()) {
+        QVERIFY(!action->isCheckable());
+        if (!action->isSeparator())
+            QCOMPARE(action->parent(), &button);
+    }
+
+    // The text-colour image with a black bar.
+    QImage expected = premultiplied(QImage(QStringLiteral(":/formatting/text-color")));
+    QPainter(&expected).fillRect(QRect(3, 1, 5, 18), Qt::black);
+    QCOMPARE(buttonImage(button), expected);
+}
+
+void TestColorToolButton::constructors_data()
+{
+    QTest::addColumn<int>("arguments");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QSize>("iconSize");
+    QTest::newRow("parent only") << 1 << QStringLiteral(":/formatting/text-color") << QSize(30, 30);
+    QTest::newRow("icon") << 2 << QStringLiteral(":/formatting/fill-color") << QSize(30, 30);
+    QTest::newRow("icon and size")
+        << 3 << QStringLiteral(":/formatting/line-color") << QSize(16, 16);
+}
+
+void TestColorToolButton::constructors()
+{
+    QFETCH(int, arguments);
+    QFETCH(QString, image);
+    QFETCH(QSize, iconSize);
+    QWidget parent;
+    ColorToolButton *button =
+        arguments == 1   ? new ColorToolButton(&parent)
+        : arguments == 2 ? new ColorToolButton(ColorToolButton::FillColor, &parent)
+                         : new ColorToolButton(ColorToolButton::LineColor, QSize(16, 16), &parent);
+    QCOMPARE(button->parent(), &parent);
+    QCOMPARE(button->iconSize(), iconSize);
+    QCOMPARE(button->getColor(), QColor(Qt::black));
+    // Outside the bar the icon is the image itself.
+    const QImage source = premultiplied(QImage(image));
+    const QImage shown = buttonImage(*button);
+    QCOMPARE(shown.pixel(0, 0), source.pixel(0, 0));
+    QCOMPARE(shown.pixel(20, 10), source.pixel(20, 10));
+    QVERIFY(menuEntry(button->menu(), QStringLiteral("Clear")));
+}
+
+void TestColorToolButton::colorBarSitsInTheBox_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<int>("barLeft");
+    QTest::newRow("fill") << int(ColorToolButton::FillColor)
+                          << QStringLiteral(":/formatting/fill-color") << 2;
+    QTest::newRow("line") << int(ColorToolButton::LineColor)
+                          << QStringLiteral(":/formatting/line-color") << 4;
+    QTest::newRow("text") << int(ColorToolButton::TextColor)
+                          << QStringLiteral(":/formatting/text-color") << 3;
+}
+
+void TestColorToolButton::colorBarSitsInTheBox()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, image);
+    QFETCH(int, barLeft);
+    QWidget parent;
+    ColorToolButton button(ColorToolButton::Icon(kind), &parent);
+    const QColor orange(255, 128, 0);
+    button.setColor(orange);
+    QCOMPARE(button.getColor(), orange);
+
+    const QImage source = premultiplied(QImage(image));
+    QCOMPARE(source.size(), ImageRect.size());
+    const QImage shown = buttonImage(button);
+    QCOMPARE(shown.size(), ImageRect.size());
+    const QRect bar(barLeft, 1, 5, 18);
+    for (int y = 0; y < ImageRect.height(); ++y) {
+        for (int x = 0; x < ImageRect.width(); ++x) {
+            const QPoint point(x, y);
+            const QRgb expected = bar.contains(point) ? orange.rgba() : source.pixel(point);
+            QVERIFY2(shown.pixel(point) == expected,
+                     qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+        }
+    }
+    // The bar exactly fills the box: its one-pixel frame stays drawn on all four sides.
+    const QRect box = bar.adjusted(-1, -1, 1, 1);
+    QCOMPARE(box, QRect(barLeft - 1, 0, 7, 20));
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        QVERIFY(qAlpha(shown.pixel(box.left(), y)) == 255);
+        QVERIFY(qAlpha(shown.pixel(box.right(), y)) == 255);
+        QVERIFY(shown.pixel(box.left(), y) != orange.rgba());
+    }
+    for (int x = box.left(); x <= box.right(); ++x) {
+        QVERIFY(qAlpha(shown.pixel(x, box.top())) == 255);
+        QVERIFY(qAlpha(shown.pixel(x, box.bottom())) == 255);
+    }
+}
+
+void TestColorToolButton::unknownIconKind()
+{
+    QWidget parent;
+    ColorToolButton button(ColorToolButton::Icon(3), &parent);
+    QSignalSpy spy(&button, &ColorToolButton::colorChanged);
+    button.setColor(Qt::red);
+    QCOMPARE(button.getColor(), QColor(Qt::red));
+
+    const QImage shown = buttonImage(button);
+    QCOMPARE(shown.size(), ImageRect.size());
+    QVERIFY(TestUtil::isFilled(shown, shown.rect(), QColor(0, 0, 0, 0)));
+
+    // Colours are still stored and emitted.
+    QMenu *menu = button.menu();
+    menuEntry(menu, QStringLiteral("Green"))->trigger();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(Qt::green));
+    QVERIFY(TestUtil::isFilled(buttonImage(button), ImageRect, QColor(0, 0, 0, 0)));
+}
+
+void TestColorToolButton::pickingFromTheMenu_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("dark blue") << QStringLiteral("Dark Blue") << QColor(Qt::darkBlue);
+    QTest::newRow("white") << QStringLiteral("White") << QColor(Qt::white);
+    QTest::newRow("black again") << QStringLiteral("Black") << QColor(Qt::black);
+}
+
+void TestColorToolButton::pickingFromTheMenu()
+{
+    QFETCH(QString, entry);
+    QFETCH(QColor, expected);
+    QWidget window;
+    auto *button = new ColorToolButton(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    pickFromMenu(*button, entry);
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QColor>(), expected);
+    QCOMPARE(button->getColor(), expected);
+    QVERIFY(TestUtil::isFilled(buttonImage(*button), QRect(3, 1, 5, 18), expected));
+    // The default action stays where the constructor put it.
+    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
+}
+
+void TestColorToolButton::clickReappliesTheColor()
+{
+    QWidget window;
+    auto *button = new ColorToolButton(&window);
+    button->setColor(Qt::darkGreen);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    // The main part, away from the arrow.
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
+
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(Qt::darkGreen));
+    QCOMPARE(spy.at(1).at(0).value<QColor>(), QColor(Qt::darkGreen));
+    QCOMPARE(button->getColor(), QColor(Qt::darkGreen));
+}
+
+void TestColorToolButton::clearShowsTheBox()
+{
+    QWidget window;
+    auto *button = new ColorToolButton(ColorToolButton::FillColor, &window);
+    button->setColor(Qt::red);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    pickFromMenu(*button, QStringLiteral("Clear"));
+
+    QCOMPARE(spy.count(), 1);
+    const QColor cleared = spy.at(0).at(0).value<QColor>();
+    QCOMPARE(cleared.alpha(), 0);
+    QCOMPARE(cleared, QColor(Qt::transparent));
+    QCOMPARE(button->getColor(), QColor(Qt::transparent));
+    // A transparent bar leaves the image as drawn.
+    QCOMPARE(buttonImage(*button),
+             premultiplied(QImage(QStringLiteral(":/formatting/fill-color"))));
+}
+
+void TestColorToolButton::customColor_data()
+{
+    QTest::addColumn<QColor>("answer");
+    QTest::newRow("accepted") << QColor(10, 20, 30);
+    QTest::newRow("cancelled") << QColor();
+}
+
+void TestColorToolButton::customColor()
+{
+    QFETCH(QColor, answer);
+    QWidget window;
+    auto *button = new ColorToolButton(&window);
+    button->setColor(Qt::magenta);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = buttonImage(*button);
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    bool dialogSeen = false;
+    answerColorDialog(answer, &dialogSeen);
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+    QVERIFY(dialogSeen);
+
+    if (answer.isValid()) {
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<QColor>(), answer);
+        QCOMPARE(button->getColor(), answer);
+        QVERIFY(TestUtil::isFilled(buttonImage(*button), QRect(3, 1, 5, 18), answer));
+    } else {
+        QCOMPARE(spy.count(), 0);
+        QCOMPARE(button->getColor(), QColor(Qt::magenta));
+        QCOMPARE(buttonImage(*button), before);
+    }
+}
+
+void TestColorToolButton::setColorEmitsNothing()
+{
+    QWidget parent;
+    ColorToolButton button(&parent);
+    QSignalSpy spy(&button, &ColorToolButton::colorChanged);
+    button.setColor(Qt::cyan);
+    button.setColor(Qt::cyan);
+    button.setColor(QColor());
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!button.getColor().isValid());
+}
+
+void TestColorToolButton::menuSlotWithoutColorAction()
+{
+    QWidget parent;
+    ColorToolButton button(&parent);
+    button.setColor(Qt::yellow);
+    QSignalSpy spy(&button, &ColorToolButton::colorChanged);
+
+    // Called directly: there is no sending action.
+    button.menuColorChanged();
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(button.getColor(), QColor(Qt::yellow));
+
+    // An action whose data is not a colour gives an invalid colour, applied and emitted.
+    QAction foreign(QStringLiteral("Not a colour"));
+    foreign.setData(QStringLiteral("no colour"));
+    connect(&foreign, &QAction::triggered, &button, &ColorToolButton::menuColorChanged);
+    foreign.trigger();
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!spy.at(0).at(0).value<QColor>().isValid());
+    QVERIFY(!button.getColor().isValid());
+}
+
+void TestColorToolButton::commandTextsAreTranslated()
+{
+    TestUtil::ContextTranslator translator(
+        "KIV::Common::Widgets::Controls::ColorToolButton",
+        {{QStringLiteral("Custom Color"), QStringLiteral("Eigene Farbe")},
+         {QStringLiteral("Clear"), QStringLiteral("Keine")},
+         {QStringLiteral("Blue"), QStringLiteral("Blau")}});
+    QWidget parent;
+    ColorToolButton button(&parent);
+    const QString text = TestUtil::actionsText(button.menu()->actions());
+    QVERIFY2(text.endsWith(QStringLiteral("|Light Gray|-|Eigene Farbe|-|Keine")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("|Blau|Dark Blue|")));
+}
+
+QTEST_MAIN(TestColorToolButton)
+#include "tst_colortoolbutton.moc"

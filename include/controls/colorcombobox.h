@@ -1,0 +1,27 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QColor>
+#include <QComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// A combo box of the seventeen standard palette colours with swatches; the colour is the current
+/// item's. Changes are reported by QComboBox's own signals (currentIndexChanged and friends).
+class KIVCOMMONWIDGETS_EXPORT ColorComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ColorComboBox(QWidget *parent);
+
+    /// The current item's colour; invalid when there is no current item.
+    QColor getColor() const;
+    /// Selects the last item of that colour; a colour no item offers leaves the selection alone.
+    void setColor(QColor color);
+
+private:
+    void populateList();
+};
+
+} // namespace KIV::Common::Widgets::Controls

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QColor>
+#include <QIcon>
+#include <QSize>
+#include <QToolButton>
+
+class QMenu;
+
+namespace KIV::Common::Widgets::Controls {
+
+/// A toolbar button for picking a colour. Its icon is a fill, line or text colour image with a
+/// bar in the current colour; the main part re-applies the current colour, the arrow opens the
+/// standard palette with "Custom Color" and "Clear". Hosts connect to colorChanged() and read the
+/// colour back with getColor().
+class KIVCOMMONWIDGETS_EXPORT ColorToolButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    /// The image the button shows. A fixed underlying type keeps any value a caller passes
+    /// well-defined; values other than the three below show an empty icon.
+    enum Icon : int
+    {
+        FillColor = 0,
+        LineColor = 1,
+        TextColor = 2
+    };
+
+    explicit ColorToolButton(QWidget *parent = nullptr);
+    ColorToolButton(Icon icon, QWidget *parent);
+    ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent);
+
+    /// Sets the colour and redraws the bar; emits nothing.
+    void setColor(QColor color);
+    QColor getColor() const;
+
+signals:
+    /// The user picked, confirmed, created or cleared a colour.
+    void colorChanged(const QColor &color);
+
+public slots:
+    void menuColorChanged();
+    void toolButtonTriggered();
+    void customColorTriggered();
+    void clearColorTriggered();
+
+private:
+    QMenu *createColorMenu(const char *member, QColor initial);
+    QIcon createColorToolButtonIcon(QColor color);
+    QIcon createColorIcon(QColor color);
+
+    QColor color;
+    Icon iconType;
+};
+
+} // namespace KIV::Common::Widgets::Controls

@@ -1,0 +1,146 @@
+#include <controls/colortoolbutton.h>
+
+#include "standardpalette.h"
+
+#include <QAction>
+#include <QColorDialog>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace KIV::Common::Widgets::Controls {
+
+namespace {
+
+constexpr int ImageWidth = 28;
+constexpr int ImageHeight = 20;
+constexpr int SwatchSize = 20;
+
+// The bar fills the inside of the framed box that each image carries at its left edge.
+struct ColorImage
+{
+    const char *path;
+    int barLeft;
+};
+
+constexpr ColorImage ColorImages[] = {
+    {":/formatting/fill-color", 2},
+    {":/formatting/line-color", 4},
+    {":/formatting/text-color", 3},
+};
+
+bool isKnownIcon(ColorToolButton::Icon icon)
+{
+    return icon >= ColorToolButton::FillColor && icon <= ColorToolButton::TextColor;
+}
+
+} // namespace
+
+ColorToolButton::ColorToolButton(QWidget *parent)
+    : ColorToolButton(TextColor, QSize(30, 30), parent)
+{}
+
+ColorToolButton::ColorToolButton(Icon icon, QWidget *parent)
+    : ColorToolButton(icon, QSize(30, 30), parent)
+{}
+
+ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent)
+    : QToolButton(parent)
+    , iconType(icon)
+{
+    setPopupMode(QToolButton::MenuButtonPopup);
+    setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
+    setIcon(createColorToolButtonIcon(QColor(Qt::black)));
+    setIconSize(iconSize);
+    setAutoFillBackground(true);
+    connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
+}
+
+void ColorToolButton::setColor(QColor color)
+{
+    this->color = color;
+    setIcon(createColorToolButtonIcon(color));
+}
+
+QColor ColorToolButton::getColor() const
+{
+    return color;
+}
+
+void ColorToolButton::menuColorChanged()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (action == nullptr)
+        return;
+    color = paletteColor(action->data());
+    setIcon(createColorToolButtonIcon(color));
+    emit colorChanged(color);
+}
+
+void ColorToolButton::toolButtonTriggered()
+{
+    emit colorChanged(color);
+}
+
+void ColorToolButton::customColorTriggered()
+{
+    const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
+    if (!picked.isValid())
+        return;
+    color = picked;
+    setIcon(createColorToolButtonIcon(color));
+    emit colorChanged(color);
+}
+
+void ColorToolButton::clearColorTriggered()
+{
+    color = QColor(Qt::transparent);
+    setIcon(createColorToolButtonIcon(color));
+    emit colorChanged(color);
+}
+
+QMenu *ColorToolButton::createColorMenu(const char *member, QColor initial)
+{
+    color = initial;
+    auto *menu = new QMenu(this);
+    for (const PaletteEntry &entry : standardPalette(staticMetaObject.className())) {
+        auto *action = new QAction(entry.name, this);
+        action->setData(entry.color);
+        action->setIcon(createColorIcon(entry.color));
+        connect(action, SIGNAL(triggered()), this, member);
+        menu->addAction(action);
+        if (entry.color == initial)
+            menu->setDefaultAction(action);
+    }
+    menu->addSeparator();
+    auto *custom = new QAction(tr("Custom Color"), this);
+    connect(custom, &QAction::triggered, this, &ColorToolButton::customColorTriggered);
+    menu->addAction(custom);
+    auto *clear = new QAction(tr("Clear"), this);
+    connect(clear, &QAction::triggered, this, &ColorToolButton::clearColorTriggered);
+    menu->addSeparator();
+    menu->addAction(clear);
+    return menu;
+}
+
+QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
+{
+    const bool known = isKnownIcon(iconType);
+    QPixmap pixmap(ImageWidth, ImageHeight);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QString path = known ? QString::fromLatin1(ColorImages[iconType].path) : QString();
+    painter.drawPixmap(QRect(0, 0, ImageWidth, ImageHeight), QPixmap(path),
+                       QRect(0, 0, ImageWidth, ImageHeight));
+    if (known)
+        painter.fillRect(QRect(ColorImages[iconType].barLeft, 1, 5, 18), color);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+QIcon ColorToolButton::createColorIcon(QColor color)
+{
+    return paintedSwatch(color, SwatchSize);
+}
+
+} // namespace KIV::Common::Widgets::Controls
