@@ -7,8 +7,7 @@ namespace KIV::Common::Widgets::Designer {
 WidgetPlugin::WidgetPlugin(WidgetInfo info, QObject *parent)
     : QObject(parent)
     , info(std::move(info))
-{
-}
+{}
 
 QIcon WidgetPlugin::icon() const
 {
