@@ -61,7 +61,8 @@ void MdiArea::tabChanged(int index)
 
 bool MdiArea::eventFilter(QObject *watched, QEvent *event)
 {
-    if (tabBar && watched == tabBar && event->type() == QEvent::ContextMenu) {
+    // The type comes first: the tab bar also sends events while it is being destroyed.
+    if (event->type() == QEvent::ContextMenu && tabBar && watched == tabBar) {
         const auto *menuEvent = static_cast<QContextMenuEvent *>(event);
         const int index = tabBar->tabAt(menuEvent->pos());
         const QList<QMdiSubWindow *> windows = subWindowList(QMdiArea::CreationOrder);
