@@ -279,7 +279,9 @@ void TestAdvancedLineEdit::popupIsAtLeast150Wide()
     type(QStringLiteral("a"));
     QVERIFY(completer->popup()->isVisible());
     QCOMPARE(completer->popup()->width(), popupWidth);
-    QCOMPARE(completer->popup()->x(), edit->mapToGlobal(QPoint(0, 0)).x());
+    // Below the line edit's rectangle, or below a 150 x 25 one at its top-left corner.
+    const QRect over = editWidth >= 150 ? edit->rect() : QRect(0, 0, 150, 25);
+    QCOMPARE(completer->popup()->pos(), edit->mapToGlobal(over.bottomLeft()));
 }
 
 void TestAdvancedLineEdit::replacedCompleterNoLongerInserts()
