@@ -1,0 +1,140 @@
+// InfiniteScrollBar: its numbers after a sequence of calls, one table row per sequence.
+
+#include <controls/infinitescrollbar.h>
+
+#include <QtTest>
+
+#include <limits>
+
+using KIV::Common::Widgets::Controls::InfiniteScrollBar;
+
+namespace {
+
+// Runs "max 100, value 25, drag 3333, min 20, slider 1234, scroll" on the bar. "drag" moves the
+// slider as a user does and calls sliderMoved(); "slider" moves it without telling the bar.
+void run(InfiniteScrollBar &bar, const QString &script)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const QStringList steps = script.split(QStringLiteral(", "), Qt::SkipEmptyParts);
+    for (const QString &step : steps) {
+        const QString op = step.section(QLatin1Char(' '), 0, 0);
+        const QString arg = step.section(QLatin1Char(' '), 1);
+        const double number = arg == QStringLiteral("nan")    ? std::nan("")
+                              : arg == QStringLiteral("inf")  ? inf
+                              : arg == QStringLiteral("-inf") ? -inf
+                                                              : arg.toDouble();
+        if (op == QStringLiteral("max"))
+            bar.setMaximum(number);
+        else if (op == QStringLiteral("min"))
+            bar.setMinimum(number);
+        else if (op == QStringLiteral("value"))
+            bar.setValue(number);
+        else if (op == QStringLiteral("slider"))
+            bar.QAbstractSlider::setSliderPosition(arg.toInt());
+        else if (op == QStringLiteral("drag")) {
+            bar.QAbstractSlider::setSliderPosition(arg.toInt());
+            bar.sliderMoved();
+        } else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+}
+
+// "minimum|maximum|value|slider position|slider range"
+QString state(const InfiniteScrollBar &bar)
+{
+    return QStringList{QString::number(bar.minimum()), QString::number(bar.maximum()),
+                       QString::number(bar.value()), QString::number(bar.sliderPosition()),
+                       QString::number(bar.QAbstractSlider::minimum()) + QStringLiteral("..") +
+                           QString::number(bar.QAbstractSlider::maximum())}
+        .join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TestInfiniteScrollBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void numbers_data();
+    void numbers();
+    void draggingByMouse();
+};
+
+void TestInfiniteScrollBar::numbers_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("expected");
+
+    auto row = [](const char *name, const char *script, const char *expected) {
+        QTest::newRow(name) << QString::fromLatin1(script) << QString::fromLatin1(expected);
+    };
+    // A new bar applies nothing: QScrollBar's own range stays.
+    row("new", "", "0|0|0|0|0..99");
+    row("value on empty range", "value 5", "0|0|0|0|0..99");
+    row("maximum then value", "max 100, value 25", "0|100|25|2500|0..10000");
+    row("maximum only grows", "max 100, value 25, max 50", "0|100|25|2500|0..10000");
+    row("equal maximum changes nothing", "max 100, slider 7, max 100", "0|100|0|7|0..10000");
+    row("growing maximum moves slider", "max 100, value 50, max 200", "0|200|50|2500|0..10000");
+    row("value above maximum", "max 100, value 250", "0|100|100|10000|0..10000");
+    row("value below minimum", "max 100, min 10, value -5", "10|100|10|0|0..10000");
+    row("same value leaves slider", "max 100, value 25, slider 1234, value 25",
+        "0|100|25|1234|0..10000");
+    row("clamped to same value leaves slider", "max 100, value 100, slider 1, value 300",
+        "0|100|100|1|0..10000");
+    row("position truncates", "max 3, value 1", "0|3|1|3333|0..10000");
+    row("negative range truncates toward zero", "min -3, max 0, value -2", "-3|0|-2|3333|0..10000");
+    row("fraction", "max 1, value 0.25", "0|1|0.25|2500|0..10000");
+    row("minimum above maximum", "max 10, min 20", "10|10|10|0|0..10000");
+    row("minimum moves down", "max 10, min 5, min -10", "-10|10|5|7500|0..10000");
+    row("equal minimum changes nothing", "max 10, min 5, slider 9, min 5", "5|10|5|9|0..10000");
+    row("minimum raises value", "max 10, value 2, min 4", "4|10|4|0|0..10000");
+    row("maximum not below minimum", "min -10, max -5", "-10|0|0|10000|0..10000");
+    row("drag rounds down", "max 10, drag 3333", "0|10|3|3000|0..10000");
+    row("drag rounds up", "max 10, drag 3500", "0|10|4|4000|0..10000");
+    row("drag to end", "max 10, drag 10000", "0|10|10|10000|0..10000");
+    row("drag to start", "max 10, value 5, drag 0", "0|10|0|0|0..10000");
+    row("drag with minimum", "min -10, max 10, drag 2500", "-10|10|-5|2500|0..10000");
+    row("drag to rounded fraction", "max 0.5, drag 10000", "0|0.5|0.5|10000|0..10000");
+    row("drag to fraction rounded to current", "max 0.4, value 0.4, drag 9000",
+        "0|0.4|0|0|0..10000");
+    row("not-a-number ignored", "max 10, value 5, value nan, max nan, min nan",
+        "0|10|5|5000|0..10000");
+    row("infinity ignored", "max 10, value 5, max inf, min -inf, value inf",
+        "0|10|5|5000|0..10000");
+    row("huge range", "min -1e308, max 1e308, value 1e308", "-1e+308|1e+308|1e+308|0|0..10000");
+}
+
+void TestInfiniteScrollBar::numbers()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, expected);
+    InfiniteScrollBar bar;
+    run(bar, script);
+    QCOMPARE(state(bar), expected);
+}
+
+void TestInfiniteScrollBar::draggingByMouse()
+{
+    // A host wires the bar as the class expects and reads value() after a drag.
+    InfiniteScrollBar bar;
+    bar.setOrientation(Qt::Horizontal);
+    bar.resize(300, 20);
+    bar.setMaximum(50);
+    double seen = -1;
+    QObject::connect(&bar, &QScrollBar::sliderMoved, &bar, [&bar, &seen]() {
+        bar.sliderMoved();
+        seen = bar.value();
+    });
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    bar.setSliderDown(true);
+    bar.QAbstractSlider::setSliderPosition(6000);
+    bar.setSliderDown(false);
+    QCOMPARE(seen, 30.0);
+    QCOMPARE(bar.value(), 30.0);
+    QCOMPARE(bar.sliderPosition(), 6000);
+}
+
+QTEST_MAIN(TestInfiniteScrollBar)
+#include "tst_infinitescrollbar.moc"

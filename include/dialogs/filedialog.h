@@ -1,0 +1,56 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <dialogs/iguifiledialog.h>
+
+#include <QFileDialog>
+
+namespace KIV::Common::Widgets::Dialogs {
+
+/// The file dialog service on Qt's static QFileDialog functions. A host creates one (it holds no
+/// state, so copies are free) and hands it out as an IFileDialog or IGuiFileDialog. The overloads
+/// without a parent call the parent overloads with a null parent, so a subclass that overrides
+/// only those changes both.
+///
+/// Open and save names without a suffix get the one of the chosen filter's first pattern, e.g.
+/// "notes" with "Text files (*.txt)" becomes "notes.txt", unless a file of the chosen name exists.
+class KIVCOMMONWIDGETS_EXPORT FileDialog : public IGuiFileDialog
+{
+public:
+    FileDialog() = default;
+    FileDialog(const FileDialog &) = default;
+    FileDialog(FileDialog &&) = default;
+    FileDialog &operator=(const FileDialog &) = default;
+    FileDialog &operator=(FileDialog &&) = default;
+    ~FileDialog() = default;
+
+    QString getExistingDirectory(const QString &caption, const QString &dir,
+                                 KIV::Common::IO::DialogOption options) override;
+    QString getOpenFileName(const QString &caption, const QString &dir, const QString &filter,
+                            QString *selectedFilter,
+                            KIV::Common::IO::DialogOption options) override;
+    QStringList getOpenFileNames(const QString &caption, const QString &dir, const QString &filter,
+                                 QString *selectedFilter,
+                                 KIV::Common::IO::DialogOption options) override;
+    QString getSaveFileName(const QString &caption, const QString &dir, const QString &filter,
+                            QString *selectedFilter,
+                            KIV::Common::IO::DialogOption options) override;
+
+    QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
+                                 KIV::Common::IO::DialogOption options) override;
+    QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter, QString *selectedFilter,
+                            KIV::Common::IO::DialogOption options) override;
+    QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                                 const QString &filter, QString *selectedFilter,
+                                 KIV::Common::IO::DialogOption options) override;
+    QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                            const QString &filter, QString *selectedFilter,
+                            KIV::Common::IO::DialogOption options) override;
+
+private:
+    QFlags<QFileDialog::Option> convertOptions(KIV::Common::IO::DialogOption options);
+};
+
+} // namespace KIV::Common::Widgets::Dialogs

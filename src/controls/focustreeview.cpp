@@ -1,0 +1,41 @@
+#include <controls/focustreeview.h>
+
+#include <QContextMenuEvent>
+
+namespace KIV::Common::Widgets::Controls {
+
+FocusTreeView::FocusTreeView(QWidget *parent)
+    : QTreeView(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDragEnabled(true);
+    setAcceptDrops(true);
+    setDropIndicatorShown(true);
+}
+
+void FocusTreeView::focusInEvent(QFocusEvent *event)
+{
+    QTreeView::focusInEvent(event);
+    emit focusIn();
+}
+
+void FocusTreeView::focusOutEvent(QFocusEvent *event)
+{
+    QTreeView::focusOutEvent(event);
+    emit focusOut();
+}
+
+void FocusTreeView::selectionChanged(const QItemSelection &selected,
+                                     const QItemSelection &deselected)
+{
+    QTreeView::selectionChanged(selected, deselected);
+    emit itemSelectionChanged();
+}
+
+void FocusTreeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QTreeView::contextMenuEvent(event);
+    emit createRightClickMenu(event);
+}
+
+} // namespace KIV::Common::Widgets::Controls

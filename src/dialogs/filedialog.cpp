@@ -1,0 +1,87 @@
+#include <dialogs/filedialog.h>
+
+#include "defaultsuffix.h"
+
+namespace KIV::Common::Widgets::Dialogs {
+
+using KIV::Common::IO::DialogOption;
+
+QString FileDialog::getExistingDirectory(const QString &caption, const QString &dir,
+                                         DialogOption options)
+{
+    return getExistingDirectory(nullptr, caption, dir, options);
+}
+
+QString FileDialog::getOpenFileName(const QString &caption, const QString &dir,
+                                    const QString &filter, QString *selectedFilter,
+                                    DialogOption options)
+{
+    return getOpenFileName(nullptr, caption, dir, filter, selectedFilter, options);
+}
+
+QStringList FileDialog::getOpenFileNames(const QString &caption, const QString &dir,
+                                         const QString &filter, QString *selectedFilter,
+                                         DialogOption options)
+{
+    return getOpenFileNames(nullptr, caption, dir, filter, selectedFilter, options);
+}
+
+QString FileDialog::getSaveFileName(const QString &caption, const QString &dir,
+                                    const QString &filter, QString *selectedFilter,
+                                    DialogOption options)
+{
+    return getSaveFileName(nullptr, caption, dir, filter, selectedFilter, options);
+}
+
+QString FileDialog::getExistingDirectory(QWidget *parent, const QString &caption,
+                                         const QString &dir, DialogOption options)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir, convertOptions(options));
+}
+
+QString FileDialog::getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter, QString *selectedFilter,
+                                    DialogOption /*options*/)
+{
+    // The open dialogs take no options.
+    const QString name = QFileDialog::getOpenFileName(parent, caption, dir, filter, selectedFilter);
+    return withDefaultSuffix(name, selectedFilter);
+}
+
+QStringList FileDialog::getOpenFileNames(QWidget *parent, const QString &caption,
+                                         const QString &dir, const QString &filter,
+                                         QString *selectedFilter, DialogOption /*options*/)
+{
+    return QFileDialog::getOpenFileNames(parent, caption, dir, filter, selectedFilter);
+}
+
+QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                    const QString &filter, QString *selectedFilter,
+                                    DialogOption options)
+{
+    const QString name = QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter,
+                                                      convertOptions(options));
+    return withDefaultSuffix(name, selectedFilter);
+}
+
+QFlags<QFileDialog::Option> FileDialog::convertOptions(DialogOption options)
+{
+    const auto has = [options](unsigned int mask) { return (options & mask) == mask; };
+    QFlags<QFileDialog::Option> result;
+    if (has(IO::ShowDirsOnly))
+        result |= QFileDialog::ShowDirsOnly;
+    if (has(IO::DontResolveSymlinks))
+        result |= QFileDialog::DontResolveSymlinks;
+    if (has(IO::DontConfirmOverwrite))
+        result |= QFileDialog::DontConfirmOverwrite;
+    if (has(IO::DontUseNativeDialog))
+        result |= QFileDialog::DontUseNativeDialog;
+    // Whole values, not bits: 0x16 and 0x32 share bits with the single options above.
+    if (has(IO::ReadOnly))
+        result |= QFileDialog::ReadOnly;
+    if (has(IO::HideNameFilterDetails))
+        result |= QFileDialog::HideNameFilterDetails;
+    return result;
+}
+
+} // namespace KIV::Common::Widgets::Dialogs
