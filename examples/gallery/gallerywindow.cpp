@@ -30,8 +30,9 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
         widget->setObjectName(QStringLiteral("page:") + page.name);
         stack->addWidget(widget);
     }
+    pageList->setMinimumWidth(pageList->sizeHintForColumn(0) + 2 * pageList->frameWidth() + 24);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({180, 844});
+    splitter->setCollapsible(0, false);
     setCentralWidget(splitter);
     connect(pageList, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
 
