@@ -16,11 +16,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QWidgetAction>
 #include <QtTest>
-
-#include <functional>
-#include <memory>
 
 using KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow;
 using KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget;

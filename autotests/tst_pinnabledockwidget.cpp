@@ -12,8 +12,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <memory>
-
 using KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget;
 
 namespace {
