@@ -1,4 +1,5 @@
 #include "gallerywindow.h"
+#include "gallerydocks.h"
 #include "gallerypage.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,7 @@
 namespace Gallery {
 
 GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
-    : QMainWindow(parent)
+    : EnhancedMainWindow(parent)
     , useSettings(useSettings)
 {
     setObjectName(QStringLiteral("GalleryWindow"));
@@ -39,6 +40,7 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
     statusBar()->showMessage(QStringLiteral("Pick a page on the left."));
+    docks = new GalleryDocks(this);
 
     pageList->setCurrentRow(0);
     resize(1024, 720);
@@ -75,6 +77,7 @@ void GalleryWindow::restoreSettings()
     QSettings settings;
     restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
     restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
+    docks->restoreState(settings);
     showPage(settings.value(QStringLiteral("window/page")).toString());
 }
 
@@ -83,6 +86,7 @@ void GalleryWindow::saveSettings() const
     QSettings settings;
     settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
     settings.setValue(QStringLiteral("window/state"), saveState());
+    docks->saveState(settings);
     settings.setValue(QStringLiteral("window/page"), currentPage());
 }
 

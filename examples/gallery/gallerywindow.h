@@ -1,14 +1,17 @@
 #pragma once
 
-#include <QMainWindow>
+#include <enhancedmainwindow/enhancedmainwindow.h>
 
 class QListWidget;
 class QStackedWidget;
 
 namespace Gallery {
 
-/// The gallery's main window: a list of pages on the left, the chosen page on the right.
-class GalleryWindow : public QMainWindow
+class GalleryDocks;
+
+/// The gallery's main window: a list of pages on the left, the chosen page on the right, and
+/// pinnable docks around them (GalleryDocks).
+class GalleryWindow : public KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow
 {
     Q_OBJECT
 public:
@@ -28,6 +31,7 @@ private:
 
     QListWidget *pageList = nullptr;
     QStackedWidget *stack = nullptr;
+    GalleryDocks *docks = nullptr;
     bool useSettings = true;
 };
 

@@ -1,0 +1,174 @@
+#include <enhancedmainwindow/enhancedmainwindow.h>
+#include <enhancedmainwindow/pinnabledockwidget.h>
+
+#include "pinnabletoolbar.h"
+#include "pinnabletoolbutton.h"
+
+#include <QEvent>
+
+namespace KIV::Common::Widgets::EnhancedMainWindow {
+
+EnhancedMainWindow::EnhancedMainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+{
+    rightToolBar = addPinnableToolBar(Qt::RightToolBarArea, QStringLiteral("Right"));
+    bottomToolBar = addPinnableToolBar(Qt::BottomToolBarArea, QStringLiteral("Bottom"));
+    leftToolBar = addPinnableToolBar(Qt::LeftToolBarArea, QStringLiteral("Left"));
+    topToolBar = addPinnableToolBar(Qt::TopToolBarArea, QStringLiteral("Top"));
+}
+
+EnhancedMainWindow::~EnhancedMainWindow()
+{
+    // The docks live on while QWidget deletes the children; nothing they emit then may reach
+    // the slots of this already destroyed part.
+    const auto docks = findChildren<PinnableDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (PinnableDockWidget *dock : docks)
+        disconnect(dock, nullptr, this, nullptr);
+}
+
+PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::DockWidgetArea area)
+{
+    if (!widget)
+        return nullptr;
+    auto *dock = new PinnableDockWidget(widget->windowTitle()); // addDockWidget parents it
+    dock->setWidget(widget);
+
+    PinnableToolBar *toolBar = pinnableToolBarForArea(area);
+    PinnableToolButton &button = dock->pinnableToolButton();
+    button.area = toolBarArea(toolBar);
+    toolBar->addButton(&button);
+
+    // QMainWindow refuses no area or several, which would leave the dock a stray top-level
+    // window; such a dock goes where its button went.
+    const bool oneArea = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ||
+                         area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+    addDockWidget(oneArea ? area : Qt::LeftDockWidgetArea, dock);
+    dock->hide();
+
+    connect(dock, &PinnableDockWidget::closePinnableDockWidget, this,
+            &EnhancedMainWindow::pinnableDockWidgetClosed);
+    connect(dock, &PinnableDockWidget::openPinnableDockWidget, this,
+            &EnhancedMainWindow::pinnableDockWidgetOpened);
+    connect(dock, &QDockWidget::topLevelChanged, this,
+            &EnhancedMainWindow::pinnableDockWidgetTopLevelChanged);
+    connect(dock, &PinnableDockWidget::pinStateChanged, this,
+            &EnhancedMainWindow::pinnableDockWidgetPinStateChanged);
+    return dock;
+}
+
+void EnhancedMainWindow::restorePinnableWidgetState(PinnableDockWidget *dockWidget, bool pinned,
+                                                    bool floating, bool closed)
+{
+    if (!dockWidget)
+        return;
+    PinnableToolButton *button = &dockWidget->pinnableToolButton();
+    for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+        toolBar->removeButton(button);
+    if (!floating && !closed) {
+        PinnableToolBar *toolBar = pinnableToolBarForArea(dockWidgetArea(dockWidget));
+        button->area = toolBarArea(toolBar);
+        toolBar->addButton(button);
+    }
+    // Showing a dock restored as closed reopens it, which places its button.
+    if (closed)
+        dockWidget->closed = true;
+    if (pinned != dockWidget->isPinned())
+        dockWidget->togglePinned();
+}
+
+void EnhancedMainWindow::setCentralWidget(QWidget *widget)
+{
+    if (widget)
+        widget->installEventFilter(this);
+    QMainWindow::setCentralWidget(widget);
+}
+
+bool EnhancedMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && watched && watched == centralWidget()) {
+        for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+            toolBar->collapseOthers(nullptr);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void EnhancedMainWindow::pinnableDockWidgetClosed()
+{
+    auto *dock = qobject_cast<PinnableDockWidget *>(sender());
+    if (!dock)
+        return;
+    PinnableToolButton &button = dock->pinnableToolButton();
+    pinnableToolBarForArea(Qt::ToolBarArea(button.area))->removeButton(&button);
+    dock->close();
+}
+
+void EnhancedMainWindow::pinnableDockWidgetOpened()
+{
+    auto *dock = qobject_cast<PinnableDockWidget *>(sender());
+    if (!dock)
+        return;
+    restorePinnableWidgetState(dock, dock->isPinned(), dock->isFloating(), dock->isClosed());
+}
+
+void EnhancedMainWindow::pinnableDockWidgetTopLevelChanged(bool floating)
+{
+    auto *dock = qobject_cast<PinnableDockWidget *>(sender());
+    if (!dock)
+        return;
+    PinnableToolButton &button = dock->pinnableToolButton();
+    if (floating) {
+        pinnableToolBarForArea(Qt::ToolBarArea(button.area))->removeButton(&button);
+        return;
+    }
+    PinnableToolBar *toolBar = pinnableToolBarForArea(dockWidgetArea(dock));
+    button.area = toolBarArea(toolBar);
+    toolBar->addButton(&button);
+}
+
+void EnhancedMainWindow::pinnableDockWidgetPinStateChanged(bool pinned)
+{
+    auto *dock = qobject_cast<PinnableDockWidget *>(sender());
+    if (!dock)
+        return;
+    PinnableToolButton &button = dock->pinnableToolButton();
+    if (pinned) {
+        pinnableToolBarForArea(Qt::ToolBarArea(button.area))->removeButton(&button);
+        return;
+    }
+    PinnableToolBar *toolBar = pinnableToolBarForArea(dockWidgetArea(dock));
+    button.area = toolBarArea(toolBar);
+    if (!dock->isFloating())
+        toolBar->addButton(&button);
+}
+
+PinnableToolBar *EnhancedMainWindow::addPinnableToolBar(Qt::ToolBarArea area, const QString &name)
+{
+    auto *toolBar = new PinnableToolBar(area, name); // addToolBar parents it
+    addToolBar(area, toolBar);
+    // Shown only while it holds buttons.
+    toolBar->hide();
+    return toolBar;
+}
+
+PinnableToolBar *EnhancedMainWindow::pinnableToolBarForArea(Qt::DockWidgetArea area) const
+{
+    // Dock and toolbar areas share their values.
+    return pinnableToolBarForArea(Qt::ToolBarArea(int(area)));
+}
+
+PinnableToolBar *EnhancedMainWindow::pinnableToolBarForArea(Qt::ToolBarArea area) const
+{
+    switch (int(area)) {
+    case Qt::RightToolBarArea:
+        return rightToolBar;
+    case Qt::TopToolBarArea:
+        return topToolBar;
+    case Qt::BottomToolBarArea:
+        return bottomToolBar;
+    default:
+        // Left, and also no area or several.
+        return leftToolBar;
+    }
+}
+
+} // namespace KIV::Common::Widgets::EnhancedMainWindow

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+namespace KIV::Common::Widgets::EnhancedMainWindow {
+
+class PinnableDockWidget;
+
+// The title bar of a PinnableDockWidget: its title, then a pin, a float and a close button that
+// call the dock's slots.
+class PinnableTitleBarWidget : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit PinnableTitleBarWidget(QWidget *dockWidget);
+
+public slots:
+    // Shows the pin and float buttons while the dock is docked, hides them while it floats.
+    void dockStateChanged();
+
+private:
+    // The dock keeps the pin button checked while it is pinned.
+    friend class PinnableDockWidget;
+
+    QPushButton *pinButton = nullptr;
+    QPushButton *closeButton = nullptr;
+    QPushButton *floatButton = nullptr;
+    QLabel *titleLabel = nullptr;
+    QWidget *dockWidget = nullptr;
+};
+
+} // namespace KIV::Common::Widgets::EnhancedMainWindow

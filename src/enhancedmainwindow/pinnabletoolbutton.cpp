@@ -1,0 +1,62 @@
+#include "pinnabletoolbutton.h"
+
+#include <enhancedmainwindow/pinnabledockwidget.h>
+
+#include <QAction>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+
+namespace KIV::Common::Widgets::EnhancedMainWindow {
+
+PinnableToolButton::PinnableToolButton(PinnableDockWidget *dockWidget, const QString &title)
+    : QToolButton(nullptr) // owned by its dock, lent to side toolbars
+    , dockWidget(dockWidget)
+{
+    setText(title);
+    setCheckable(true);
+    setAutoRaise(true);
+    setChecked(false);
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    setFocusPolicy(Qt::NoFocus);
+    setToolButtonStyle(Qt::ToolButtonTextOnly);
+}
+
+QSize PinnableToolButton::sizeHint() const
+{
+    const QSize hint = QToolButton::sizeHint();
+    if (area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea)
+        return hint.transposed();
+    return hint;
+}
+
+void PinnableToolButton::toggleDockWidget()
+{
+    dockWidget->toggleViewAction()->trigger();
+    if (dockWidget->isVisible()) {
+        dockWidget->raise();
+        if (QWidget *content = dockWidget->widget())
+            content->setFocus(Qt::OtherFocusReason);
+    }
+    setChecked(dockWidget->isVisible());
+}
+
+void PinnableToolButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    if (area == Qt::LeftToolBarArea) {
+        // Reads from bottom to top.
+        option.rect.setSize(option.rect.size().transposed());
+        painter.rotate(-90);
+        painter.translate(-option.rect.width(), 0);
+    } else if (area == Qt::RightToolBarArea) {
+        // Reads from top to bottom.
+        option.rect.setSize(option.rect.size().transposed());
+        painter.rotate(90);
+        painter.translate(0, -option.rect.height());
+    }
+    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
+}
+
+} // namespace KIV::Common::Widgets::EnhancedMainWindow
