@@ -1,0 +1,15 @@
+#pragma once
+
+namespace KIV::Common::Widgets {
+
+/// Arrow head styles offered by Controls::ArrowStyleComboBox and drawn by
+/// Controls::ArrowDelegate::drawArrow; the values are stored as the pickers' item data.
+enum ArrowStyle
+{
+    NoArrow = 0,
+    LineArrow = 1,
+    HollowArrow = 2,
+    FilledArrow = 3
+};
+
+} // namespace KIV::Common::Widgets

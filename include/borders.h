@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFlags>
+
+namespace KIV::Common::Widgets {
+
+/// Cell borders offered by Controls::BorderStyleCombo; combined as QFlags<Borders>.
+enum Borders
+{
+    NoBorder = 0,
+    LeftBorder = 1,
+    RightBorder = 2,
+    BottomBorder = 4,
+    TopBorder = 8,
+    AllBorders = 15
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(QFlags<Borders>)
+
+} // namespace KIV::Common::Widgets
