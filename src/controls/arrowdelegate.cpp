@@ -75,7 +75,7 @@ void ArrowDelegate::drawArrow(QPainter *painter, const QRect &rect, double arrow
     switch (style) {
     case LineArrow:
         painter->setBrush(Qt::NoBrush);
-        painter->drawLine(start, tip);
+        SamplePainting::drawHorizontalLine(painter, start.x(), tip.x(), h);
         if (hasHead) {
             painter->drawLine(QLineF(p1, tip));
             painter->drawLine(QLineF(p2, tip));
@@ -84,15 +84,16 @@ void ArrowDelegate::drawArrow(QPainter *painter, const QRect &rect, double arrow
     case HollowArrow:
         painter->setBrush(Qt::NoBrush);
         if (hasHead) {
-            painter->drawLine(QLineF(QPointF(start), QPointF(p1.x(), h)));
+            // The shaft ends at the head's base, on the pixel column the outline takes there.
+            SamplePainting::drawHorizontalLine(painter, start.x(), int(std::floor(p1.x())), h);
             painter->drawPolygon(head, Qt::OddEvenFill);
         } else {
-            painter->drawLine(start, tip);
+            SamplePainting::drawHorizontalLine(painter, start.x(), tip.x(), h);
         }
         break;
     case FilledArrow:
         painter->setBrush(Qt::SolidPattern);
-        painter->drawLine(start, tip);
+        SamplePainting::drawHorizontalLine(painter, start.x(), tip.x(), h);
         if (hasHead)
             painter->drawPolygon(head, Qt::OddEvenFill);
         break;

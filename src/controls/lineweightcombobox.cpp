@@ -53,7 +53,8 @@ void LineWeightComboBox::paintEvent(QPaintEvent *)
     QPen pen(Qt::SolidLine);
     pen.setWidthF(getLineWeight());
     painter.setPen(pen);
-    painter.drawLine(fontMetrics().horizontalAdvance(text) + 10, 10, editField.width(), 10);
+    SamplePainting::drawHorizontalLine(&painter, fontMetrics().horizontalAdvance(text) + 10,
+                                       editField.width(), 10);
 }
 
 void LineWeightComboBox::populateList()

@@ -27,7 +27,7 @@ void LineWeightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QPen pen(Qt::SolidLine);
     pen.setWidthF(index.data(Qt::UserRole).toFloat());
     painter->setPen(pen);
-    painter->drawLine(textBufferWidth, 10, option.rect.width() - 5, 10);
+    SamplePainting::drawHorizontalLine(painter, textBufferWidth, option.rect.width() - 5, 10);
     painter->restore();
 
     SamplePainting::drawRowForeground(painter, item);
