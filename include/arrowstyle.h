@@ -4,7 +4,9 @@ namespace KIV::Common::Widgets {
 
 /// Arrow head styles offered by Controls::ArrowStyleComboBox and drawn by
 /// Controls::ArrowDelegate::drawArrow; the values are stored as the pickers' item data.
-enum ArrowStyle
+/// Fixed to int, so that any stored value converts without undefined behaviour; values other
+/// than these draw nothing.
+enum ArrowStyle : int
 {
     NoArrow = 0,
     LineArrow = 1,

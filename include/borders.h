@@ -5,7 +5,8 @@
 namespace KIV::Common::Widgets {
 
 /// Cell borders offered by Controls::BorderStyleCombo; combined as QFlags<Borders>.
-enum Borders
+/// Fixed to int, so that any stored combination converts without undefined behaviour.
+enum Borders : int
 {
     NoBorder = 0,
     LeftBorder = 1,
