@@ -63,7 +63,7 @@ void paintClosed(benchmark::State &state, QComboBox *combo)
 // Every row of the list through the list's delegate, the current row selected, as the open
 // list paints them.
 void paintList(benchmark::State &state, QAbstractItemView *view, QAbstractItemModel *model,
-               int width)
+               int width, int current)
 {
     QAbstractItemDelegate *delegate = view->itemDelegate();
     QStyleOptionViewItem base;
@@ -82,7 +82,6 @@ void paintList(benchmark::State &state, QAbstractItemView *view, QAbstractItemMo
         rects.emplace_back(0, height, width, hint.height());
         height += hint.height();
     }
-    const int current = view->currentIndex().row();
     QImage image(width, qMax(height, 1), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         image.fill(Qt::white);
@@ -158,12 +157,14 @@ void registerAll(HtmlLists &lists)
         benchmark::RegisterBenchmark(("closed/" + pair.name + ":plain").c_str(),
                                      [plain](benchmark::State &s) { paintClosed(s, plain); });
         benchmark::RegisterBenchmark(("list/" + pair.name).c_str(), [picker](benchmark::State &s) {
-            paintList(s, picker->view(), picker->model(), ComboSize.width());
+            paintList(s, picker->view(), picker->model(), ComboSize.width(),
+                      picker->currentIndex());
         });
-        benchmark::RegisterBenchmark(
-            ("list/" + pair.name + ":plain").c_str(), [plain](benchmark::State &s) {
-                paintList(s, plain->view(), plain->model(), ComboSize.width());
-            });
+        benchmark::RegisterBenchmark(("list/" + pair.name + ":plain").c_str(),
+                                     [plain](benchmark::State &s) {
+                                         paintList(s, plain->view(), plain->model(),
+                                                   ComboSize.width(), plain->currentIndex());
+                                     });
     }
 
     for (int i = 0; i < 20; ++i)
@@ -174,10 +175,10 @@ void registerAll(HtmlLists &lists)
     lists.plainView.setModel(&lists.model);
     lists.plainView.setItemDelegate(new QItemDelegate(&lists.plainView));
     benchmark::RegisterBenchmark("list/HtmlDelegate", [&lists](benchmark::State &s) {
-        paintList(s, &lists.htmlView, &lists.model, 200);
+        paintList(s, &lists.htmlView, &lists.model, 200, 3);
     });
     benchmark::RegisterBenchmark("list/HtmlDelegate:plain", [&lists](benchmark::State &s) {
-        paintList(s, &lists.plainView, &lists.model, 200);
+        paintList(s, &lists.plainView, &lists.model, 200, 3);
     });
 }
 
