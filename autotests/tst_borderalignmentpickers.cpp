@@ -203,6 +203,15 @@ void TestBorderAlignmentPickers::alignmentTableFollowsIndex()
     combo.setCurrentIndex(3);
     combo.setAlignment(Qt::AlignLeft);
     QCOMPARE(combo.currentIndex(), 0);
+
+    // Only indexes below count() are looked at.
+    AlignmentComboBox shortened;
+    shortened.removeItem(2);
+    shortened.setCurrentIndex(1);
+    QSignalSpy spy(&shortened, qOverload<int>(&QComboBox::currentIndexChanged));
+    shortened.setAlignment(Qt::AlignRight);
+    QCOMPARE(shortened.currentIndex(), 1);
+    QCOMPARE(spy.count(), 0);
 }
 
 QTEST_MAIN(TestBorderAlignmentPickers)

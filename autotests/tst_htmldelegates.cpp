@@ -78,7 +78,7 @@ private slots:
     void disabledView();
     void sizeHint_data();
     void sizeHint();
-    void comboDelegateBackground();
+    void selectionBackground();
     void richTextComboClosed();
 };
 
@@ -212,9 +212,23 @@ void TestHtmlDelegates::sizeHint()
 }
 
 // A selected item gets the highlight across its whole rectangle; an unselected one no
-// background at all.
-void TestHtmlDelegates::comboDelegateBackground()
+// background at all. HtmlDelegate keeps the text colour on the highlight.
+void TestHtmlDelegates::selectionBackground()
 {
+    {
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem(QStringLiteral("<b>Bold</b> text")));
+        HtmlDelegate delegate;
+        QStyleOptionViewItem option = optionFor(
+            QSize(300, 40), QStyle::State_Enabled | QStyle::State_Active | QStyle::State_Selected);
+        option.showDecorationSelected = true;
+        option.palette.setColor(QPalette::Active, QPalette::Highlight, QColor(10, 20, 200));
+        const QImage image = TestUtil::paintItem(&delegate, option, model.index(0, 0));
+        QCOMPARE(image.pixel(0, 0), qRgb(10, 20, 200));
+        QCOMPARE(image.pixel(299, 39), qRgb(10, 20, 200));
+        QVERIFY(hasColor(image, ActiveText));
+    }
+
     QStandardItemModel model;
     model.appendRow(new QStandardItem(QStringLiteral("<b>Bold</b> text")));
     RichTextComboBoxDelegate delegate(nullptr);
