@@ -146,3 +146,41 @@ inline bool isFilled(const QImage &image, const QRect &rect, const QColor &color
 }
 
 } // namespace TestUtil
+
+// Pickers and item delegates: pixel checks of drawn samples.
+
+#include <QAbstractItemDelegate>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+namespace TestUtil {
+
+/// The smallest rectangle holding every pixel of `image` inside `area` that has colour `rgb`;
+/// a null rectangle when there is none.
+inline QRect colorBounds(const QImage &image, QRgb rgb, QRect area = QRect())
+{
+    if (area.isNull())
+        area = image.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixel(x, y) == rgb)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+/// One item painted by `delegate` into a white image of the option rectangle's size (the
+/// rectangle is placed at the origin), as a view would paint it.
+inline QImage paintItem(const QAbstractItemDelegate *delegate, QStyleOptionViewItem option,
+                        const QModelIndex &index)
+{
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    option.rect.moveTopLeft(QPoint(0, 0));
+    QPainter painter(&image);
+    delegate->paint(&painter, option, index);
+    painter.end();
+    return image;
+}
+
+} // namespace TestUtil

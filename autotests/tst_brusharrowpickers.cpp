@@ -1,0 +1,409 @@
+// BrushStyleComboBox, ArrowStyleComboBox, their delegates and drawArrow: items, values and the
+// drawn samples.
+
+#include "testutil.h"
+
+#include <controls/arrowdelegate.h>
+#include <controls/arrowstylecombobox.h>
+#include <controls/brushstylecombobox.h>
+#include <controls/brushstyledelegate.h>
+
+#include <QListView>
+#include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+
+using namespace KIV::Common::Widgets;
+using namespace KIV::Common::Widgets::Controls;
+
+namespace {
+
+const QRgb Black = qRgb(0, 0, 0);
+const QRgb White = qRgb(255, 255, 255);
+
+QString itemsText(const QComboBox &combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString();
+    return items.join(QLatin1Char('|'));
+}
+
+QStyleOptionViewItem itemOption(const QWidget *view, QSize size, bool selected)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.rect = QRect(QPoint(0, 0), size);
+    option.state |= QStyle::State_Enabled | QStyle::State_Active;
+    option.showDecorationSelected = true;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    return option;
+}
+
+QRect editField(QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                          QStyle::SC_ComboBoxEditField, combo);
+}
+
+QImage arrowImage(QSize box, ArrowStyle style)
+{
+    QWidget parent;
+    ArrowDelegate delegate(&parent);
+    QImage image(box.isEmpty() ? QSize(20, 20) : box, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    delegate.drawArrow(&painter, QRect(QPoint(0, 0), box), 12.0, style);
+    return image;
+}
+
+// Whether a black pixel lies within one pixel of `point`.
+bool blackNear(const QImage &image, QPointF point)
+{
+    const QPoint centre = point.toPoint();
+    return !TestUtil::colorBounds(image, Black, QRect(centre - QPoint(1, 1), QSize(3, 3))).isNull();
+}
+
+} // namespace
+
+class TestBrushArrowPickers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void items();
+    void setBrushStyle_data();
+    void setBrushStyle();
+    void setArrow_data();
+    void setArrow();
+    void gettersWithoutCurrentItem();
+    void drawArrow_data();
+    void drawArrow();
+    void drawArrowNoArrowLeavesPainter();
+    void drawArrowNarrowBoxes_data();
+    void drawArrowNarrowBoxes();
+    void arrowSamples();
+    void brushSamples();
+    void selectedRowShowsSample();
+    void sizeHints();
+};
+
+void TestBrushArrowPickers::items()
+{
+    BrushStyleComboBox brush;
+    QCOMPARE(itemsText(brush),
+             QStringLiteral("No Brush=0|=1|=2|=3|=4|=5|=6|=7|=8|=9|=10|=11|=12|=13|=14"));
+    QCOMPARE(brush.getBrushStyle(), Qt::NoBrush);
+    QCOMPARE(brush.minimumWidth(), 80);
+    QVERIFY(qobject_cast<BrushStyleDelegate *>(brush.itemDelegate()));
+    QCOMPARE(brush.itemDelegate()->parent(), &brush);
+
+    ArrowStyleComboBox arrow;
+    QCOMPARE(itemsText(arrow), QStringLiteral("No Arrow=0|=1|=2|=3"));
+    QCOMPARE(arrow.getArrowStyle(), NoArrow);
+    QCOMPARE(arrow.minimumWidth(), 50);
+    QVERIFY(qobject_cast<ArrowDelegate *>(arrow.itemDelegate()));
+    QCOMPARE(arrow.itemDelegate()->parent(), &arrow);
+}
+
+// start index, user data of an item a host appended (-1: none), the value, then the expected
+// current index and number of change signals.
+void TestBrushArrowPickers::setBrushStyle_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("extraData");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("backward diagonal") << 0 << -1 << int(Qt::BDiagPattern) << 12 << 1;
+    QTest::newRow("no brush") << 5 << -1 << int(Qt::NoBrush) << 0 << 1;
+    QTest::newRow("already current") << 1 << -1 << int(Qt::SolidPattern) << 1 << 0;
+    QTest::newRow("gradient: no item") << 3 << -1 << int(Qt::LinearGradientPattern) << 3 << 0;
+    QTest::newRow("two matches: last wins once") << 0 << 9 << int(Qt::HorPattern) << 15 << 1;
+}
+
+void TestBrushArrowPickers::setBrushStyle()
+{
+    QFETCH(int, start);
+    QFETCH(int, extraData);
+    QFETCH(int, style);
+    QFETCH(int, expectedIndex);
+    QFETCH(int, changes);
+
+    BrushStyleComboBox combo;
+    if (extraData >= 0)
+        combo.addItem(QStringLiteral("extra"), extraData);
+    combo.setCurrentIndex(start);
+    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
+    combo.setBrushStyle(static_cast<Qt::BrushStyle>(style));
+    QCOMPARE(combo.currentIndex(), expectedIndex);
+    QCOMPARE(spy.count(), changes);
+    QCOMPARE(int(combo.getBrushStyle()), combo.itemData(expectedIndex).toInt());
+}
+
+void TestBrushArrowPickers::setArrow_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("extraData");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("filled") << 0 << -1 << int(FilledArrow) << 3 << 1;
+    QTest::newRow("hollow") << 3 << -1 << int(HollowArrow) << 2 << 1;
+    QTest::newRow("no arrow") << 1 << -1 << int(NoArrow) << 0 << 1;
+    QTest::newRow("already current") << 1 << -1 << int(LineArrow) << 1 << 0;
+    QTest::newRow("7: no item") << 2 << -1 << 7 << 2 << 0;
+    QTest::newRow("two matches: last wins once") << 0 << 1 << int(LineArrow) << 4 << 1;
+}
+
+void TestBrushArrowPickers::setArrow()
+{
+    QFETCH(int, start);
+    QFETCH(int, extraData);
+    QFETCH(int, style);
+    QFETCH(int, expectedIndex);
+    QFETCH(int, changes);
+
+    ArrowStyleComboBox combo;
+    if (extraData >= 0)
+        combo.addItem(QStringLiteral("extra"), extraData);
+    combo.setCurrentIndex(start);
+    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
+    combo.setArrow(static_cast<ArrowStyle>(style));
+    QCOMPARE(combo.currentIndex(), expectedIndex);
+    QCOMPARE(spy.count(), changes);
+    QCOMPARE(int(combo.getArrowStyle()), combo.itemData(expectedIndex).toInt());
+}
+
+void TestBrushArrowPickers::gettersWithoutCurrentItem()
+{
+    BrushStyleComboBox brush;
+    brush.setCurrentIndex(4);
+    brush.setCurrentIndex(-1);
+    QCOMPARE(brush.getBrushStyle(), Qt::NoBrush);
+
+    ArrowStyleComboBox arrow;
+    arrow.clear();
+    QCOMPARE(arrow.getArrowStyle(), NoArrow);
+}
+
+// Columns: the box, the style, the drawn pixels' bounds, points that must be black (shaft,
+// tip, head corners) and points that must stay white.
+void TestBrushArrowPickers::drawArrow_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<QVector<QPointF>>("black");
+    QTest::addColumn<QVector<QPointF>>("white");
+
+    // 50 x 20: shaft (5, 10) to (45, 10), head corners (34.6, 4) and (34.6, 16).
+    const QPointF p1(45 - 10.392, 4);
+    const QPointF p2(45 - 10.392, 16);
+    QTest::newRow("line 50x20") << QSize(50, 20) << int(LineArrow) << QRect(5, 3, 41, 14)
+                                << QVector<QPointF>{{5, 10}, {38, 10}, {45, 10}, p1, p2}
+                                << QVector<QPointF>{{4, 10}, {46, 10}, {40, 8}, {34, 10.0 - 3}};
+    QTest::newRow("hollow 50x20") << QSize(50, 20) << int(HollowArrow) << QRect(5, 4, 41, 12)
+                                  << QVector<QPointF>{{5, 10}, {30, 10}, {45, 10}, p1,
+                                                      p2,      {34, 7},  {34, 13}}
+                                  << QVector<QPointF>{{4, 10}, {38, 10}, {40, 9}, {40, 11}};
+    QTest::newRow("filled 50x20") << QSize(50, 20) << int(FilledArrow) << QRect(5, 4, 41, 12)
+                                  << QVector<QPointF>{{5, 10}, {38, 10}, {45, 10}, p1,
+                                                      p2,      {40, 8},  {37, 12}}
+                                  << QVector<QPointF>{{4, 10}, {46, 10}, {40, 5}, {40, 15}};
+    // The tip follows the box width, the shaft its half height.
+    QTest::newRow("filled 100x31") << QSize(100, 31) << int(FilledArrow) << QRect(5, 9, 91, 12)
+                                   << QVector<QPointF>{{5, 15}, {95, 15}, {84.6, 9}, {84.6, 21}}
+                                   << QVector<QPointF>{{96, 15}, {60, 14}};
+}
+
+void TestBrushArrowPickers::drawArrow()
+{
+    QFETCH(QSize, box);
+    QFETCH(int, style);
+    QFETCH(QRect, bounds);
+    QFETCH(QVector<QPointF>, black);
+    QFETCH(QVector<QPointF>, white);
+
+    const QImage image = arrowImage(box, static_cast<ArrowStyle>(style));
+    QCOMPARE(TestUtil::colorBounds(image, Black), bounds);
+    for (const QPointF &point : black) {
+        const bool exact = point == point.toPoint();
+        QVERIFY2(exact ? image.pixel(point.toPoint()) == Black : blackNear(image, point),
+                 qPrintable(QStringLiteral("black at %1, %2").arg(point.x()).arg(point.y())));
+    }
+    for (const QPointF &point : white)
+        QVERIFY2(image.pixel(point.toPoint()) == White,
+                 qPrintable(QStringLiteral("white at %1, %2").arg(point.x()).arg(point.y())));
+}
+
+void TestBrushArrowPickers::drawArrowNoArrowLeavesPainter()
+{
+    QWidget parent;
+    ArrowDelegate delegate(&parent);
+    QImage image(50, 20, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(Qt::red);
+    painter.setBrush(Qt::green);
+    delegate.drawArrow(&painter, QRect(0, 0, 50, 20), 12.0, NoArrow);
+    QCOMPARE(painter.pen().color(), QColor(Qt::red));
+    QCOMPARE(painter.brush().color(), QColor(Qt::green));
+    delegate.drawArrow(&painter, QRect(0, 0, 50, 20), 12.0, FilledArrow);
+    // Other styles restore what they change.
+    QCOMPARE(painter.pen().color(), QColor(Qt::red));
+    QCOMPARE(painter.brush().color(), QColor(Qt::green));
+    painter.end();
+
+    QImage untouched(50, 20, QImage::Format_ARGB32);
+    untouched.fill(Qt::white);
+    QImage none(50, 20, QImage::Format_ARGB32);
+    none.fill(Qt::white);
+    QPainter second(&none);
+    delegate.drawArrow(&second, QRect(0, 0, 50, 20), 12.0, NoArrow);
+    delegate.drawArrow(&second, QRect(0, 0, 50, 20), 12.0, static_cast<ArrowStyle>(9));
+    second.end();
+    QCOMPARE(none, untouched);
+}
+
+// Boxes too narrow for a head: 15 pixels puts the head's reference point on the tip, so only
+// the shaft is drawn; narrower boxes must not fail either.
+void TestBrushArrowPickers::drawArrowNarrowBoxes_data()
+{
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QRect>("bounds");
+
+    for (int style : {int(LineArrow), int(HollowArrow), int(FilledArrow)}) {
+        QTest::addRow("15x20 style %d", style) << QSize(15, 20) << style << QRect(5, 10, 6, 1);
+        QTest::addRow("15x1 style %d", style) << QSize(15, 1) << style << QRect(5, 0, 6, 1);
+        QTest::addRow("14x20 style %d", style) << QSize(14, 20) << style << QRect();
+        QTest::addRow("0x0 style %d", style) << QSize(0, 0) << style << QRect();
+    }
+}
+
+void TestBrushArrowPickers::drawArrowNarrowBoxes()
+{
+    QFETCH(QSize, box);
+    QFETCH(int, style);
+    QFETCH(QRect, bounds);
+
+    const QImage image = arrowImage(box, static_cast<ArrowStyle>(style));
+    if (!bounds.isNull())
+        QCOMPARE(TestUtil::colorBounds(image, Black), bounds);
+    // Whatever is drawn stays finite: no pixels from a head thrown off by a zero length.
+    const QRect drawn = TestUtil::colorBounds(image, Black);
+    QVERIFY(drawn.isNull() || image.rect().contains(drawn));
+}
+
+// The list rows and the closed combo draw the arrow the same way, the closed combo into its
+// edit field.
+void TestBrushArrowPickers::arrowSamples()
+{
+    QListView view;
+    ArrowStyleComboBox combo;
+    const QImage row = TestUtil::paintItem(
+        combo.itemDelegate(), itemOption(&view, QSize(50, 20), false), combo.model()->index(3, 0));
+    QCOMPARE(row, arrowImage(QSize(50, 20), FilledArrow));
+
+    // "No Arrow" shows its text and no arrow.
+    const QImage noArrow = TestUtil::paintItem(
+        combo.itemDelegate(), itemOption(&view, QSize(120, 20), false), combo.model()->index(0, 0));
+    const QRect text = TestUtil::colorBounds(noArrow, Black);
+    QVERIFY(!text.isNull());
+    QVERIFY(text.right() < view.fontMetrics().horizontalAdvance(QStringLiteral("No Arrow")) + 10);
+
+    combo.resize(120, 26);
+    combo.setArrow(FilledArrow);
+    const QImage closed = TestUtil::render(&combo);
+    const QRect field = editField(&combo);
+    const int shaftY = field.top() + field.height() / 2;
+    const QRect drawn = TestUtil::colorBounds(closed, Black);
+    QCOMPARE(drawn.left(), field.left() + 5);
+    QCOMPARE(drawn.right(), field.left() + field.width() - 5);
+    QCOMPARE(closed.pixel(field.left() + 5, shaftY), Black);
+    QCOMPARE(drawn.top(), shaftY - 6);
+    QCOMPARE(drawn.bottom(), shaftY + 5);
+
+    // A host that installs its own list delegate keeps the closed combo's sample.
+    combo.setItemDelegate(new QStyledItemDelegate(&combo));
+    QCOMPARE(TestUtil::render(&combo), closed);
+}
+
+void TestBrushArrowPickers::brushSamples()
+{
+    QListView view;
+    BrushStyleComboBox combo;
+    const QRect inset(2, 2, 76, 21);
+    for (int row = 1; row < combo.count(); ++row) {
+        const QImage image =
+            TestUtil::paintItem(combo.itemDelegate(), itemOption(&view, QSize(80, 25), false),
+                                combo.model()->index(row, 0));
+        const QRect drawn = TestUtil::colorBounds(image, Black);
+        QVERIFY2(!drawn.isNull() && inset.contains(drawn), qPrintable(QString::number(row)));
+        // The pattern is the brush's own.
+        QImage expected(80, 25, QImage::Format_ARGB32);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.fillRect(inset, QBrush(Qt::black, static_cast<Qt::BrushStyle>(row)));
+        painter.end();
+        QCOMPARE(image, expected);
+    }
+    const QImage solid = TestUtil::paintItem(
+        combo.itemDelegate(), itemOption(&view, QSize(80, 25), false), combo.model()->index(1, 0));
+    QCOMPARE(TestUtil::colorBounds(solid, Black), inset);
+
+    // The closed combo fills its whole edit field; "No Brush" shows only its text.
+    combo.resize(120, 26);
+    combo.setBrushStyle(Qt::SolidPattern);
+    const QRect field = editField(&combo);
+    QCOMPARE(TestUtil::colorBounds(TestUtil::render(&combo), Black), field);
+    combo.setBrushStyle(Qt::NoBrush);
+    const QRect text = TestUtil::colorBounds(TestUtil::render(&combo), Black);
+    QVERIFY(!text.isNull());
+    QVERIFY(text.width() <= combo.fontMetrics().horizontalAdvance(QStringLiteral("No Brush")));
+}
+
+// The highlighted row keeps its sample over the selection colour.
+void TestBrushArrowPickers::selectedRowShowsSample()
+{
+    QListView view;
+    const QRgb highlight = view.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+
+    BrushStyleComboBox brush;
+    QImage image = TestUtil::paintItem(brush.itemDelegate(), itemOption(&view, QSize(80, 25), true),
+                                       brush.model()->index(1, 0));
+    QCOMPARE(image.pixel(0, 0), highlight);
+    QCOMPARE(image.pixel(79, 24), highlight);
+    QCOMPARE(TestUtil::colorBounds(image, Black), QRect(2, 2, 76, 21));
+
+    ArrowStyleComboBox arrow;
+    image = TestUtil::paintItem(arrow.itemDelegate(), itemOption(&view, QSize(50, 20), true),
+                                arrow.model()->index(2, 0));
+    QCOMPARE(image.pixel(20, 3), highlight);
+    QCOMPARE(TestUtil::colorBounds(image, Black), QRect(5, 4, 41, 12));
+}
+
+void TestBrushArrowPickers::sizeHints()
+{
+    QListView view;
+    BrushStyleComboBox brush;
+    for (int row = 0; row < brush.count(); ++row)
+        QCOMPARE(brush.itemDelegate()->sizeHint(itemOption(&view, QSize(1, 1), false),
+                                                brush.model()->index(row, 0)),
+                 QSize(80, 25));
+    ArrowStyleComboBox arrow;
+    for (int row = 0; row < arrow.count(); ++row)
+        QCOMPARE(arrow.itemDelegate()->sizeHint(itemOption(&view, QSize(1, 1), false),
+                                                arrow.model()->index(row, 0)),
+                 QSize(50, 20));
+}
+
+QTEST_MAIN(TestBrushArrowPickers)
+#include "tst_brusharrowpickers.moc"

@@ -1,0 +1,432 @@
+// LineStyleCombo, LineWeightComboBox and their delegates: items, values, drawn samples, popup.
+
+#include "testutil.h"
+
+#include <controls/brushstylecombobox.h>
+#include <controls/linestylecombo.h>
+#include <controls/linestyledelegate.h>
+#include <controls/lineweightcombobox.h>
+#include <controls/lineweightdelegate.h>
+
+#include <QAbstractItemView>
+#include <QListView>
+#include <QSignalSpy>
+#include <QStyleOptionComboBox>
+#include <QtTest>
+
+using namespace KIV::Common::Widgets::Controls;
+
+namespace {
+
+const QRgb Black = qRgb(0, 0, 0);
+
+// The pixels a solid horizontal line of pen width `width` from (x1, y) to (x2, y) covers with
+// the pen's square caps.
+QRect lineBounds(int x1, int x2, int y, int width)
+{
+    return QRect(x1 - width / 2, y - width / 2, x2 - x1 + width, width);
+}
+
+QString itemsText(const QComboBox &combo)
+{
+    QStringList items;
+    for (int i = 0; i < combo.count(); ++i)
+        items << combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString();
+    return items.join(QLatin1Char('|'));
+}
+
+QStyleOptionViewItem itemOption(const QWidget *view, QSize size, bool selected)
+{
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    option.rect = QRect(QPoint(0, 0), size);
+    option.state |= QStyle::State_Enabled | QStyle::State_Active;
+    // As in a combo's list: the selection covers the whole row.
+    option.showDecorationSelected = true;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    return option;
+}
+
+QRect editField(QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                          QStyle::SC_ComboBoxEditField, combo);
+}
+
+// The closed combo as shown, at a fixed size.
+QImage shown(QComboBox *combo)
+{
+    combo->resize(200, 26);
+    return TestUtil::render(combo);
+}
+
+} // namespace
+
+class TestLinePickers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void items();
+    void setLineStyle_data();
+    void setLineStyle();
+    void setLineWeight_data();
+    void setLineWeight();
+    void gettersWithoutCurrentItem();
+    void closedLineStyle_data();
+    void closedLineStyle();
+    void closedLineWeight_data();
+    void closedLineWeight();
+    void delegateLines();
+    void selectedRowShowsSample();
+    void sizeHints();
+    void popupWidth_data();
+    void popupWidth();
+};
+
+void TestLinePickers::items()
+{
+    LineStyleCombo style;
+    QCOMPARE(itemsText(style), QStringLiteral("None=0|=1|=2|=3|=4|=5"));
+    QCOMPARE(style.currentIndex(), 0);
+    QCOMPARE(style.getLineStyle(), Qt::NoPen);
+    QCOMPARE(style.minimumWidth(), 80);
+    QVERIFY(qobject_cast<LineStyleDelegate *>(style.itemDelegate()));
+    QCOMPARE(style.itemDelegate()->parent(), &style);
+
+    LineWeightComboBox weight;
+    QCOMPARE(itemsText(weight), QStringLiteral("1 pt=1|2 pt=2|3 pt=3|4 pt=4|5 pt=5|6 pt=6"));
+    QCOMPARE(weight.getLineWeight(), 1.0f);
+    QCOMPARE(weight.minimumWidth(), 80);
+    QVERIFY(qobject_cast<LineWeightDelegate *>(weight.itemDelegate()));
+    QCOMPARE(weight.itemDelegate()->parent(), &weight);
+}
+
+// Columns shared by the setter tables: the item to start from, an optional extra item a host
+// appended (with this user data, -1 for none), the value to set, and what follows.
+void TestLinePickers::setLineStyle_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("extraData");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("dash dot") << 0 << -1 << int(Qt::DashDotLine) << 4 << 1;
+    QTest::newRow("back to none") << 3 << -1 << int(Qt::NoPen) << 0 << 1;
+    QTest::newRow("already current") << 2 << -1 << int(Qt::DashLine) << 2 << 0;
+    QTest::newRow("custom dash: no item") << 1 << -1 << int(Qt::CustomDashLine) << 1 << 0;
+    QTest::newRow("two matches: last wins once") << 0 << 2 << int(Qt::DashLine) << 6 << 1;
+}
+
+void TestLinePickers::setLineStyle()
+{
+    QFETCH(int, start);
+    QFETCH(int, extraData);
+    QFETCH(int, style);
+    QFETCH(int, expectedIndex);
+    QFETCH(int, changes);
+
+    LineStyleCombo combo;
+    if (extraData >= 0)
+        combo.addItem(QStringLiteral("extra"), extraData);
+    combo.setCurrentIndex(start);
+    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
+    combo.setLineStyle(static_cast<Qt::PenStyle>(style));
+    QCOMPARE(combo.currentIndex(), expectedIndex);
+    QCOMPARE(spy.count(), changes);
+    if (changes)
+        QCOMPARE(spy.constFirst().constFirst().toInt(), expectedIndex);
+    QCOMPARE(int(combo.getLineStyle()), combo.itemData(expectedIndex).toInt());
+}
+
+void TestLinePickers::setLineWeight_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("extraData");
+    QTest::addColumn<float>("weight");
+    QTest::addColumn<int>("expectedIndex");
+    QTest::addColumn<int>("changes");
+
+    QTest::newRow("3 pt") << 0 << -1 << 3.0f << 2 << 1;
+    QTest::newRow("6 pt") << 0 << -1 << 6.0f << 5 << 1;
+    QTest::newRow("2.5: no item") << 1 << -1 << 2.5f << 1 << 0;
+    QTest::newRow("0: no item") << 4 << -1 << 0.0f << 4 << 0;
+    QTest::newRow("two matches: last wins once") << 0 << 4 << 4.0f << 6 << 1;
+}
+
+void TestLinePickers::setLineWeight()
+{
+    QFETCH(int, start);
+    QFETCH(int, extraData);
+    QFETCH(float, weight);
+    QFETCH(int, expectedIndex);
+    QFETCH(int, changes);
+
+    LineWeightComboBox combo;
+    if (extraData >= 0)
+        combo.addItem(QStringLiteral("extra"), extraData);
+    combo.setCurrentIndex(start);
+    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
+    combo.setLineWeight(weight);
+    QCOMPARE(combo.currentIndex(), expectedIndex);
+    QCOMPARE(spy.count(), changes);
+    QCOMPARE(combo.getLineWeight(), combo.itemData(expectedIndex).toFloat());
+}
+
+void TestLinePickers::gettersWithoutCurrentItem()
+{
+    LineStyleCombo style;
+    style.setCurrentIndex(3);
+    style.setCurrentIndex(-1);
+    QCOMPARE(style.getLineStyle(), Qt::NoPen);
+
+    LineWeightComboBox weight;
+    weight.clear();
+    QCOMPARE(weight.getLineWeight(), 0.0f);
+    // Nothing to draw: no hairline for the missing weight.
+    const QImage image = shown(&weight);
+    const QRect field = editField(&weight);
+    QVERIFY(TestUtil::colorBounds(image, Black, QRect(field.left() + 10, 8, field.width() - 10, 5))
+                .isNull());
+}
+
+void TestLinePickers::closedLineStyle_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("none") << 0 << QStringLiteral("None");
+    QTest::newRow("solid") << 1 << QStringLiteral("Solid");
+    QTest::newRow("dash") << 2 << QStringLiteral("Dash");
+    QTest::newRow("dot") << 3 << QStringLiteral("Dot");
+    QTest::newRow("dash dot") << 4 << QStringLiteral("Dash Dot");
+    QTest::newRow("dash dot dot") << 5 << QStringLiteral("Dash Dot Dot");
+}
+
+// The line starts 10 pixels after the shown text's width, at y 10 of the widget, and runs to
+// the edit field's width, 2 pixels thick, in the item's pen style.
+void TestLinePickers::closedLineStyle()
+{
+    QFETCH(int, index);
+    QFETCH(QString, text);
+
+    LineStyleCombo combo;
+    combo.setCurrentIndex(index);
+    const QImage image = shown(&combo);
+    const QRect field = editField(&combo);
+    const int x1 = combo.fontMetrics().horizontalAdvance(text) + 10;
+    const int x2 = field.width();
+    // Right of the text's end, only the line can be black.
+    const QRect lineArea(x1 - 1, 0, image.width() - x1 + 1, image.height());
+    const QRect drawn = TestUtil::colorBounds(image, Black, lineArea);
+
+    const auto style = static_cast<Qt::PenStyle>(index);
+    if (style == Qt::NoPen) {
+        QVERIFY2(drawn.isNull(), "no line for \"None\"");
+        return;
+    }
+    QImage expected(image.size(), QImage::Format_ARGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter painter(&expected);
+        QPen pen(style);
+        pen.setWidth(2);
+        painter.setPen(pen);
+        painter.drawLine(x1, 10, x2, 10);
+    }
+    const QRect expectedBounds = TestUtil::colorBounds(expected, Black);
+    QCOMPARE(drawn.left(), lineBounds(x1, x2, 10, 2).left());
+    QCOMPARE(drawn.top(), 9);
+    QCOMPARE(drawn.bottom(), 10);
+    QCOMPARE(drawn.right(), expectedBounds.right());
+    // The dash pattern is the pen style's own.
+    for (int x = lineArea.left(); x <= lineArea.right(); ++x)
+        QVERIFY2((image.pixel(x, 10) == Black) == (expected.pixel(x, 10) == Black),
+                 qPrintable(QStringLiteral("x = %1").arg(x)));
+}
+
+void TestLinePickers::closedLineWeight_data()
+{
+    QTest::addColumn<int>("weight");
+    for (int weight = 1; weight <= 6; ++weight)
+        QTest::addRow("%d pt", weight) << weight;
+}
+
+void TestLinePickers::closedLineWeight()
+{
+    QFETCH(int, weight);
+
+    LineWeightComboBox combo;
+    combo.setLineWeight(weight);
+    const QImage image = shown(&combo);
+    const QRect field = editField(&combo);
+    const int x1 =
+        combo.fontMetrics().horizontalAdvance(QString::number(weight) + QStringLiteral(" pt")) + 10;
+    const QRect lineArea(x1 - weight, 0, image.width() - x1 + weight, image.height());
+    QCOMPARE(TestUtil::colorBounds(image, Black, lineArea),
+             lineBounds(x1, field.width(), 10, weight));
+}
+
+// Each row's line: style rows from x 5 to width - 5, weight rows from the text buffer width
+// ("1 pt" plus 10) to width - 5, at y 10 of the row, as thick as the row's weight.
+void TestLinePickers::delegateLines()
+{
+    QListView view;
+    const QSize size(120, 20);
+
+    LineStyleCombo styleCombo;
+    auto *styleDelegate = styleCombo.itemDelegate();
+    for (int row = 1; row < styleCombo.count(); ++row) {
+        const QImage image = TestUtil::paintItem(styleDelegate, itemOption(&view, size, false),
+                                                 styleCombo.model()->index(row, 0));
+        const QRect drawn = TestUtil::colorBounds(image, Black);
+        QCOMPARE(drawn.left(), 4);
+        QCOMPARE(drawn.top(), 9);
+        QCOMPARE(drawn.bottom(), 10);
+        QVERIFY2(drawn.right() <= 115, qPrintable(QString::number(row)));
+    }
+    QCOMPARE(
+        TestUtil::colorBounds(TestUtil::paintItem(styleDelegate, itemOption(&view, size, false),
+                                                  styleCombo.model()->index(1, 0)),
+                              Black),
+        lineBounds(5, 115, 10, 2));
+
+    LineWeightComboBox weightCombo;
+    const int buffer = weightCombo.fontMetrics().horizontalAdvance(QStringLiteral("1 pt")) + 10;
+    for (int row = 0; row < weightCombo.count(); ++row) {
+        const int weight = row + 1;
+        const QImage image =
+            TestUtil::paintItem(weightCombo.itemDelegate(), itemOption(&view, size, false),
+                                weightCombo.model()->index(row, 0));
+        // Left of the buffer is the item's text; the line is all that lies right of it.
+        const QRect lineArea(buffer - weight / 2, 0, size.width() - buffer + weight / 2,
+                             size.height());
+        QCOMPARE(TestUtil::colorBounds(image, Black, lineArea),
+                 lineBounds(buffer, size.width() - 5, 10, weight));
+        QVERIFY2(!TestUtil::colorBounds(image, Black, QRect(0, 0, buffer - 6, 20)).isNull(),
+                 "the item text is drawn left of the line");
+    }
+
+    // A delegate on its own starts its lines at the buffer it was given.
+    LineWeightDelegate delegate;
+    delegate.setTextBufferWidth(50);
+    const QImage image = TestUtil::paintItem(&delegate, itemOption(&view, size, false),
+                                             weightCombo.model()->index(1, 0));
+    QCOMPARE(TestUtil::colorBounds(image, Black, QRect(49, 0, 71, 20)), lineBounds(50, 115, 10, 2));
+}
+
+// The highlighted row of an open list is the one the user is about to pick: it shows the
+// selection colour and still its sample.
+void TestLinePickers::selectedRowShowsSample()
+{
+    {
+        // In the open list.
+        QWidget window;
+        auto *combo = new LineStyleCombo(&window);
+        combo->setFixedWidth(160);
+        combo->setCurrentIndex(2);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        QCOMPARE(combo->view()->currentIndex().row(), 2);
+        const QRect row = combo->view()->visualRect(combo->view()->currentIndex());
+        const QImage list = TestUtil::render(combo->view()->viewport());
+        const QImage image = list.copy(row);
+        const QImage plainRow = list.copy(combo->view()->visualRect(combo->model()->index(1, 0)));
+        // Selection colour on the highlighted row (the style may shade it), base on the others.
+        QCOMPARE(plainRow.pixel(row.width() / 2, 3),
+                 combo->view()->palette().color(QPalette::Base).rgb());
+        QVERIFY(image.pixel(row.width() / 2, 3) != plainRow.pixel(row.width() / 2, 3));
+        QVERIFY(qBlue(image.pixel(row.width() / 2, 3)) > qRed(image.pixel(row.width() / 2, 3)));
+        QCOMPARE(TestUtil::colorBounds(image, Black).top(), 9);
+        QCOMPARE(TestUtil::colorBounds(image, Black).left(), 4);
+        combo->hidePopup();
+    }
+
+    QListView view;
+    const QSize size(120, 20);
+    const QRgb highlight = view.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+
+    LineStyleCombo styleCombo;
+    QImage image = TestUtil::paintItem(styleCombo.itemDelegate(), itemOption(&view, size, true),
+                                       styleCombo.model()->index(1, 0));
+    QCOMPARE(image.pixel(60, 3), highlight);
+    QCOMPARE(TestUtil::colorBounds(image, Black), lineBounds(5, 115, 10, 2));
+
+    LineWeightComboBox weightCombo;
+    image = TestUtil::paintItem(weightCombo.itemDelegate(), itemOption(&view, size, true),
+                                weightCombo.model()->index(3, 0));
+    QCOMPARE(image.pixel(60, 2), highlight);
+    const int buffer = weightCombo.fontMetrics().horizontalAdvance(QStringLiteral("1 pt")) + 10;
+    QCOMPARE(TestUtil::colorBounds(image, Black, QRect(buffer - 2, 0, 120 - buffer + 2, 20)),
+             lineBounds(buffer, 115, 10, 4));
+    // The text takes the highlighted text colour, drawn over the highlight.
+    const QRgb highlightedText =
+        view.palette().color(QPalette::Active, QPalette::HighlightedText).rgb();
+    QVERIFY(!TestUtil::colorBounds(image, highlightedText, QRect(0, 0, buffer - 6, 20)).isNull());
+}
+
+void TestLinePickers::sizeHints()
+{
+    QListView view;
+    LineStyleCombo styleCombo;
+    LineWeightComboBox weightCombo;
+    for (QComboBox *combo :
+         {static_cast<QComboBox *>(&styleCombo), static_cast<QComboBox *>(&weightCombo)}) {
+        for (int row = 0; row < combo->count(); ++row)
+            QCOMPARE(combo->itemDelegate()->sizeHint(itemOption(&view, QSize(10, 10), false),
+                                                     combo->model()->index(row, 0)),
+                     QSize(80, 20));
+    }
+}
+
+void TestLinePickers::popupWidth_data()
+{
+    QTest::addColumn<QString>("picker");
+    QTest::newRow("line style") << QStringLiteral("style");
+    QTest::newRow("line weight") << QStringLiteral("weight");
+    QTest::newRow("brush") << QStringLiteral("brush");
+}
+
+// A narrow combo's list is at least 80 pixels wide, and still as wide as the combo once the
+// combo is widened.
+void TestLinePickers::popupWidth()
+{
+    QFETCH(QString, picker);
+
+    QWidget window;
+    QComboBox *combo = nullptr;
+    if (picker == QLatin1String("style"))
+        combo = new LineStyleCombo(&window);
+    else if (picker == QLatin1String("weight"))
+        combo = new LineWeightComboBox(&window);
+    else
+        combo = new BrushStyleComboBox(&window);
+    combo->setMinimumWidth(0);
+    combo->setFixedWidth(60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QVERIFY2(combo->view()->width() >= 80, qPrintable(QString::number(combo->view()->width())));
+    combo->hidePopup();
+    QTRY_VERIFY(!combo->view()->isVisible());
+
+    combo->setFixedWidth(200);
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QVERIFY2(combo->view()->window()->width() >= 200,
+             qPrintable(QString::number(combo->view()->window()->width())));
+    combo->hidePopup();
+}
+
+QTEST_MAIN(TestLinePickers)
+#include "tst_linepickers.moc"

@@ -1,0 +1,226 @@
+// "Pickers": every line, brush, arrow, border and alignment picker, the HTML delegates, and a
+// drawing that follows what is picked.
+
+#include "gallerypage.h"
+
+#include <controls/alignmentcombobox.h>
+#include <controls/arrowstylecombobox.h>
+#include <controls/borderstylecombo.h>
+#include <controls/brushstylecombobox.h>
+#include <controls/htmldelegate.h>
+#include <controls/linestylecombo.h>
+#include <controls/lineweightcombobox.h>
+#include <controls/richtextcombobox.h>
+#include <controls/richtextcomboboxdelegate.h>
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPolygonF>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+using namespace KIV::Common::Widgets;
+using namespace KIV::Common::Widgets::Controls;
+
+namespace {
+
+struct Pickers
+{
+    LineStyleCombo *lineStyle = nullptr;
+    LineWeightComboBox *lineWeight = nullptr;
+    ArrowStyleComboBox *arrow = nullptr;
+    BrushStyleComboBox *brush = nullptr;
+    BorderStyleCombo *borders = nullptr;
+    AlignmentComboBox *alignment = nullptr;
+};
+
+// Draws a line, a rectangle and a text with the picked properties.
+class SampleDrawing : public QWidget
+{
+public:
+    SampleDrawing(const Pickers &pickers, QWidget *parent)
+        : QWidget(parent)
+        , pickers(pickers)
+    {
+        setMinimumSize(360, 380);
+        setAutoFillBackground(true);
+        QPalette p = palette();
+        p.setColor(QPalette::Window, Qt::white);
+        setPalette(p);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const int w = width();
+
+        // The line, with its arrow head at the right end.
+        const double weight = pickers.lineWeight->getLineWeight();
+        const QPointF start(30, 50);
+        const QPointF tip(w - 30, 50);
+        QPen pen(QColor(30, 60, 140), weight);
+        pen.setStyle(pickers.lineStyle->getLineStyle());
+        pen.setCapStyle(Qt::FlatCap);
+        const ArrowStyle arrow = pickers.arrow->getArrowStyle();
+        const double head = 10 + 3 * weight;
+        const QPointF base(tip.x() - head * 0.866, tip.y());
+        const QPointF upper(base.x(), tip.y() - head / 2);
+        const QPointF lower(base.x(), tip.y() + head / 2);
+        painter.setPen(pen);
+        painter.drawLine(start, arrow == HollowArrow ? base : tip);
+        if (arrow != NoArrow && pickers.lineStyle->getLineStyle() != Qt::NoPen) {
+            QPen headPen(pen.color(), qMax(1.0, weight / 2));
+            headPen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(headPen);
+            if (arrow == LineArrow) {
+                painter.drawLine(upper, tip);
+                painter.drawLine(lower, tip);
+            } else {
+                painter.setBrush(arrow == FilledArrow ? QBrush(pen.color()) : QBrush());
+                painter.drawPolygon(QPolygonF({upper, tip, lower}));
+            }
+        }
+
+        // The rectangle: picked brush inside, picked borders around.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        const QRect box(30, 100, w - 60, 120);
+        painter.fillRect(box, QBrush(QColor(190, 80, 40), pickers.brush->getBrushStyle()));
+        painter.setPen(QPen(QColor(220, 220, 220), 1, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(box);
+        const QFlags<Borders> borders = pickers.borders->getBorderStyle();
+        painter.setPen(QPen(Qt::black, 3));
+        if (borders & LeftBorder)
+            painter.drawLine(box.topLeft(), box.bottomLeft());
+        if (borders & RightBorder)
+            painter.drawLine(box.topRight(), box.bottomRight());
+        if (borders & TopBorder)
+            painter.drawLine(box.topLeft(), box.topRight());
+        if (borders & BottomBorder)
+            painter.drawLine(box.bottomLeft(), box.bottomRight());
+
+        // The text, aligned as picked inside a frame.
+        const QRect textBox(30, 250, w - 60, 100);
+        painter.setPen(QPen(QColor(200, 200, 200)));
+        painter.drawRect(textBox);
+        painter.setPen(Qt::black);
+        painter.drawText(textBox.adjusted(6, 6, -6, -6),
+                         int(pickers.alignment->getAlignment()) | Qt::TextWordWrap,
+                         QStringLiteral("The quick brown fox jumps over the lazy dog."));
+    }
+
+private:
+    Pickers pickers;
+};
+
+QString describe(const Pickers &p)
+{
+    static const char *const penNames[] = {"no line", "solid",    "dash",
+                                           "dot",     "dash dot", "dash dot dot"};
+    static const char *const arrowNames[] = {"no arrow", "line arrow", "hollow arrow",
+                                             "filled arrow"};
+    QStringList sides;
+    const QFlags<Borders> borders = p.borders->getBorderStyle();
+    for (const auto &[flag, name] : {std::pair<Borders, const char *>{LeftBorder, "left"},
+                                     {RightBorder, "right"},
+                                     {TopBorder, "top"},
+                                     {BottomBorder, "bottom"}})
+        if (borders & flag)
+            sides << QString::fromLatin1(name);
+    const int pen = p.lineStyle->getLineStyle();
+    const int arrow = p.arrow->getArrowStyle();
+    return QStringLiteral("Line: ") +
+           QString::fromLatin1(pen >= 0 && pen <= 5 ? penNames[pen] : "other") +
+           QStringLiteral(", ") + QString::number(double(p.lineWeight->getLineWeight())) +
+           QStringLiteral(" pt, ") +
+           QString::fromLatin1(arrow >= 0 && arrow <= 3 ? arrowNames[arrow] : "other") +
+           QStringLiteral("\nBrush style ") + QString::number(int(p.brush->getBrushStyle())) +
+           QStringLiteral(", borders: ") +
+           (sides.isEmpty() ? QStringLiteral("none") : sides.join(QStringLiteral(", "))) +
+           QStringLiteral("\nAlignment 0x") + QString::number(int(p.alignment->getAlignment()), 16);
+}
+
+QWidget *createPickersPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *layout = new QHBoxLayout(page);
+
+    auto *controls = new QVBoxLayout;
+    auto *pickerBox = new QGroupBox(QStringLiteral("Pickers"), page);
+    auto *form = new QFormLayout(pickerBox);
+    Pickers pickers;
+    pickers.lineStyle = new LineStyleCombo(pickerBox);
+    pickers.lineWeight = new LineWeightComboBox(pickerBox);
+    pickers.arrow = new ArrowStyleComboBox(pickerBox);
+    pickers.brush = new BrushStyleComboBox(pickerBox);
+    pickers.borders = new BorderStyleCombo(pickerBox);
+    pickers.alignment = new AlignmentComboBox(pickerBox);
+    pickers.lineStyle->setLineStyle(Qt::DashLine);
+    pickers.lineWeight->setLineWeight(3);
+    pickers.arrow->setArrow(FilledArrow);
+    pickers.brush->setBrushStyle(Qt::DiagCrossPattern);
+    pickers.borders->setBorderStyle(AllBorders);
+    pickers.alignment->setAlignment(Qt::AlignCenter);
+    form->addRow(QStringLiteral("Line style:"), pickers.lineStyle);
+    form->addRow(QStringLiteral("Line weight:"), pickers.lineWeight);
+    form->addRow(QStringLiteral("Arrow:"), pickers.arrow);
+    form->addRow(QStringLiteral("Brush:"), pickers.brush);
+    form->addRow(QStringLiteral("Borders:"), pickers.borders);
+    form->addRow(QStringLiteral("Alignment:"), pickers.alignment);
+    controls->addWidget(pickerBox);
+
+    auto *htmlBox = new QGroupBox(QStringLiteral("HTML delegates"), page);
+    auto *htmlForm = new QFormLayout(htmlBox);
+    auto *richCombo = new RichTextComboBox(htmlBox);
+    richCombo->setItemDelegate(new RichTextComboBoxDelegate(richCombo));
+    const QStringList texts{QStringLiteral("<b>Bold</b> and plain"),
+                            QStringLiteral("<i>Italic</i> words"),
+                            QStringLiteral("<span style=\"color:#b00000\">Red</span> part"),
+                            QStringLiteral("x<sup>2</sup> + y<sub>i</sub>")};
+    richCombo->addItems(texts);
+    htmlForm->addRow(QStringLiteral("RichTextComboBox:"), richCombo);
+    auto *list = new QListWidget(htmlBox);
+    list->setItemDelegate(new HtmlDelegate(list));
+    list->addItems(texts);
+    list->setCurrentRow(0);
+    list->setMaximumHeight(110);
+    htmlForm->addRow(QStringLiteral("HtmlDelegate:"), list);
+    auto *disabled = new QListWidget(htmlBox);
+    disabled->setItemDelegate(new HtmlDelegate(disabled));
+    disabled->addItems(texts.mid(0, 2));
+    disabled->setEnabled(false);
+    disabled->setMaximumHeight(60);
+    htmlForm->addRow(QStringLiteral("Disabled:"), disabled);
+    controls->addWidget(htmlBox);
+    controls->addStretch(1);
+    layout->addLayout(controls);
+
+    auto *right = new QVBoxLayout;
+    auto *drawing = new SampleDrawing(pickers, page);
+    auto *summary = new QLabel(describe(pickers), page);
+    right->addWidget(drawing, 1);
+    right->addWidget(summary);
+    layout->addLayout(right, 1);
+
+    const auto follow = [drawing, summary, pickers]() {
+        drawing->update();
+        summary->setText(describe(pickers));
+    };
+    for (QComboBox *combo :
+         {static_cast<QComboBox *>(pickers.lineStyle), static_cast<QComboBox *>(pickers.lineWeight),
+          static_cast<QComboBox *>(pickers.arrow), static_cast<QComboBox *>(pickers.brush),
+          static_cast<QComboBox *>(pickers.borders), static_cast<QComboBox *>(pickers.alignment)})
+        QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), drawing, follow);
+    return page;
+}
+
+} // namespace
+
+GALLERY_PAGE("Pickers", createPickersPage);

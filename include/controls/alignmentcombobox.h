@@ -1,0 +1,29 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// Picks a horizontal alignment ("Left", "Center", "Right"). setAlignment() also accepts the
+/// left and right values combined with Qt::AlignVCenter; getAlignment() returns each item's own
+/// value (Qt::AlignCenter for "Center").
+class KIVCOMMONWIDGETS_EXPORT AlignmentComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit AlignmentComboBox(QWidget *parent = nullptr);
+
+    Qt::Alignment getAlignment() const;
+    void setAlignment(Qt::Alignment alignment);
+
+    /// The alignment values item `index` stands for, as a QVariantList of integers, the item's
+    /// own value first; empty for any other index. `role` is ignored. Hides QComboBox::itemData.
+    QVariant itemData(int index, int role = Qt::UserRole) const;
+
+private:
+    void populateList();
+};
+
+} // namespace KIV::Common::Widgets::Controls

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <arrowstyle.h>
+
+#include <QComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// Picks an arrow head style ("No Arrow", line, hollow, filled), drawing a sample arrow in the
+/// closed combo and in its list. Hosts read the choice with getArrowStyle().
+class KIVCOMMONWIDGETS_EXPORT ArrowStyleComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit ArrowStyleComboBox(QWidget *parent = nullptr);
+
+    ArrowStyle getArrowStyle() const;
+    /// Selects the item offering `style`; a value no item offers leaves the selection unchanged.
+    void setArrow(ArrowStyle style);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void populateList();
+};
+
+} // namespace KIV::Common::Widgets::Controls

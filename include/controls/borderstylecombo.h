@@ -1,0 +1,27 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <borders.h>
+
+#include <QComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// Picks which cell borders to draw (bottom, top, left, right, none or all), each shown with its
+/// icon. Starts at "No Border"; hosts read the choice with getBorderStyle().
+class KIVCOMMONWIDGETS_EXPORT BorderStyleCombo : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit BorderStyleCombo(QWidget *parent = nullptr);
+
+    QFlags<Borders> getBorderStyle() const;
+    /// Selects the item offering exactly `borders`; other combinations change nothing.
+    void setBorderStyle(QFlags<Borders> borders);
+
+private:
+    void populateList();
+};
+
+} // namespace KIV::Common::Widgets::Controls

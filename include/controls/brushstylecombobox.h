@@ -1,0 +1,30 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// Picks a Qt fill pattern ("No Brush", solid, the dense patterns, lines and crosses), showing
+/// each as a black sample. Hosts read the choice with getBrushStyle().
+class KIVCOMMONWIDGETS_EXPORT BrushStyleComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit BrushStyleComboBox(QWidget *parent = nullptr);
+
+    Qt::BrushStyle getBrushStyle() const;
+    /// Selects the item offering `style`; a style no item offers leaves the selection unchanged.
+    void setBrushStyle(Qt::BrushStyle style);
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void populateList();
+};
+
+} // namespace KIV::Common::Widgets::Controls

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QItemDelegate>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// An item delegate for any view that shows each item's display text as an HTML fragment
+/// (bold, coloured parts ...) in the view's text colour. Install it with setItemDelegate().
+class KIVCOMMONWIDGETS_EXPORT HtmlDelegate : public QItemDelegate
+{
+public:
+    explicit HtmlDelegate(QObject *parent = nullptr);
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+
+protected:
+    void drawDisplay(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
+                     const QString &text) const override;
+};
+
+} // namespace KIV::Common::Widgets::Controls

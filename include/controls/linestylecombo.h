@@ -1,0 +1,31 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// Picks a Qt pen style ("None", solid, dash, dot, dash dot, dash dot dot), drawing a sample
+/// line in the closed combo and in every row of its list. Hosts read the choice with
+/// getLineStyle() and follow changes through QComboBox::currentIndexChanged.
+class KIVCOMMONWIDGETS_EXPORT LineStyleCombo : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit LineStyleCombo(QWidget *parent = nullptr);
+
+    Qt::PenStyle getLineStyle() const;
+    /// Selects the item offering `style`; a style no item offers leaves the selection unchanged.
+    void setLineStyle(Qt::PenStyle style);
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void populateList();
+};
+
+} // namespace KIV::Common::Widgets::Controls

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// Picks a line weight from 1 to 6 (pen width in pixels), drawing a sample line of that width
+/// in the closed combo and in every row of its list. Hosts read the choice with getLineWeight().
+class KIVCOMMONWIDGETS_EXPORT LineWeightComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit LineWeightComboBox(QWidget *parent = nullptr);
+
+    float getLineWeight() const;
+    /// Selects the item whose weight equals `weight` exactly; other values change nothing.
+    void setLineWeight(float weight);
+
+    void showPopup() override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void populateList();
+};
+
+} // namespace KIV::Common::Widgets::Controls

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+/// A combo box that shows its current item's text rendered as HTML in its closed state. It keeps
+/// the standard list; install a RichTextComboBoxDelegate to render the list as HTML too.
+class KIVCOMMONWIDGETS_EXPORT RichTextComboBox : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit RichTextComboBox(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace KIV::Common::Widgets::Controls

@@ -1,0 +1,83 @@
+#include <controls/linestylecombo.h>
+
+#include <controls/linestyledelegate.h>
+
+#include "pickeritems.h"
+#include "samplepainting.h"
+
+#include <QPainter>
+#include <QStyleOptionComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+LineStyleCombo::LineStyleCombo(QWidget *parent)
+    : QComboBox(parent)
+{
+    setMinimumWidth(80);
+    setItemDelegate(new LineStyleDelegate(this));
+    populateList();
+}
+
+Qt::PenStyle LineStyleCombo::getLineStyle() const
+{
+    return static_cast<Qt::PenStyle>(PickerItems::currentValue(this));
+}
+
+void LineStyleCombo::setLineStyle(Qt::PenStyle style)
+{
+    PickerItems::selectLastMatch(this,
+                                 [style](const QVariant &data) { return data.toInt() == style; });
+}
+
+void LineStyleCombo::showPopup()
+{
+    SamplePainting::widenNarrowPopup(this);
+    QComboBox::showPopup();
+}
+
+void LineStyleCombo::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+    const QRect editField =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+
+    const int penStyle = PickerItems::currentValue(this);
+    QString text = currentText();
+    switch (penStyle) {
+    case Qt::SolidLine:
+        text = QStringLiteral("Solid");
+        break;
+    case Qt::DashLine:
+        text = QStringLiteral("Dash");
+        break;
+    case Qt::DotLine:
+        text = QStringLiteral("Dot");
+        break;
+    case Qt::DashDotLine:
+        text = QStringLiteral("Dash Dot");
+        break;
+    case Qt::DashDotDotLine:
+        text = QStringLiteral("Dash Dot Dot");
+        break;
+    default:
+        break;
+    }
+    painter.drawText(QRectF(editField), text, QTextOption());
+
+    QPen pen(static_cast<Qt::PenStyle>(penStyle));
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.drawLine(fontMetrics().horizontalAdvance(text) + 10, 10, editField.width(), 10);
+}
+
+void LineStyleCombo::populateList()
+{
+    addItem(QIcon(), QStringLiteral("None"), static_cast<int>(Qt::NoPen));
+    for (int style = Qt::SolidLine; style <= Qt::DashDotDotLine; ++style)
+        addItem(QIcon(), QString(), style);
+}
+
+} // namespace KIV::Common::Widgets::Controls
