@@ -70,7 +70,7 @@ inline QString actionsText(const QList<QAction *> &actions)
     QStringList parts;
     for (const QAction *action : actions)
         parts << (action == nullptr || action->isSeparator() ? QStringLiteral("-")
-                                                              : action->text());
+                                                             : action->text());
     return parts.join(QLatin1Char('|'));
 }
 
@@ -95,6 +95,33 @@ inline std::unique_ptr<QMainWindow> mainWindowWithActions(const QStringList &nam
 inline QAction *actionNamed(const QObject *owner, const QString &name)
 {
     return owner->findChild<QAction *>(name, Qt::FindDirectChildrenOnly);
+}
+
+} // namespace TestUtil
+
+// Item models and views.
+
+#include <QAbstractItemModel>
+
+namespace TestUtil {
+
+/// One row of a model as "Ada|ada@example.org", the cells' `role` values as strings.
+inline QString rowText(const QAbstractItemModel *model, int row,
+                       const QModelIndex &parent = QModelIndex(), int role = Qt::DisplayRole)
+{
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(parent); ++column)
+        cells << model->index(row, column, parent).data(role).toString();
+    return cells.join(QLatin1Char('|'));
+}
+
+/// Every top-level row of a model, as rowText() lines joined by '\n'.
+inline QString modelText(const QAbstractItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << rowText(model, row);
+    return rows.join(QLatin1Char('\n'));
 }
 
 } // namespace TestUtil
