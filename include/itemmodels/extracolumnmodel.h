@@ -1,0 +1,57 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QIdentityProxyModel>
+
+namespace KIV::Common::Widgets::ItemModels {
+
+/// An identity proxy that adds a fixed number of columns after the source's columns, for
+/// cells that have no source value such as push buttons (see ButtonItemDelegate). The extra
+/// cells are enabled and selectable, hold no data and have no header text; a host that wants
+/// data there overrides data().
+class KIVCOMMONWIDGETS_EXPORT ExtraColumnModel : public QIdentityProxyModel
+{
+    Q_OBJECT
+public:
+    explicit ExtraColumnModel(int extraColumns, QObject *parent = nullptr);
+    ~ExtraColumnModel() override;
+
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Extra cells are indexes of this model with no source cell behind them.
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &idx) const override;
+    QModelIndex buddy(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QMap<int, QVariant> itemData(const QModelIndex &index) const override;
+    bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override;
+    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                         const QModelIndex &parent) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
+
+private:
+    int sourceColumnCount() const;
+    bool isExtraColumn(const QModelIndex &index) const;
+
+    int extraColumns;
+};
+
+} // namespace KIV::Common::Widgets::ItemModels

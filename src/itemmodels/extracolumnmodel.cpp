@@ -1,0 +1,229 @@
+#include <itemmodels/extracolumnmodel.h>
+
+#include <QItemSelection>
+
+namespace KIV::Common::Widgets::ItemModels {
+
+// An extra cell is an index of this model in a column at or beyond the source's columns. Its
+// internal pointer is that of the source index in column 0 of the same row, so that the
+// row's parent can be found again without a source cell of its own.
+
+ExtraColumnModel::ExtraColumnModel(int extraColumns, QObject *parent)
+    : QIdentityProxyModel(parent)
+    , extraColumns(qMax(1, extraColumns))
+{}
+
+ExtraColumnModel::~ExtraColumnModel() = default;
+
+int ExtraColumnModel::sourceColumnCount() const
+{
+    const QAbstractItemModel *source = sourceModel();
+    return source ? source->columnCount() : 0;
+}
+
+bool ExtraColumnModel::isExtraColumn(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && index.column() >= sourceColumnCount();
+}
+
+int ExtraColumnModel::columnCount(const QModelIndex &parent) const
+{
+    Q_UNUSED(parent)
+    if (!sourceModel())
+        return 0;
+    return sourceModel()->columnCount() + extraColumns;
+}
+
+QVariant ExtraColumnModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (!sourceModel())
+        return QVariant();
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= sourceColumnCount())
+        return QVariant();
+    return QIdentityProxyModel::headerData(section, orientation, role);
+}
+
+QModelIndex ExtraColumnModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const QAbstractItemModel *source = sourceModel();
+    if (!source || row < 0 || column < 0 || isExtraColumn(parent))
+        return QModelIndex();
+    const int sourceColumns = source->columnCount();
+    if (column < sourceColumns)
+        return QIdentityProxyModel::index(row, column, parent);
+    if (column >= sourceColumns + extraColumns)
+        return QModelIndex();
+    if (sourceColumns == 0) {
+        // Nothing to anchor a row to: only the top level has rows then.
+        if (parent.isValid() || row >= source->rowCount())
+            return QModelIndex();
+        return createIndex(row, column);
+    }
+    const QModelIndex first = source->index(row, 0, QIdentityProxyModel::mapToSource(parent));
+    if (!first.isValid())
+        return QModelIndex();
+    return createIndex(row, column, first.internalPointer());
+}
+
+QModelIndex ExtraColumnModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || !sourceModel())
+        return QModelIndex();
+    if (!isExtraColumn(child))
+        return QIdentityProxyModel::parent(child);
+    if (sourceColumnCount() == 0)
+        return QModelIndex();
+    const QModelIndex first =
+        QIdentityProxyModel::mapToSource(createIndex(child.row(), 0, child.internalPointer()));
+    return mapFromSource(first.parent());
+}
+
+QModelIndex ExtraColumnModel::sibling(int row, int column, const QModelIndex &idx) const
+{
+    if (!idx.isValid())
+        return QModelIndex();
+    if (row == idx.row() && column == idx.column())
+        return idx;
+    const int sourceColumns = sourceColumnCount();
+    if (idx.column() < sourceColumns && column < sourceColumns)
+        return QIdentityProxyModel::sibling(row, column, idx);
+    return index(row, column, parent(idx));
+}
+
+QModelIndex ExtraColumnModel::buddy(const QModelIndex &index) const
+{
+    if (isExtraColumn(index))
+        return index;
+    return QIdentityProxyModel::buddy(index);
+}
+
+int ExtraColumnModel::rowCount(const QModelIndex &parent) const
+{
+    if (!sourceModel() || isExtraColumn(parent))
+        return 0;
+    return QIdentityProxyModel::rowCount(parent);
+}
+
+bool ExtraColumnModel::hasChildren(const QModelIndex &parent) const
+{
+    if (!sourceModel() || isExtraColumn(parent))
+        return false;
+    return QIdentityProxyModel::hasChildren(parent);
+}
+
+bool ExtraColumnModel::canFetchMore(const QModelIndex &parent) const
+{
+    if (!sourceModel() || isExtraColumn(parent))
+        return false;
+    return QIdentityProxyModel::canFetchMore(parent);
+}
+
+void ExtraColumnModel::fetchMore(const QModelIndex &parent)
+{
+    if (sourceModel() && !isExtraColumn(parent))
+        QIdentityProxyModel::fetchMore(parent);
+}
+
+QVariant ExtraColumnModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !sourceModel() || index.column() >= sourceColumnCount())
+        return QVariant();
+    return sourceModel()->data(QIdentityProxyModel::mapToSource(index), role);
+}
+
+bool ExtraColumnModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (isExtraColumn(index))
+        return false;
+    return QIdentityProxyModel::setData(index, value, role);
+}
+
+Qt::ItemFlags ExtraColumnModel::flags(const QModelIndex &index) const
+{
+    if (isExtraColumn(index))
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return QIdentityProxyModel::flags(index);
+}
+
+QMap<int, QVariant> ExtraColumnModel::itemData(const QModelIndex &index) const
+{
+    // Generic for extra cells, so that a subclass's data() for them is seen.
+    if (isExtraColumn(index))
+        return QAbstractItemModel::itemData(index);
+    return QIdentityProxyModel::itemData(index);
+}
+
+bool ExtraColumnModel::setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles)
+{
+    if (isExtraColumn(index))
+        return QAbstractItemModel::setItemData(index, roles);
+    return QIdentityProxyModel::setItemData(index, roles);
+}
+
+QModelIndexList ExtraColumnModel::match(const QModelIndex &start, int role, const QVariant &value,
+                                        int hits, Qt::MatchFlags flags) const
+{
+    if (isExtraColumn(start))
+        return QAbstractItemModel::match(start, role, value, hits, flags);
+    return QIdentityProxyModel::match(start, role, value, hits, flags);
+}
+
+QMimeData *ExtraColumnModel::mimeData(const QModelIndexList &indexes) const
+{
+    QModelIndexList cells;
+    cells.reserve(indexes.size());
+    for (const QModelIndex &index : indexes) {
+        if (!isExtraColumn(index))
+            cells.append(index);
+    }
+    if (cells.isEmpty())
+        return nullptr;
+    return QIdentityProxyModel::mimeData(cells);
+}
+
+bool ExtraColumnModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int row,
+                                       int column, const QModelIndex &parent) const
+{
+    if (!sourceModel() || isExtraColumn(parent))
+        return false;
+    // Dropped between rows over an extra column: let the source pick the column.
+    if (column >= sourceColumnCount())
+        column = -1;
+    return sourceModel()->canDropMimeData(data, action, row, column, mapToSource(parent));
+}
+
+bool ExtraColumnModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
+                                    int column, const QModelIndex &parent)
+{
+    if (!sourceModel() || isExtraColumn(parent))
+        return false;
+    if (column >= sourceColumnCount())
+        column = -1;
+    return sourceModel()->dropMimeData(data, action, row, column, mapToSource(parent));
+}
+
+QModelIndex ExtraColumnModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (isExtraColumn(proxyIndex))
+        return QModelIndex();
+    return QIdentityProxyModel::mapToSource(proxyIndex);
+}
+
+QItemSelection ExtraColumnModel::mapSelectionToSource(const QItemSelection &selection) const
+{
+    QItemSelection sourceSelection;
+    const int sourceColumns = sourceColumnCount();
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isValid() || range.left() >= sourceColumns)
+            continue;
+        // Cut the extra columns off a range that reaches them (a selected row, say).
+        const int right = qMin(range.right(), sourceColumns - 1);
+        const QModelIndex topLeft = mapToSource(range.topLeft());
+        const QModelIndex bottomRight = mapToSource(index(range.bottom(), right, range.parent()));
+        if (topLeft.isValid() && bottomRight.isValid())
+            sourceSelection.append(QItemSelectionRange(topLeft, bottomRight));
+    }
+    return sourceSelection;
+}
+
+} // namespace KIV::Common::Widgets::ItemModels
