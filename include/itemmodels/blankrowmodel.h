@@ -6,6 +6,7 @@
 #include <QIdentityProxyModel>
 #include <QList>
 #include <QMap>
+#include <QPointer>
 #include <QString>
 
 namespace KIV::Common::Widgets::ItemModels {
@@ -16,8 +17,11 @@ namespace KIV::Common::Widgets::ItemModels {
 /// appended to the source and filled. If the source refuses the insertion, a value or the
 /// submit of the new row, the row is removed again and the typed values stay in the blank row.
 ///
-///     auto *blank = new BlankRowModel({{tr("Name"), true, true}, {tr("E-mail"), true, true}},
-///     this); blank->setSourceModel(contacts); view->setModel(blank);
+///     const QList<BlankRowColumnArg> columns = {{tr("Add a name"), true, true},
+///                                                {tr("Add an e-mail"), true, true}};
+///     auto *blank = new BlankRowModel(columns, this);
+///     blank->setSourceModel(contacts);
+///     view->setModel(blank);
 class KIVCOMMONWIDGETS_EXPORT BlankRowModel : public QIdentityProxyModel
 {
     Q_OBJECT
@@ -25,6 +29,7 @@ public:
     explicit BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *parent = nullptr);
     ~BlankRowModel() override;
 
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex index(int row, int column,
                       const QModelIndex &parent = QModelIndex()) const override;
@@ -60,6 +65,8 @@ private:
 
     QList<BlankRowColumnArg> columns;
     QMap<int, QString> pendingValues;
+    // sourceModel() costs a lookup of its own on every call; this is read for every cell.
+    QPointer<QAbstractItemModel> currentSource;
 };
 
 } // namespace KIV::Common::Widgets::ItemModels

@@ -3,6 +3,7 @@
 #include <kivcommonwidgets_export.h>
 
 #include <QIdentityProxyModel>
+#include <QPointer>
 
 namespace KIV::Common::Widgets::ItemModels {
 
@@ -17,6 +18,7 @@ public:
     explicit ExtraColumnModel(int extraColumns, QObject *parent = nullptr);
     ~ExtraColumnModel() override;
 
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
@@ -52,6 +54,8 @@ private:
     bool isExtraColumn(const QModelIndex &index) const;
 
     int extraColumns;
+    // sourceModel() costs a lookup of its own on every call; this is read for every cell.
+    QPointer<QAbstractItemModel> currentSource;
 };
 
 } // namespace KIV::Common::Widgets::ItemModels

@@ -12,9 +12,15 @@ BlankRowModel::BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *p
 
 BlankRowModel::~BlankRowModel() = default;
 
+void BlankRowModel::setSourceModel(QAbstractItemModel *sourceModel)
+{
+    currentSource = sourceModel;
+    QIdentityProxyModel::setSourceModel(sourceModel);
+}
+
 int BlankRowModel::blankRow() const
 {
-    const QAbstractItemModel *source = sourceModel();
+    const QAbstractItemModel *source = currentSource.data();
     return source ? source->rowCount() : -1;
 }
 
@@ -37,7 +43,7 @@ void BlankRowModel::emitBlankRowChanged(int firstColumn, int lastColumn)
 
 int BlankRowModel::rowCount(const QModelIndex &parent) const
 {
-    const QAbstractItemModel *source = sourceModel();
+    const QAbstractItemModel *source = currentSource.data();
     if (!source)
         return 0;
     if (!parent.isValid())
@@ -50,26 +56,31 @@ int BlankRowModel::rowCount(const QModelIndex &parent) const
 
 int BlankRowModel::columnCount(const QModelIndex &parent) const
 {
-    if (!sourceModel() || isBlankRow(parent))
+    if (!currentSource.data() || isBlankRow(parent))
         return 0;
     return QIdentityProxyModel::columnCount(parent);
 }
 
 QModelIndex BlankRowModel::index(int row, int column, const QModelIndex &parent) const
 {
-    const QAbstractItemModel *source = sourceModel();
+    const QAbstractItemModel *source = currentSource.data();
     if (!source || row < 0 || column < 0)
         return QModelIndex();
-    if (!parent.isValid()) {
-        const int blank = source->rowCount();
-        if (row == blank)
-            return column < source->columnCount() ? createIndex(row, column) : QModelIndex();
-        if (row > blank)
+    if (parent.isValid()) {
+        if (isBlankRow(parent))
             return QModelIndex();
-    } else if (isBlankRow(parent)) {
-        return QModelIndex();
+        return QIdentityProxyModel::index(row, column, parent);
     }
-    return QIdentityProxyModel::index(row, column, parent);
+    // The top level directly: the identity proxy's way asks this model's own counts first,
+    // which costs as much again as the lookup itself.
+    const int blank = source->rowCount();
+    if (row == blank)
+        return column < source->columnCount() ? createIndex(row, column) : QModelIndex();
+    if (row > blank)
+        return QModelIndex();
+    const QModelIndex sourceIndex = source->index(row, column);
+    return sourceIndex.isValid() ? createIndex(row, column, sourceIndex.internalPointer())
+                                 : QModelIndex();
 }
 
 QModelIndex BlankRowModel::parent(const QModelIndex &child) const
@@ -97,7 +108,7 @@ QModelIndex BlankRowModel::buddy(const QModelIndex &index) const
 
 bool BlankRowModel::hasChildren(const QModelIndex &parent) const
 {
-    if (!sourceModel())
+    if (!currentSource.data())
         return false;
     if (!parent.isValid())
         return true; // at least the blank row
@@ -108,23 +119,23 @@ bool BlankRowModel::hasChildren(const QModelIndex &parent) const
 
 bool BlankRowModel::canFetchMore(const QModelIndex &parent) const
 {
-    if (!sourceModel() || isBlankRow(parent))
+    if (!currentSource.data() || isBlankRow(parent))
         return false;
     return QIdentityProxyModel::canFetchMore(parent);
 }
 
 void BlankRowModel::fetchMore(const QModelIndex &parent)
 {
-    if (sourceModel() && !isBlankRow(parent))
+    if (currentSource.data() && !isBlankRow(parent))
         QIdentityProxyModel::fetchMore(parent);
 }
 
 QVariant BlankRowModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !sourceModel())
+    if (!index.isValid() || !currentSource.data())
         return QVariant();
     if (!isBlankRow(index))
-        return sourceModel()->data(QIdentityProxyModel::mapToSource(index), role);
+        return currentSource.data()->data(QIdentityProxyModel::mapToSource(index), role);
 
     switch (role) {
     case Qt::DisplayRole: {
@@ -145,10 +156,10 @@ QVariant BlankRowModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags BlankRowModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || !sourceModel())
+    if (!index.isValid() || !currentSource.data())
         return QIdentityProxyModel::flags(index);
     if (!isBlankRow(index))
-        return sourceModel()->flags(QIdentityProxyModel::mapToSource(index));
+        return currentSource.data()->flags(QIdentityProxyModel::mapToSource(index));
     if (index.column() < columns.size() && columns.at(index.column()).editable)
         return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
     return Qt::ItemIsSelectable;
@@ -165,7 +176,7 @@ bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int
     if (text.isEmpty() || !verifyRequiredColumns())
         return false;
 
-    QAbstractItemModel *source = sourceModel();
+    QAbstractItemModel *source = currentSource.data();
     const int row = source->rowCount();
     if (!source->insertRow(row))
         return false;
@@ -212,7 +223,7 @@ bool BlankRowModel::setItemData(const QModelIndex &index, const QMap<int, QVaria
 
 QVariant BlankRowModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (!sourceModel())
+    if (!currentSource.data())
         return QVariant();
     if (orientation == Qt::Vertical && section == blankRow())
         return QVariant();
@@ -241,7 +252,7 @@ QMimeData *BlankRowModel::mimeData(const QModelIndexList &indexes) const
 
 bool BlankRowModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    if (!sourceModel())
+    if (!currentSource.data())
         return false;
     if (!parent.isValid() && (row < 0 || count < 0 || row > blankRow() - count))
         return false; // the blank row cannot be removed
@@ -258,7 +269,7 @@ QModelIndex BlankRowModel::mapToSource(const QModelIndex &proxyIndex) const
 QItemSelection BlankRowModel::mapSelectionToSource(const QItemSelection &selection) const
 {
     QItemSelection sourceSelection;
-    if (!sourceModel())
+    if (!currentSource.data())
         return sourceSelection;
     const int blank = blankRow();
     for (const QItemSelectionRange &range : selection) {

@@ -15,9 +15,15 @@ ExtraColumnModel::ExtraColumnModel(int extraColumns, QObject *parent)
 
 ExtraColumnModel::~ExtraColumnModel() = default;
 
+void ExtraColumnModel::setSourceModel(QAbstractItemModel *sourceModel)
+{
+    currentSource = sourceModel;
+    QIdentityProxyModel::setSourceModel(sourceModel);
+}
+
 int ExtraColumnModel::sourceColumnCount() const
 {
-    const QAbstractItemModel *source = sourceModel();
+    const QAbstractItemModel *source = currentSource.data();
     return source ? source->columnCount() : 0;
 }
 
@@ -29,14 +35,14 @@ bool ExtraColumnModel::isExtraColumn(const QModelIndex &index) const
 int ExtraColumnModel::columnCount(const QModelIndex &parent) const
 {
     Q_UNUSED(parent)
-    if (!sourceModel())
+    if (!currentSource.data())
         return 0;
-    return sourceModel()->columnCount() + extraColumns;
+    return currentSource.data()->columnCount() + extraColumns;
 }
 
 QVariant ExtraColumnModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (!sourceModel())
+    if (!currentSource.data())
         return QVariant();
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= sourceColumnCount())
         return QVariant();
@@ -45,7 +51,7 @@ QVariant ExtraColumnModel::headerData(int section, Qt::Orientation orientation, 
 
 QModelIndex ExtraColumnModel::index(int row, int column, const QModelIndex &parent) const
 {
-    const QAbstractItemModel *source = sourceModel();
+    const QAbstractItemModel *source = currentSource.data();
     if (!source || row < 0 || column < 0 || isExtraColumn(parent))
         return QModelIndex();
     const int sourceColumns = source->columnCount();
@@ -67,7 +73,7 @@ QModelIndex ExtraColumnModel::index(int row, int column, const QModelIndex &pare
 
 QModelIndex ExtraColumnModel::parent(const QModelIndex &child) const
 {
-    if (!child.isValid() || !sourceModel())
+    if (!child.isValid() || !currentSource.data())
         return QModelIndex();
     if (!isExtraColumn(child))
         return QIdentityProxyModel::parent(child);
@@ -99,36 +105,36 @@ QModelIndex ExtraColumnModel::buddy(const QModelIndex &index) const
 
 int ExtraColumnModel::rowCount(const QModelIndex &parent) const
 {
-    if (!sourceModel() || isExtraColumn(parent))
+    if (!currentSource.data() || isExtraColumn(parent))
         return 0;
     return QIdentityProxyModel::rowCount(parent);
 }
 
 bool ExtraColumnModel::hasChildren(const QModelIndex &parent) const
 {
-    if (!sourceModel() || isExtraColumn(parent))
+    if (!currentSource.data() || isExtraColumn(parent))
         return false;
     return QIdentityProxyModel::hasChildren(parent);
 }
 
 bool ExtraColumnModel::canFetchMore(const QModelIndex &parent) const
 {
-    if (!sourceModel() || isExtraColumn(parent))
+    if (!currentSource.data() || isExtraColumn(parent))
         return false;
     return QIdentityProxyModel::canFetchMore(parent);
 }
 
 void ExtraColumnModel::fetchMore(const QModelIndex &parent)
 {
-    if (sourceModel() && !isExtraColumn(parent))
+    if (currentSource.data() && !isExtraColumn(parent))
         QIdentityProxyModel::fetchMore(parent);
 }
 
 QVariant ExtraColumnModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !sourceModel() || index.column() >= sourceColumnCount())
+    if (!index.isValid() || !currentSource.data() || index.column() >= sourceColumnCount())
         return QVariant();
-    return sourceModel()->data(QIdentityProxyModel::mapToSource(index), role);
+    return currentSource.data()->data(QIdentityProxyModel::mapToSource(index), role);
 }
 
 bool ExtraColumnModel::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -184,22 +190,22 @@ QMimeData *ExtraColumnModel::mimeData(const QModelIndexList &indexes) const
 bool ExtraColumnModel::canDropMimeData(const QMimeData *data, Qt::DropAction action, int row,
                                        int column, const QModelIndex &parent) const
 {
-    if (!sourceModel() || isExtraColumn(parent))
+    if (!currentSource.data() || isExtraColumn(parent))
         return false;
     // Dropped between rows over an extra column: let the source pick the column.
     if (column >= sourceColumnCount())
         column = -1;
-    return sourceModel()->canDropMimeData(data, action, row, column, mapToSource(parent));
+    return currentSource.data()->canDropMimeData(data, action, row, column, mapToSource(parent));
 }
 
 bool ExtraColumnModel::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
                                     int column, const QModelIndex &parent)
 {
-    if (!sourceModel() || isExtraColumn(parent))
+    if (!currentSource.data() || isExtraColumn(parent))
         return false;
     if (column >= sourceColumnCount())
         column = -1;
-    return sourceModel()->dropMimeData(data, action, row, column, mapToSource(parent));
+    return currentSource.data()->dropMimeData(data, action, row, column, mapToSource(parent));
 }
 
 QModelIndex ExtraColumnModel::mapToSource(const QModelIndex &proxyIndex) const
