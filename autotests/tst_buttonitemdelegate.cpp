@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTableView>
@@ -49,6 +50,8 @@ private slots:
     void clicks_data();
     void clicks();
     void releaseWithoutPressClicks();
+    void hostChangesModelOnClick_data();
+    void hostChangesModelOnClick();
     void noEditorInButtonColumn();
     void looks();
 
@@ -137,6 +140,45 @@ void TestButtonItemDelegate::releaseWithoutPressClicks()
     QVERIFY(
         !extraButtons->editorEvent(&release, model, QStyleOptionViewItem(), model->index(1, 2)));
     QCOMPARE(cells(clicks), QStringLiteral("1,2"));
+}
+
+void TestButtonItemDelegate::hostChangesModelOnClick_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("updates");
+    QTest::newRow("deletes the clicked record")
+        << QStringLiteral("delete") << QStringLiteral("2,2");
+    QTest::newRow("deletes a record above") << QStringLiteral("above") << QStringLiteral("2,2 1,2");
+    QTest::newRow("reloads the table") << QStringLiteral("reload") << QStringLiteral("2,2");
+}
+
+void TestButtonItemDelegate::hostChangesModelOnClick()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, updates);
+
+    // Below the button column a filter, as in a host's record table.
+    source.appendRow({new QStandardItem(QStringLiteral("Cy")), new QStandardItem()});
+    QSortFilterProxyModel filter;
+    filter.setSourceModel(&source);
+    model->setSourceModel(&filter);
+    connect(extraButtons, &ButtonItemDelegate::needsUpdate, view.get(),
+            qOverload<const QModelIndex &>(&QAbstractItemView::update));
+    connect(extraButtons, &ButtonItemDelegate::clicked, this, [&](const QModelIndex &index) {
+        if (change == QLatin1String("delete"))
+            source.removeRow(index.row());
+        else if (change == QLatin1String("above"))
+            source.removeRow(0);
+        else
+            source.clear(); // as QSqlTableModel::select() does
+    });
+    QSignalSpy repaints(extraButtons, &ButtonItemDelegate::needsUpdate);
+    QSignalSpy clicks(extraButtons, &ButtonItemDelegate::clicked);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(model->index(2, 2)).center());
+    QCOMPARE(cells(clicks), QStringLiteral("2,2"));
+    QCOMPARE(cells(repaints), updates);
 }
 
 void TestButtonItemDelegate::noEditorInButtonColumn()

@@ -66,8 +66,15 @@ bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         const auto *mouse = static_cast<QMouseEvent *>(event);
         buttonState = QStyle::State_Raised;
         // A right click (for a context menu) must not press a button such as "Delete".
-        if (mouse->button() == Qt::LeftButton && showsButton(index))
+        if (mouse->button() == Qt::LeftButton && showsButton(index)) {
+            // The host may delete the record or reload the model on a click: repaint the
+            // cell only if it still exists, and where it is now.
+            const QPersistentModelIndex cell(index);
             emit clicked(index);
+            if (cell.isValid())
+                emit needsUpdate(cell);
+            return false;
+        }
         emit needsUpdate(index);
         return false;
     }
