@@ -145,7 +145,14 @@ QWidget *createRecordsPage(QWidget *parent)
     table->setHeaderData(Name, Qt::Horizontal, QStringLiteral("Name"));
     table->setHeaderData(Email, Qt::Horizontal, QStringLiteral("E-mail"));
     table->setHeaderData(Phone, Qt::Horizontal, QStringLiteral("Phone"));
-    table->select();
+    // SQLite reports no row count, so the table loads rows lazily; load them all so the blank
+    // row is really the last.
+    const auto load = [table]() {
+        table->select();
+        while (table->canFetchMore())
+            table->fetchMore();
+    };
+    load();
 
     auto *blank = new BlankRowModel({{QString(), false, false},
                                      {QStringLiteral("Add a contact"), true, true},
@@ -183,12 +190,12 @@ QWidget *createRecordsPage(QWidget *parent)
     QObject::connect(remove, &ButtonItemDelegate::needsUpdate, view,
                      qOverload<const QModelIndex &>(&QAbstractItemView::update));
     QObject::connect(remove, &ButtonItemDelegate::clicked, page,
-                     [actions, table, about](const QModelIndex &index) {
+                     [actions, table, about, load](const QModelIndex &index) {
                          const int row = actions->tableRow(index);
                          if (row < 0)
                              return;
                          if (table->removeRow(row))
-                             table->select();
+                             load();
                          else
                              about->setText(QStringLiteral("The contact could not be deleted: ") +
                                             table->lastError().text());

@@ -16,6 +16,8 @@ namespace KIV::Common::Widgets::ItemModels {
 /// there is held in the proxy until every required column has a value, then one row is
 /// appended to the source and filled. If the source refuses the insertion, a value or the
 /// submit of the new row, the row is removed again and the typed values stay in the blank row.
+/// A source that loads rows lazily (a QSqlTableModel on SQLite) should be loaded fully
+/// (fetchMore() while canFetchMore()), so that the blank row is the last row of the table.
 ///
 ///     const QList<BlankRowColumnArg> columns = {{tr("Add a name"), true, true},
 ///                                                {tr("Add an e-mail"), true, true}};
