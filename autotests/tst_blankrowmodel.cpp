@@ -342,7 +342,13 @@ void TestBlankRowModel::blankRowAtEveryEntryPoint()
     // The blank row is no record: it cannot be removed or selected into the source.
     QVERIFY(!model.removeRow(3));
     QVERIFY(!model.removeRows(2, 2));
+    // Nor can it hold rows or columns: they would land at the source's top level.
+    QVERIFY(!model.insertRow(0, blank));
+    QVERIFY(!model.removeRow(0, blank));
+    QVERIFY(!model.insertColumn(0, blank));
+    QVERIFY(!model.removeColumn(0, blank));
     QCOMPARE(source.rowCount(), 3);
+    QCOMPARE(source.columnCount(), 4);
     const QItemSelection selection(model.index(2, 0), model.index(3, 3));
     QCOMPARE(model.mapSelectionToSource(selection),
              QItemSelection(source.index(2, 0), source.index(2, 3)));

@@ -133,6 +133,24 @@ void TestExtraColumnModel::extraCells()
     QCOMPARE(extra.sibling(0, 2), model.index(0, 2));
     QCOMPARE(model.index(0, 0).siblingAtColumn(1), model.mapFromSource(source.index(0, 1)));
 
+    // Structure changes never reach past the source's own columns.
+    QVERIFY(!model.insertRow(0, extra));
+    QVERIFY(!model.removeRow(0, extra));
+    QVERIFY(!model.removeColumn(2));
+    QVERIFY(!model.removeColumns(1, 2));
+    QVERIFY(!model.insertColumn(3));
+    QCOMPARE(source.rowCount(), 2);
+    QCOMPARE(source.columnCount(), 2);
+    model.sort(3, Qt::DescendingOrder);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Ada"));
+    model.sort(0, Qt::DescendingOrder);
+    QCOMPARE(model.index(0, 0).data().toString(), QStringLiteral("Bob"));
+    model.sort(0, Qt::AscendingOrder);
+    QVERIFY(model.insertColumn(2)); // appends a source column before the extra ones
+    QCOMPARE(source.columnCount(), 3);
+    QCOMPARE(model.columnCount(), 5);
+    QVERIFY(model.removeColumn(2));
+
     QCOMPARE(model.match(model.index(0, 0), Qt::DisplayRole, QStringLiteral("Bob")),
              QModelIndexList{model.index(1, 0)});
     QVERIFY(model.match(model.index(0, 2), Qt::DisplayRole, QStringLiteral("Bob")).isEmpty());

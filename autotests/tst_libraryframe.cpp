@@ -75,10 +75,9 @@ void TestLibraryFrame::iconBundle_data()
     QTest::addColumn<bool>("zlib");
 
     const QString rgba2820 = QStringLiteral("28x20 rgba");
-    for (const char *name :
-         {"bold", "italic", "underline", "strikethrough", "overbar", "superscript", "subscript",
-          "clear", "align-left", "align-center", "align-right", "text-color", "fill-color",
-          "line-color"}) {
+    for (const char *name : {"bold", "italic", "underline", "strikethrough", "overbar",
+                             "superscript", "subscript", "clear", "align-left", "align-center",
+                             "align-right", "text-color", "fill-color", "line-color"}) {
         const QString path = QStringLiteral(":/formatting/") + QLatin1String(name);
         QTest::newRow(qPrintable(path)) << path << QByteArray("png") << rgba2820 << false;
     }
@@ -87,7 +86,8 @@ void TestLibraryFrame::iconBundle_data()
         QTest::newRow(qPrintable(path))
             << path << QByteArray("ico") << QStringLiteral("32x32@32 24x24@32 16x16@32") << true;
     }
-    const struct {
+    const struct
+    {
         const char *path;
         const char *format;
         const char *shape;
@@ -161,12 +161,18 @@ void TestLibraryFrame::aliasesShareTheirPicture_data()
 {
     QTest::addColumn<QString>("alias");
     QTest::addColumn<QString>("original");
-    QTest::newRow("create") << ":/toolbarmanager/create" << ":/general/plus";
-    QTest::newRow("delete") << ":/toolbarmanager/delete" << ":/general/minus";
-    QTest::newRow("up") << ":/toolbarmanager/up" << ":/general/arrow-up";
-    QTest::newRow("down") << ":/toolbarmanager/down" << ":/general/arrow-down";
-    QTest::newRow("add") << ":/toolbarmanager/add" << ":/general/arrow-right";
-    QTest::newRow("remove") << ":/toolbarmanager/remove" << ":/general/arrow-left";
+    QTest::newRow("create") << ":/toolbarmanager/create"
+                            << ":/general/plus";
+    QTest::newRow("delete") << ":/toolbarmanager/delete"
+                            << ":/general/minus";
+    QTest::newRow("up") << ":/toolbarmanager/up"
+                        << ":/general/arrow-up";
+    QTest::newRow("down") << ":/toolbarmanager/down"
+                          << ":/general/arrow-down";
+    QTest::newRow("add") << ":/toolbarmanager/add"
+                         << ":/general/arrow-right";
+    QTest::newRow("remove") << ":/toolbarmanager/remove"
+                            << ":/general/arrow-left";
 }
 
 void TestLibraryFrame::aliasesShareTheirPicture()

@@ -55,7 +55,10 @@ public:
                           Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
                                                                 Qt::MatchWrap)) const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
     QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
 

@@ -250,13 +250,35 @@ QMimeData *BlankRowModel::mimeData(const QModelIndexList &indexes) const
     return QIdentityProxyModel::mimeData(records);
 }
 
+bool BlankRowModel::insertRows(int row, int count, const QModelIndex &parent)
+{
+    // Rows "below" the blank row would land at the source's top level.
+    if (!currentSource || isBlankRow(parent))
+        return false;
+    return QIdentityProxyModel::insertRows(row, count, parent);
+}
+
 bool BlankRowModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    if (!currentSource.data())
+    if (!currentSource || isBlankRow(parent))
         return false;
     if (!parent.isValid() && (row < 0 || count < 0 || row > blankRow() - count))
         return false; // the blank row cannot be removed
     return QIdentityProxyModel::removeRows(row, count, parent);
+}
+
+bool BlankRowModel::insertColumns(int column, int count, const QModelIndex &parent)
+{
+    if (!currentSource || isBlankRow(parent))
+        return false;
+    return QIdentityProxyModel::insertColumns(column, count, parent);
+}
+
+bool BlankRowModel::removeColumns(int column, int count, const QModelIndex &parent)
+{
+    if (!currentSource || isBlankRow(parent))
+        return false;
+    return QIdentityProxyModel::removeColumns(column, count, parent);
 }
 
 QModelIndex BlankRowModel::mapToSource(const QModelIndex &proxyIndex) const

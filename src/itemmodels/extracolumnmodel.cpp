@@ -208,6 +208,44 @@ bool ExtraColumnModel::dropMimeData(const QMimeData *data, Qt::DropAction action
     return currentSource.data()->dropMimeData(data, action, row, column, mapToSource(parent));
 }
 
+bool ExtraColumnModel::insertRows(int row, int count, const QModelIndex &parent)
+{
+    // Rows below an extra cell would land at the source's top level.
+    if (!currentSource || isExtraColumn(parent))
+        return false;
+    return QIdentityProxyModel::insertRows(row, count, parent);
+}
+
+bool ExtraColumnModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (!currentSource || isExtraColumn(parent))
+        return false;
+    return QIdentityProxyModel::removeRows(row, count, parent);
+}
+
+bool ExtraColumnModel::insertColumns(int column, int count, const QModelIndex &parent)
+{
+    // Up to the first extra column the source's columns grow; the extra columns are fixed.
+    if (!currentSource || isExtraColumn(parent) || column > sourceColumnCount())
+        return false;
+    return QIdentityProxyModel::insertColumns(column, count, parent);
+}
+
+bool ExtraColumnModel::removeColumns(int column, int count, const QModelIndex &parent)
+{
+    if (!currentSource || isExtraColumn(parent) || column < 0 || count < 0 ||
+        column > sourceColumnCount() - count)
+        return false;
+    return QIdentityProxyModel::removeColumns(column, count, parent);
+}
+
+void ExtraColumnModel::sort(int column, Qt::SortOrder order)
+{
+    // Extra cells hold nothing to sort by (a header click on a button column, say).
+    if (currentSource && column < sourceColumnCount())
+        QIdentityProxyModel::sort(column, order);
+}
+
 QModelIndex ExtraColumnModel::mapToSource(const QModelIndex &proxyIndex) const
 {
     if (isExtraColumn(proxyIndex))
