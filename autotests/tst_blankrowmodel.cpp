@@ -9,6 +9,7 @@
 #include <QAbstractItemModelTester>
 #include <QColor>
 #include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -88,6 +89,7 @@ private slots:
     void refusedRecordIsTakenBack();
     void blankRowAtEveryEntryPoint();
     void dragData();
+    void blankRowSurvivesLayoutChange();
     void passesModelTester();
     void proxyKeepsBlankRow();
     void proxySortsBlankRowLikeAnyRow();
@@ -384,6 +386,31 @@ void TestBlankRowModel::dragData()
     QVERIFY(model.dropMimeData(data.get(), Qt::CopyAction, -1, -1, model.index(3, 0)));
     QCOMPARE(source.rowCount(), 4);
     QCOMPARE(source.index(3, 0).data().toString(), QStringLiteral("Bob"));
+}
+
+void TestBlankRowModel::blankRowSurvivesLayoutChange()
+{
+    QStandardItemModel source;
+    fillContacts(&source);
+    BlankRowModel model(contactColumns());
+    model.setSourceModel(&source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QItemSelectionModel selection(&model);
+    selection.setCurrentIndex(model.index(3, 1), QItemSelectionModel::NoUpdate);
+    selection.select(QItemSelection(model.index(2, 0), model.index(3, 3)),
+                     QItemSelectionModel::Select);
+    const QPersistentModelIndex cy = model.index(2, 0);
+    QSignalSpy layoutChanged(&model, &QAbstractItemModel::layoutChanged);
+    const int selected = selection.selectedIndexes().size();
+
+    source.sort(0, Qt::DescendingOrder);
+    QCOMPARE(layoutChanged.count(), 1);
+    QCOMPARE(cy.row(), 0);
+    // The view's current cell and the selected rows stay where they were: on the blank row.
+    QCOMPARE(selection.currentIndex(), model.index(3, 1));
+    QVERIFY(selection.isRowSelected(3, QModelIndex()));
+    QVERIFY(selection.isRowSelected(0, QModelIndex()));
+    QCOMPARE(selection.selectedIndexes().size(), selected);
 }
 
 void TestBlankRowModel::passesModelTester()

@@ -7,7 +7,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QItemSelection>
+#include <QItemSelectionModel>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -57,6 +59,7 @@ private slots:
     void extraCellsInATree();
     void selectionAndDragLeaveExtraCells();
     void dropOverExtraColumn();
+    void extraCellsSurviveLayoutChange();
     void viewShowsExtraCells();
     void passesModelTester();
 };
@@ -213,6 +216,27 @@ void TestExtraColumnModel::dropOverExtraColumn()
     QVERIFY(!model.canDropMimeData(data.get(), Qt::CopyAction, -1, -1, model.index(0, 2)));
     QVERIFY(!model.dropMimeData(data.get(), Qt::CopyAction, -1, -1, model.index(0, 2)));
     QCOMPARE(source.rowCount(), 3);
+}
+
+void TestExtraColumnModel::extraCellsSurviveLayoutChange()
+{
+    QStandardItemModel source;
+    fillContacts(&source);
+    ExtraColumnModel model(1);
+    model.setSourceModel(&source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QItemSelectionModel selection(&model);
+    selection.setCurrentIndex(model.index(0, 2), QItemSelectionModel::NoUpdate);
+    selection.select(model.index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QSignalSpy layoutChanged(&model, &QAbstractItemModel::layoutChanged);
+
+    // Ada's row moves down; its button cell and its selected row go with it.
+    source.sort(0, Qt::DescendingOrder);
+    QCOMPARE(layoutChanged.count(), 1);
+    QCOMPARE(selection.currentIndex(), model.index(1, 2));
+    QVERIFY(selection.isRowSelected(1, QModelIndex()));
+    QVERIFY(!selection.isRowSelected(0, QModelIndex()));
+    QCOMPARE(selection.selectedIndexes().size(), 3);
 }
 
 void TestExtraColumnModel::viewShowsExtraCells()

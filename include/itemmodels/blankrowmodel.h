@@ -7,7 +7,9 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+
 #include <QString>
+#include <memory>
 
 namespace KIV::Common::Widgets::ItemModels {
 
@@ -72,6 +74,14 @@ private:
     QMap<int, QString> pendingValues;
     // sourceModel() costs a lookup of its own on every call; this is read for every cell.
     QPointer<QAbstractItemModel> currentSource;
+    // The identity proxy maps persistent indexes through the source across a layout change,
+    // which drops those without a source cell (a view's current cell, a selected row).
+    struct LayoutChange;
+    std::unique_ptr<LayoutChange> layoutChange;
+    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                      QAbstractItemModel::LayoutChangeHint hint);
+    void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
+                             QAbstractItemModel::LayoutChangeHint hint);
 };
 
 } // namespace KIV::Common::Widgets::ItemModels

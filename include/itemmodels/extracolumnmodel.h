@@ -5,6 +5,8 @@
 #include <QIdentityProxyModel>
 #include <QPointer>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::ItemModels {
 
 /// An identity proxy that adds a fixed number of columns after the source's columns, for
@@ -61,6 +63,14 @@ private:
     int extraColumns;
     // sourceModel() costs a lookup of its own on every call; this is read for every cell.
     QPointer<QAbstractItemModel> currentSource;
+    // The identity proxy maps persistent indexes through the source across a layout change,
+    // which drops those without a source cell (a view's current cell, a selected row).
+    struct LayoutChange;
+    std::unique_ptr<LayoutChange> layoutChange;
+    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                      QAbstractItemModel::LayoutChangeHint hint);
+    void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
+                             QAbstractItemModel::LayoutChangeHint hint);
 };
 
 } // namespace KIV::Common::Widgets::ItemModels

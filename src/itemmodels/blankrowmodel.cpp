@@ -5,6 +5,30 @@
 
 namespace KIV::Common::Widgets::ItemModels {
 
+struct BlankRowModel::LayoutChange
+{
+    QModelIndexList proxyIndexes;
+    // Per proxy index: its source cell, or for a cell without one in the blank row nothing, its
+    // column kept.
+    QList<QPersistentModelIndex> sourceIndexes;
+    QList<int> columns; // -1 for a cell with a source cell
+};
+
+namespace {
+
+QList<QPersistentModelIndex> mapParents(const QAbstractProxyModel *proxy,
+                                        const QList<QPersistentModelIndex> &sourceParents)
+{
+    QList<QPersistentModelIndex> parents;
+    parents.reserve(sourceParents.size());
+    for (const QPersistentModelIndex &parent : sourceParents)
+        parents << QPersistentModelIndex(parent.isValid() ? proxy->mapFromSource(parent)
+                                                          : QModelIndex());
+    return parents;
+}
+
+} // namespace
+
 BlankRowModel::BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *parent)
     : QIdentityProxyModel(parent)
     , columns(columns)
@@ -14,8 +38,21 @@ BlankRowModel::~BlankRowModel() = default;
 
 void BlankRowModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
+    if (currentSource) {
+        disconnect(currentSource, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
+        disconnect(currentSource, &QAbstractItemModel::layoutChanged, this, nullptr);
+    }
     currentSource = sourceModel;
     QIdentityProxyModel::setSourceModel(sourceModel);
+    if (!sourceModel)
+        return;
+    // Replace the identity proxy's own handling of layout changes.
+    disconnect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
+    disconnect(sourceModel, &QAbstractItemModel::layoutChanged, this, nullptr);
+    connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &BlankRowModel::sourceLayoutAboutToBeChanged);
+    connect(sourceModel, &QAbstractItemModel::layoutChanged, this,
+            &BlankRowModel::sourceLayoutChanged);
 }
 
 int BlankRowModel::blankRow() const
@@ -320,6 +357,36 @@ bool BlankRowModel::verifyRequiredColumns()
             return false;
     }
     return true;
+}
+
+void BlankRowModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                                 QAbstractItemModel::LayoutChangeHint hint)
+{
+    emit layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
+    layoutChange = std::make_unique<LayoutChange>();
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex &proxyIndex : persistent) {
+        const bool blank = isBlankRow(proxyIndex);
+        layoutChange->proxyIndexes << proxyIndex;
+        layoutChange->sourceIndexes << QPersistentModelIndex(
+            blank ? QModelIndex() : QIdentityProxyModel::mapToSource(proxyIndex));
+        layoutChange->columns << (blank ? proxyIndex.column() : -1);
+    }
+}
+
+void BlankRowModel::sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                        QAbstractItemModel::LayoutChangeHint hint)
+{
+    if (layoutChange) {
+        for (int i = 0; i < layoutChange->proxyIndexes.size(); ++i) {
+            const int column = layoutChange->columns.at(i);
+            changePersistentIndex(layoutChange->proxyIndexes.at(i),
+                                  column >= 0 ? index(blankRow(), column)
+                                              : mapFromSource(layoutChange->sourceIndexes.at(i)));
+        }
+        layoutChange.reset();
+    }
+    emit layoutChanged(mapParents(this, sourceParents), hint);
 }
 
 } // namespace KIV::Common::Widgets::ItemModels

@@ -4,6 +4,30 @@
 
 namespace KIV::Common::Widgets::ItemModels {
 
+struct ExtraColumnModel::LayoutChange
+{
+    QModelIndexList proxyIndexes;
+    // Per proxy index: its source cell, or for a cell without one (an extra cell) the first source
+    // cell of its row.
+    QList<QPersistentModelIndex> sourceIndexes;
+    QList<int> columns; // -1 for a cell with a source cell
+};
+
+namespace {
+
+QList<QPersistentModelIndex> mapParents(const QAbstractProxyModel *proxy,
+                                        const QList<QPersistentModelIndex> &sourceParents)
+{
+    QList<QPersistentModelIndex> parents;
+    parents.reserve(sourceParents.size());
+    for (const QPersistentModelIndex &parent : sourceParents)
+        parents << QPersistentModelIndex(parent.isValid() ? proxy->mapFromSource(parent)
+                                                          : QModelIndex());
+    return parents;
+}
+
+} // namespace
+
 // An extra cell is an index of this model in a column at or beyond the source's columns. Its
 // internal pointer is that of the source index in column 0 of the same row, so that the
 // row's parent can be found again without a source cell of its own.
@@ -17,8 +41,21 @@ ExtraColumnModel::~ExtraColumnModel() = default;
 
 void ExtraColumnModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
+    if (currentSource) {
+        disconnect(currentSource, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
+        disconnect(currentSource, &QAbstractItemModel::layoutChanged, this, nullptr);
+    }
     currentSource = sourceModel;
     QIdentityProxyModel::setSourceModel(sourceModel);
+    if (!sourceModel)
+        return;
+    // Replace the identity proxy's own handling of layout changes.
+    disconnect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
+    disconnect(sourceModel, &QAbstractItemModel::layoutChanged, this, nullptr);
+    connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &ExtraColumnModel::sourceLayoutAboutToBeChanged);
+    connect(sourceModel, &QAbstractItemModel::layoutChanged, this,
+            &ExtraColumnModel::sourceLayoutChanged);
 }
 
 int ExtraColumnModel::sourceColumnCount() const
@@ -268,6 +305,45 @@ QItemSelection ExtraColumnModel::mapSelectionToSource(const QItemSelection &sele
             sourceSelection.append(QItemSelectionRange(topLeft, bottomRight));
     }
     return sourceSelection;
+}
+
+void ExtraColumnModel::sourceLayoutAboutToBeChanged(
+    const QList<QPersistentModelIndex> &sourceParents, QAbstractItemModel::LayoutChangeHint hint)
+{
+    emit layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
+    layoutChange = std::make_unique<LayoutChange>();
+    const bool anchored = sourceColumnCount() > 0;
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex &proxyIndex : persistent) {
+        const bool extra = isExtraColumn(proxyIndex);
+        QModelIndex sourceIndex;
+        if (!extra)
+            sourceIndex = QIdentityProxyModel::mapToSource(proxyIndex);
+        else if (anchored)
+            sourceIndex = QIdentityProxyModel::mapToSource(
+                createIndex(proxyIndex.row(), 0, proxyIndex.internalPointer()));
+        layoutChange->proxyIndexes << proxyIndex;
+        layoutChange->sourceIndexes << QPersistentModelIndex(sourceIndex);
+        layoutChange->columns << (extra ? proxyIndex.column() : -1);
+    }
+}
+
+void ExtraColumnModel::sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                           QAbstractItemModel::LayoutChangeHint hint)
+{
+    if (layoutChange) {
+        for (int i = 0; i < layoutChange->proxyIndexes.size(); ++i) {
+            const int column = layoutChange->columns.at(i);
+            QModelIndex moved = mapFromSource(layoutChange->sourceIndexes.at(i));
+            // An extra cell follows the first source cell of its row.
+            if (column >= 0)
+                moved =
+                    moved.isValid() ? index(moved.row(), column, moved.parent()) : QModelIndex();
+            changePersistentIndex(layoutChange->proxyIndexes.at(i), moved);
+        }
+        layoutChange.reset();
+    }
+    emit layoutChanged(mapParents(this, sourceParents), hint);
 }
 
 } // namespace KIV::Common::Widgets::ItemModels
