@@ -7,8 +7,8 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
-
 #include <QString>
+
 #include <memory>
 
 namespace KIV::Common::Widgets::ItemModels {
@@ -65,6 +65,10 @@ public:
     QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
 
 private:
+    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                      QAbstractItemModel::LayoutChangeHint hint);
+    void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
+                             QAbstractItemModel::LayoutChangeHint hint);
     bool verifyRequiredColumns();
     bool isBlankRow(const QModelIndex &index) const;
     int blankRow() const;
@@ -75,13 +79,10 @@ private:
     // sourceModel() costs a lookup of its own on every call; this is read for every cell.
     QPointer<QAbstractItemModel> currentSource;
     // The identity proxy maps persistent indexes through the source across a layout change,
-    // which drops those without a source cell (a view's current cell, a selected row).
+    // which drops those without a source cell (a view's current cell, a selected row), so
+    // sourceLayoutAboutToBeChanged() and sourceLayoutChanged() handle layout changes instead.
     struct LayoutChange;
     std::unique_ptr<LayoutChange> layoutChange;
-    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
-                                      QAbstractItemModel::LayoutChangeHint hint);
-    void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
-                             QAbstractItemModel::LayoutChangeHint hint);
 };
 
 } // namespace KIV::Common::Widgets::ItemModels

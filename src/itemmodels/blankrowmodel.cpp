@@ -8,10 +8,9 @@ namespace KIV::Common::Widgets::ItemModels {
 struct BlankRowModel::LayoutChange
 {
     QModelIndexList proxyIndexes;
-    // Per proxy index: its source cell, or for a cell without one in the blank row nothing, its
-    // column kept.
+    // Per proxy index its source cell; none for a blank-row cell, which keeps its column.
     QList<QPersistentModelIndex> sourceIndexes;
-    QList<int> columns; // -1 for a cell with a source cell
+    QList<int> columns; // a blank-row cell's column, otherwise -1
 };
 
 namespace {

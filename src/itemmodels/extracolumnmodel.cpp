@@ -7,10 +7,9 @@ namespace KIV::Common::Widgets::ItemModels {
 struct ExtraColumnModel::LayoutChange
 {
     QModelIndexList proxyIndexes;
-    // Per proxy index: its source cell, or for a cell without one (an extra cell) the first source
-    // cell of its row.
+    // Per proxy index its source cell; for an extra cell the first source cell of its row.
     QList<QPersistentModelIndex> sourceIndexes;
-    QList<int> columns; // -1 for a cell with a source cell
+    QList<int> columns; // an extra cell's column, otherwise -1
 };
 
 namespace {
