@@ -184,3 +184,30 @@ inline QImage paintItem(const QAbstractItemDelegate *delegate, QStyleOptionViewI
 }
 
 } // namespace TestUtil
+
+// Item models and views.
+
+#include <QAbstractItemModel>
+
+namespace TestUtil {
+
+/// One row of a model as "Ada|ada@example.org", the cells' `role` values as strings.
+inline QString rowText(const QAbstractItemModel *model, int row,
+                       const QModelIndex &parent = QModelIndex(), int role = Qt::DisplayRole)
+{
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(parent); ++column)
+        cells << model->index(row, column, parent).data(role).toString();
+    return cells.join(QLatin1Char('|'));
+}
+
+/// Every top-level row of a model, as rowText() lines joined by '\n'.
+inline QString modelText(const QAbstractItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row)
+        rows << rowText(model, row);
+    return rows.join(QLatin1Char('\n'));
+}
+
+} // namespace TestUtil

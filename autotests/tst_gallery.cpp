@@ -13,6 +13,7 @@ class TestGallery : public QObject
 private slots:
     void everyPageRenders();
     void unknownPageFails();
+    void recordsScreenshotLeavesUserDataAlone();
 
 private:
     // Runs the gallery offscreen; returns its standard output, or with `withErrors` both streams.
@@ -73,6 +74,28 @@ void TestGallery::unknownPageFails()
         &rc);
     QCOMPARE(rc, 2);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.png"))));
+}
+
+// Record tables: with --screenshot the "Records" page works on a database of its own.
+void TestGallery::recordsScreenshotLeavesUserDataAlone()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    process.setProcessEnvironment(env);
+    const QString file = home.filePath(QStringLiteral("records.png"));
+    process.start(QStringLiteral(KIV_GALLERY_PATH),
+                  {QStringLiteral("--page"), QStringLiteral("Records"),
+                   QStringLiteral("--screenshot"), file});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), 0);
+    QVERIFY(!QImage(file).isNull());
+    QVERIFY(!QDir(home.filePath(QStringLiteral("data"))).exists());
 }
 
 QTEST_GUILESS_MAIN(TestGallery)

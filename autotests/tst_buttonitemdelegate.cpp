@@ -1,0 +1,260 @@
+// ButtonItemDelegate in a real table view: clicks, the visibility role, double-clicks and keys
+// that open no editor, and the pixels of its hovered, pressed and hidden looks.
+
+#include "testutil.h"
+
+#include <buttonitemdelegate.h>
+#include <itemmodels/extracolumnmodel.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStyleFactory>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+
+using KIV::Common::Widgets::ButtonItemDelegate;
+using KIV::Common::Widgets::ItemModels::ExtraColumnModel;
+
+namespace {
+
+const int ShowButtonRole = Qt::UserRole + 1;
+
+QString cells(const QSignalSpy &spy)
+{
+    QStringList list;
+    for (const QList<QVariant> &arguments : spy) {
+        const QModelIndex index = arguments.at(0).toModelIndex();
+        list << QStringLiteral("%1,%2").arg(index.row()).arg(index.column());
+    }
+    return list.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestButtonItemDelegate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void clicks_data();
+    void clicks();
+    void releaseWithoutPressClicks();
+    void hostChangesModelOnClick_data();
+    void hostChangesModelOnClick();
+    void noEditorInButtonColumn();
+    void looks();
+
+private:
+    QStandardItemModel source;
+    ExtraColumnModel *model = nullptr;
+    std::unique_ptr<QTableView> view;
+    ButtonItemDelegate *extraButtons = nullptr; // on the extra column, every cell
+    ButtonItemDelegate *nameButtons = nullptr;  // on the editable name column, by role
+};
+
+void TestButtonItemDelegate::initTestCase()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+}
+
+void TestButtonItemDelegate::init()
+{
+    source.clear();
+    for (const char *name : {"Ada", "Bob"}) {
+        auto *item = new QStandardItem(QString::fromLatin1(name));
+        item->setData(QByteArray(name) == "Ada", ShowButtonRole);
+        source.appendRow({item, new QStandardItem(QStringLiteral("mail"))});
+    }
+    view = std::make_unique<QTableView>();
+    model = new ExtraColumnModel(1, view.get());
+    model->setSourceModel(&source);
+    view->setModel(model);
+    extraButtons = new ButtonItemDelegate(QStringLiteral("Delete"),
+                                          QStringLiteral(":/general/unpin"), -1, view.get());
+    nameButtons =
+        new ButtonItemDelegate(QStringLiteral("Open"), QString(), ShowButtonRole, view.get());
+    view->setItemDelegateForColumn(2, extraButtons);
+    view->setItemDelegateForColumn(0, nameButtons);
+    view->resize(400, 200);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+}
+
+void TestButtonItemDelegate::cleanup()
+{
+    view.reset();
+}
+
+void TestButtonItemDelegate::clicks_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("updates");
+
+    QTest::newRow("extra column") << 1 << 2 << int(Qt::LeftButton) << QStringLiteral("1,2")
+                                  << QStringLiteral("1,2 1,2");
+    QTest::newRow("shown by its role")
+        << 0 << 0 << int(Qt::LeftButton) << QStringLiteral("0,0") << QStringLiteral("0,0 0,0");
+    QTest::newRow("hidden by its role: repaint only")
+        << 1 << 0 << int(Qt::LeftButton) << QString() << QStringLiteral("1,0 1,0");
+    QTest::newRow("right button: no click")
+        << 1 << 2 << int(Qt::RightButton) << QString() << QStringLiteral("1,2 1,2");
+}
+
+void TestButtonItemDelegate::clicks()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, button);
+    QFETCH(QString, clicked);
+    QFETCH(QString, updates);
+
+    ButtonItemDelegate *delegate = column == 2 ? extraButtons : nameButtons;
+    QSignalSpy clicks(delegate, &ButtonItemDelegate::clicked);
+    QSignalSpy repaints(delegate, &ButtonItemDelegate::needsUpdate);
+    const QPoint center = view->visualRect(model->index(row, column)).center();
+    QTest::mouseClick(view->viewport(), Qt::MouseButton(button), Qt::NoModifier, center);
+    QCOMPARE(cells(clicks), clicked);
+    QCOMPARE(cells(repaints), updates);
+}
+
+void TestButtonItemDelegate::releaseWithoutPressClicks()
+{
+    // The press position is not tracked: a release alone is a click.
+    QSignalSpy clicks(extraButtons, &ButtonItemDelegate::clicked);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QVERIFY(
+        !extraButtons->editorEvent(&release, model, QStyleOptionViewItem(), model->index(1, 2)));
+    QCOMPARE(cells(clicks), QStringLiteral("1,2"));
+}
+
+void TestButtonItemDelegate::hostChangesModelOnClick_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("updates");
+    QTest::newRow("deletes the clicked record")
+        << QStringLiteral("delete") << QStringLiteral("2,2");
+    QTest::newRow("deletes a record above") << QStringLiteral("above") << QStringLiteral("2,2 1,2");
+    QTest::newRow("reloads the table") << QStringLiteral("reload") << QStringLiteral("2,2");
+}
+
+void TestButtonItemDelegate::hostChangesModelOnClick()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, updates);
+
+    // Below the button column a filter, as in a host's record table.
+    source.appendRow({new QStandardItem(QStringLiteral("Cy")), new QStandardItem()});
+    QSortFilterProxyModel filter;
+    filter.setSourceModel(&source);
+    model->setSourceModel(&filter);
+    connect(extraButtons, &ButtonItemDelegate::needsUpdate, view.get(),
+            qOverload<const QModelIndex &>(&QAbstractItemView::update));
+    connect(extraButtons, &ButtonItemDelegate::clicked, this, [&](const QModelIndex &index) {
+        if (change == QLatin1String("delete"))
+            source.removeRow(index.row());
+        else if (change == QLatin1String("above"))
+            source.removeRow(0);
+        else
+            source.clear(); // as QSqlTableModel::select() does
+    });
+    QSignalSpy repaints(extraButtons, &ButtonItemDelegate::needsUpdate);
+    QSignalSpy clicks(extraButtons, &ButtonItemDelegate::clicked);
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(model->index(2, 2)).center());
+    QCOMPARE(cells(clicks), QStringLiteral("2,2"));
+    QCOMPARE(cells(repaints), updates);
+}
+
+void TestButtonItemDelegate::noEditorInButtonColumn()
+{
+    QSignalSpy clicks(nameButtons, &ButtonItemDelegate::clicked);
+    const QModelIndex ada = model->index(0, 0);
+    QVERIFY(model->flags(ada) & Qt::ItemIsEditable);
+    const QPoint center = view->visualRect(ada).center();
+
+    // A double-click arrives as press, release, double-click, release; the double-click event
+    // itself is consumed: it opens no editor and is no click of its own.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, center);
+    QCOMPARE(clicks.count(), 1);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, center, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &doubleClick);
+    QCOMPARE(clicks.count(), 1);
+    QVERIFY(!view->findChild<QLineEdit *>());
+    view->setCurrentIndex(ada);
+    QTest::keyClick(view.get(), Qt::Key_X);
+    QTest::keyClick(view.get(), Qt::Key_F2);
+    QVERIFY(!view->findChild<QLineEdit *>());
+    QCOMPARE(source.item(0)->text(), QStringLiteral("Ada"));
+
+    // The e-mail column keeps its editor.
+    view->setCurrentIndex(model->index(0, 1));
+    QTest::keyClick(view.get(), Qt::Key_X);
+    QVERIFY(view->findChild<QLineEdit *>());
+}
+
+void TestButtonItemDelegate::looks()
+{
+    const auto paint = [this](ButtonItemDelegate *delegate, const QModelIndex &index,
+                              QStyle::State state) {
+        QImage image(80, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(view.get());
+        option.rect = image.rect();
+        option.state = state;
+        option.widget = view.get();
+        delegate->paint(&painter, option, index);
+        return image;
+    };
+    QImage blank(80, 24, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    const QStyle::State plain = QStyle::State_Enabled;
+    const QStyle::State hovered = QStyle::State_Enabled | QStyle::State_MouseOver;
+    const QModelIndex ada = model->index(0, 0);
+
+    // A hidden cell is left alone entirely, even when selected.
+    QCOMPARE(paint(nameButtons, model->index(1, 0), hovered | QStyle::State_Selected), blank);
+    const QImage flat = paint(nameButtons, ada, plain);
+    QVERIFY(flat != blank);
+    const QImage raised = paint(nameButtons, ada, hovered);
+
+    // Pressing sinks the hovered button; the sunken look shows in the hovered cell only.
+    const QPoint center = view->visualRect(ada).center();
+    QMouseEvent pressEvent(QEvent::MouseButtonPress, center, Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+    QStyleOptionViewItem option;
+    nameButtons->editorEvent(&pressEvent, model, option, ada);
+    const QImage sunken = paint(nameButtons, ada, hovered);
+    QVERIFY(sunken != raised);
+    QCOMPARE(paint(nameButtons, ada, plain), flat);
+    QMouseEvent releaseEvent(QEvent::MouseButtonRelease, center, Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier);
+    nameButtons->editorEvent(&releaseEvent, model, option, ada);
+    QCOMPARE(paint(nameButtons, ada, hovered), raised);
+
+    // The icon is drawn: the extra column's button differs from a text-only one.
+    const ButtonItemDelegate textOnly(QStringLiteral("Delete"), QString(), -1, nullptr);
+    QVERIFY(paint(extraButtons, model->index(0, 2), hovered) !=
+            paint(const_cast<ButtonItemDelegate *>(&textOnly), model->index(0, 2), hovered));
+}
+
+QTEST_MAIN(TestButtonItemDelegate)
+#include "tst_buttonitemdelegate.moc"

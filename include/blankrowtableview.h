@@ -1,0 +1,26 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QTableView>
+
+namespace KIV::Common::Widgets {
+
+/// A table view for a model that ends in a blank row (ItemModels::BlankRowModel): Tab and
+/// Backtab in the last row move into the record above it, one column to the right or left,
+/// so that after a completing edit the user goes on typing in the record just created.
+class KIVCOMMONWIDGETS_EXPORT BlankRowTableView : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit BlankRowTableView(QWidget *parent = nullptr);
+    ~BlankRowTableView() override;
+
+    void setModel(QAbstractItemModel *model) override;
+
+protected:
+    QModelIndex moveCursor(QAbstractItemView::CursorAction action,
+                           Qt::KeyboardModifiers modifiers) override;
+};
+
+} // namespace KIV::Common::Widgets

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QIcon>
+#include <QStyledItemDelegate>
+
+namespace KIV::Common::Widgets {
+
+/// Paints a flat push button (text and/or icon) in each cell of the column it is set on and
+/// reports a left click on it as clicked(). With a visibility role other than -1, only cells
+/// whose value for that role is true show a button. Connect needsUpdate() to the view's
+/// update(QModelIndex) so the pressed look is repainted, and enable mouse tracking on the view
+/// for the hover look:
+///
+///     auto *remove = new ButtonItemDelegate(tr("Delete"), QString(), -1, view);
+///     view->setItemDelegateForColumn(3, remove);
+///     view->setMouseTracking(true);
+///     connect(remove, &ButtonItemDelegate::needsUpdate, view,
+///             qOverload<const QModelIndex &>(&QAbstractItemView::update));
+///     connect(remove, &ButtonItemDelegate::clicked, this, &Host::deleteRecord);
+class KIVCOMMONWIDGETS_EXPORT ButtonItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    ButtonItemDelegate(const QString &text, const QString &iconPath, int visibilityRole,
+                       QObject *parent);
+    ~ButtonItemDelegate() override;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option,
+               const QModelIndex &index) const override;
+    bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
+                     const QModelIndex &index) override;
+
+signals:
+    void clicked(QModelIndex index);
+    void needsUpdate(QModelIndex index);
+
+private:
+    bool showsButton(const QModelIndex &index) const;
+
+    int buttonState;
+    int visibilityRole;
+    QString text;
+    QString iconPath;
+    QIcon icon; // made once from iconPath
+};
+
+} // namespace KIV::Common::Widgets

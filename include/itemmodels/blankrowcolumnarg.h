@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace KIV::Common::Widgets::ItemModels {
+
+/// Describes one column of the blank row of a BlankRowModel: the prompt it shows while empty,
+/// whether the user may type into it, and whether the new record needs a value there.
+/// Hosts pass one per column, in column order: `{tr("Click to add a name"), true, true}`.
+struct BlankRowColumnArg
+{
+    QString text;
+    bool editable = false;
+    bool required = false;
+};
+
+} // namespace KIV::Common::Widgets::ItemModels

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <itemmodels/blankrowcolumnarg.h>
+#include <kivcommonwidgets_export.h>
+
+#include <QIdentityProxyModel>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+namespace KIV::Common::Widgets::ItemModels {
+
+/// An identity proxy over a flat (list or table) model that ends in a blank row where the user
+/// types a new record. The blank row shows each column's prompt in light grey; what is typed
+/// there is held in the proxy until every required column has a value, then one row is
+/// appended to the source and filled. If the source refuses the insertion, a value or the
+/// submit of the new row, the row is removed again and the typed values stay in the blank row.
+/// A source that loads rows lazily (a QSqlTableModel on SQLite) should be loaded fully
+/// (fetchMore() while canFetchMore()), so that the blank row is the last row of the table.
+///
+///     const QList<BlankRowColumnArg> columns = {{tr("Add a name"), true, true},
+///                                                {tr("Add an e-mail"), true, true}};
+///     auto *blank = new BlankRowModel(columns, this);
+///     blank->setSourceModel(contacts);
+///     view->setModel(blank);
+class KIVCOMMONWIDGETS_EXPORT BlankRowModel : public QIdentityProxyModel
+{
+    Q_OBJECT
+public:
+    explicit BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *parent = nullptr);
+    ~BlankRowModel() override;
+
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // The blank row has no source cell behind it; these keep it out of the source.
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &idx) const override;
+    QModelIndex buddy(const QModelIndex &index) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    QMap<int, QVariant> itemData(const QModelIndex &index) const override;
+    bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
+
+private:
+    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                      QAbstractItemModel::LayoutChangeHint hint);
+    void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
+                             QAbstractItemModel::LayoutChangeHint hint);
+    bool verifyRequiredColumns();
+    bool isBlankRow(const QModelIndex &index) const;
+    int blankRow() const;
+    void emitBlankRowChanged(int firstColumn, int lastColumn);
+
+    QList<BlankRowColumnArg> columns;
+    QMap<int, QString> pendingValues;
+    // sourceModel() costs a lookup of its own on every call; this is read for every cell.
+    QPointer<QAbstractItemModel> currentSource;
+    // The identity proxy maps persistent indexes through the source across a layout change,
+    // which drops those without a source cell (a view's current cell, a selected row), so
+    // sourceLayoutAboutToBeChanged() and sourceLayoutChanged() handle layout changes instead.
+    struct LayoutChange;
+    std::unique_ptr<LayoutChange> layoutChange;
+};
+
+} // namespace KIV::Common::Widgets::ItemModels

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QSortFilterProxyModel>
+
+namespace KIV::Common::Widgets::ItemModels {
+
+/// A sort/filter proxy for the top of a BlankRowModel: the last row of its source (the blank
+/// row) is always accepted, so the user can add a record while a filter is set. Sorting treats
+/// that row like any other.
+class KIVCOMMONWIDGETS_EXPORT BlankRowProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit BlankRowProxyModel(QObject *parent = nullptr);
+    ~BlankRowProxyModel() override;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+};
+
+} // namespace KIV::Common::Widgets::ItemModels

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QIdentityProxyModel>
+#include <QPointer>
+
+#include <memory>
+
+namespace KIV::Common::Widgets::ItemModels {
+
+/// An identity proxy that adds a fixed number of columns after the source's columns, for
+/// cells that have no source value such as push buttons (see ButtonItemDelegate). The extra
+/// cells are enabled and selectable, hold no data and have no header text; a host that wants
+/// data there overrides data().
+class KIVCOMMONWIDGETS_EXPORT ExtraColumnModel : public QIdentityProxyModel
+{
+    Q_OBJECT
+public:
+    explicit ExtraColumnModel(int extraColumns, QObject *parent = nullptr);
+    ~ExtraColumnModel() override;
+
+    void setSourceModel(QAbstractItemModel *sourceModel) override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+    // Extra cells are indexes of this model with no source cell behind them.
+    QModelIndex index(int row, int column,
+                      const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex &idx) const override;
+    QModelIndex buddy(const QModelIndex &index) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex &parent) const override;
+    void fetchMore(const QModelIndex &parent) override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QMap<int, QVariant> itemData(const QModelIndex &index) const override;
+    bool setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles) override;
+    QModelIndexList match(const QModelIndex &start, int role, const QVariant &value, int hits = 1,
+                          Qt::MatchFlags flags = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                                Qt::MatchWrap)) const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    bool canDropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                         const QModelIndex &parent) const override;
+    bool dropMimeData(const QMimeData *data, Qt::DropAction action, int row, int column,
+                      const QModelIndex &parent) override;
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
+    QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
+
+private:
+    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                      QAbstractItemModel::LayoutChangeHint hint);
+    void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
+                             QAbstractItemModel::LayoutChangeHint hint);
+    int sourceColumnCount() const;
+    bool isExtraColumn(const QModelIndex &index) const;
+
+    int extraColumns;
+    // sourceModel() costs a lookup of its own on every call; this is read for every cell.
+    QPointer<QAbstractItemModel> currentSource;
+    // The identity proxy maps persistent indexes through the source across a layout change,
+    // which drops those without a source cell (a view's current cell, a selected row), so
+    // sourceLayoutAboutToBeChanged() and sourceLayoutChanged() handle layout changes instead.
+    struct LayoutChange;
+    std::unique_ptr<LayoutChange> layoutChange;
+};
+
+} // namespace KIV::Common::Widgets::ItemModels

@@ -1,0 +1,391 @@
+#include <itemmodels/blankrowmodel.h>
+
+#include <QColor>
+#include <QItemSelection>
+
+namespace KIV::Common::Widgets::ItemModels {
+
+struct BlankRowModel::LayoutChange
+{
+    QModelIndexList proxyIndexes;
+    // Per proxy index its source cell; none for a blank-row cell, which keeps its column.
+    QList<QPersistentModelIndex> sourceIndexes;
+    QList<int> columns; // a blank-row cell's column, otherwise -1
+};
+
+namespace {
+
+QList<QPersistentModelIndex> mapParents(const QAbstractProxyModel *proxy,
+                                        const QList<QPersistentModelIndex> &sourceParents)
+{
+    QList<QPersistentModelIndex> parents;
+    parents.reserve(sourceParents.size());
+    for (const QPersistentModelIndex &parent : sourceParents)
+        parents << QPersistentModelIndex(parent.isValid() ? proxy->mapFromSource(parent)
+                                                          : QModelIndex());
+    return parents;
+}
+
+} // namespace
+
+BlankRowModel::BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *parent)
+    : QIdentityProxyModel(parent)
+    , columns(columns)
+{}
+
+BlankRowModel::~BlankRowModel() = default;
+
+void BlankRowModel::setSourceModel(QAbstractItemModel *sourceModel)
+{
+    if (currentSource) {
+        disconnect(currentSource, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
+        disconnect(currentSource, &QAbstractItemModel::layoutChanged, this, nullptr);
+    }
+    currentSource = sourceModel;
+    QIdentityProxyModel::setSourceModel(sourceModel);
+    if (!sourceModel)
+        return;
+    // Replace the identity proxy's own handling of layout changes.
+    disconnect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
+    disconnect(sourceModel, &QAbstractItemModel::layoutChanged, this, nullptr);
+    connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
+            &BlankRowModel::sourceLayoutAboutToBeChanged);
+    connect(sourceModel, &QAbstractItemModel::layoutChanged, this,
+            &BlankRowModel::sourceLayoutChanged);
+}
+
+int BlankRowModel::blankRow() const
+{
+    const QAbstractItemModel *source = currentSource.data();
+    return source ? source->rowCount() : -1;
+}
+
+bool BlankRowModel::isBlankRow(const QModelIndex &index) const
+{
+    // Blank-row indexes carry no internal pointer, so a source that uses one (a tree or
+    // QStandardItemModel) never pays for the row count here.
+    return index.isValid() && index.model() == this && index.internalPointer() == nullptr &&
+           index.row() == blankRow();
+}
+
+void BlankRowModel::emitBlankRowChanged(int firstColumn, int lastColumn)
+{
+    const int row = blankRow();
+    if (row < 0 || firstColumn < 0 || lastColumn < firstColumn)
+        return;
+    emit dataChanged(createIndex(row, firstColumn), createIndex(row, lastColumn),
+                     {Qt::DisplayRole});
+}
+
+int BlankRowModel::rowCount(const QModelIndex &parent) const
+{
+    const QAbstractItemModel *source = currentSource.data();
+    if (!source)
+        return 0;
+    if (!parent.isValid())
+        return source->rowCount() + 1;
+    if (isBlankRow(parent))
+        return 0;
+    // The blank row ends the top level only; rows below a record are the source's.
+    return QIdentityProxyModel::rowCount(parent);
+}
+
+int BlankRowModel::columnCount(const QModelIndex &parent) const
+{
+    if (!currentSource.data() || isBlankRow(parent))
+        return 0;
+    return QIdentityProxyModel::columnCount(parent);
+}
+
+QModelIndex BlankRowModel::index(int row, int column, const QModelIndex &parent) const
+{
+    const QAbstractItemModel *source = currentSource.data();
+    if (!source || row < 0 || column < 0)
+        return QModelIndex();
+    if (parent.isValid()) {
+        if (isBlankRow(parent))
+            return QModelIndex();
+        return QIdentityProxyModel::index(row, column, parent);
+    }
+    // The top level directly: the identity proxy's way asks this model's own counts first,
+    // which costs as much again as the lookup itself.
+    const int blank = source->rowCount();
+    if (row == blank)
+        return column < source->columnCount() ? createIndex(row, column) : QModelIndex();
+    if (row > blank)
+        return QModelIndex();
+    const QModelIndex sourceIndex = source->index(row, column);
+    return sourceIndex.isValid() ? createIndex(row, column, sourceIndex.internalPointer())
+                                 : QModelIndex();
+}
+
+QModelIndex BlankRowModel::parent(const QModelIndex &child) const
+{
+    if (!child.isValid() || isBlankRow(child))
+        return QModelIndex();
+    return QIdentityProxyModel::parent(child);
+}
+
+QModelIndex BlankRowModel::sibling(int row, int column, const QModelIndex &idx) const
+{
+    if (!idx.isValid())
+        return QModelIndex();
+    if (row == idx.row() && column == idx.column())
+        return idx;
+    return index(row, column, parent(idx));
+}
+
+QModelIndex BlankRowModel::buddy(const QModelIndex &index) const
+{
+    if (isBlankRow(index))
+        return index;
+    return QIdentityProxyModel::buddy(index);
+}
+
+bool BlankRowModel::hasChildren(const QModelIndex &parent) const
+{
+    if (!currentSource.data())
+        return false;
+    if (!parent.isValid())
+        return true; // at least the blank row
+    if (isBlankRow(parent))
+        return false;
+    return QIdentityProxyModel::hasChildren(parent);
+}
+
+bool BlankRowModel::canFetchMore(const QModelIndex &parent) const
+{
+    if (!currentSource.data() || isBlankRow(parent))
+        return false;
+    return QIdentityProxyModel::canFetchMore(parent);
+}
+
+void BlankRowModel::fetchMore(const QModelIndex &parent)
+{
+    if (currentSource.data() && !isBlankRow(parent))
+        QIdentityProxyModel::fetchMore(parent);
+}
+
+QVariant BlankRowModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || !currentSource.data())
+        return QVariant();
+    if (!isBlankRow(index))
+        return currentSource.data()->data(QIdentityProxyModel::mapToSource(index), role);
+
+    switch (role) {
+    case Qt::DisplayRole: {
+        const auto pending = pendingValues.constFind(index.column());
+        if (pending != pendingValues.constEnd())
+            return *pending;
+        if (index.column() < columns.size())
+            return columns.at(index.column()).text;
+        return QString();
+    }
+    case Qt::ForegroundRole:
+        return QColor(Qt::lightGray);
+    default:
+        // An editor opened on the blank row starts empty.
+        return QVariant();
+    }
+}
+
+Qt::ItemFlags BlankRowModel::flags(const QModelIndex &index) const
+{
+    if (!index.isValid() || !currentSource.data())
+        return QIdentityProxyModel::flags(index);
+    if (!isBlankRow(index))
+        return currentSource.data()->flags(QIdentityProxyModel::mapToSource(index));
+    if (index.column() < columns.size() && columns.at(index.column()).editable)
+        return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
+    return Qt::ItemIsSelectable;
+}
+
+bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!isBlankRow(index))
+        return QIdentityProxyModel::setData(index, value, role);
+
+    const QString text = value.toString();
+    pendingValues.insert(index.column(), text);
+    emitBlankRowChanged(index.column(), index.column());
+    if (text.isEmpty() || !verifyRequiredColumns())
+        return false;
+
+    QAbstractItemModel *source = currentSource.data();
+    const int row = source->rowCount();
+    if (!source->insertRow(row))
+        return false;
+
+    // Iterate a copy: a slot reacting to the writes may type into the blank row again.
+    const QMap<int, QString> values = pendingValues;
+    bool written = true;
+    for (auto it = values.cbegin(); written && it != values.cend(); ++it)
+        written = QIdentityProxyModel::setData(this->index(row, it.key()), it.value(), role);
+    // A source that stores on submit (a database table on OnRowChange or OnFieldChange)
+    // only now says whether it takes the record.
+    if (written)
+        written = source->submit();
+    if (!written) {
+        // A half-written record is worse than none: take it back, the values stay typed.
+        source->removeRow(row);
+        return false;
+    }
+
+    pendingValues.clear();
+    emitBlankRowChanged(0, columnCount() - 1);
+    return true;
+}
+
+QMap<int, QVariant> BlankRowModel::itemData(const QModelIndex &index) const
+{
+    if (isBlankRow(index))
+        return QAbstractItemModel::itemData(index);
+    return QIdentityProxyModel::itemData(index);
+}
+
+bool BlankRowModel::setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles)
+{
+    if (!isBlankRow(index))
+        return QIdentityProxyModel::setItemData(index, roles);
+    // Only the typed value counts; colours or check states of a dropped item are no record data.
+    auto value = roles.constFind(Qt::EditRole);
+    if (value == roles.constEnd())
+        value = roles.constFind(Qt::DisplayRole);
+    if (value == roles.constEnd())
+        return false;
+    return setData(index, *value, Qt::EditRole);
+}
+
+QVariant BlankRowModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (!currentSource.data())
+        return QVariant();
+    if (orientation == Qt::Vertical && section == blankRow())
+        return QVariant();
+    return QIdentityProxyModel::headerData(section, orientation, role);
+}
+
+QModelIndexList BlankRowModel::match(const QModelIndex &start, int role, const QVariant &value,
+                                     int hits, Qt::MatchFlags flags) const
+{
+    // The generic search walks this model, so it sees (and can start from) the blank row.
+    return QAbstractItemModel::match(start, role, value, hits, flags);
+}
+
+QMimeData *BlankRowModel::mimeData(const QModelIndexList &indexes) const
+{
+    QModelIndexList records;
+    records.reserve(indexes.size());
+    for (const QModelIndex &index : indexes) {
+        if (!isBlankRow(index))
+            records.append(index);
+    }
+    if (records.isEmpty())
+        return nullptr;
+    return QIdentityProxyModel::mimeData(records);
+}
+
+bool BlankRowModel::insertRows(int row, int count, const QModelIndex &parent)
+{
+    // Rows "below" the blank row would land at the source's top level.
+    if (!currentSource || isBlankRow(parent))
+        return false;
+    return QIdentityProxyModel::insertRows(row, count, parent);
+}
+
+bool BlankRowModel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (!currentSource || isBlankRow(parent))
+        return false;
+    if (!parent.isValid() && (row < 0 || count < 0 || row > blankRow() - count))
+        return false; // the blank row cannot be removed
+    return QIdentityProxyModel::removeRows(row, count, parent);
+}
+
+bool BlankRowModel::insertColumns(int column, int count, const QModelIndex &parent)
+{
+    if (!currentSource || isBlankRow(parent))
+        return false;
+    return QIdentityProxyModel::insertColumns(column, count, parent);
+}
+
+bool BlankRowModel::removeColumns(int column, int count, const QModelIndex &parent)
+{
+    if (!currentSource || isBlankRow(parent))
+        return false;
+    return QIdentityProxyModel::removeColumns(column, count, parent);
+}
+
+QModelIndex BlankRowModel::mapToSource(const QModelIndex &proxyIndex) const
+{
+    if (isBlankRow(proxyIndex))
+        return QModelIndex();
+    return QIdentityProxyModel::mapToSource(proxyIndex);
+}
+
+QItemSelection BlankRowModel::mapSelectionToSource(const QItemSelection &selection) const
+{
+    QItemSelection sourceSelection;
+    if (!currentSource.data())
+        return sourceSelection;
+    const int blank = blankRow();
+    for (const QItemSelectionRange &range : selection) {
+        if (!range.isValid())
+            continue;
+        // Cut the blank row off a range that reaches it.
+        const bool topLevel = !range.parent().isValid();
+        const int bottom = topLevel ? qMin(range.bottom(), blank - 1) : range.bottom();
+        if (bottom < range.top())
+            continue;
+        const QModelIndex topLeft = mapToSource(range.topLeft());
+        const QModelIndex bottomRight = mapToSource(index(bottom, range.right(), range.parent()));
+        if (topLeft.isValid() && bottomRight.isValid())
+            sourceSelection.append(QItemSelectionRange(topLeft, bottomRight));
+    }
+    return sourceSelection;
+}
+
+bool BlankRowModel::verifyRequiredColumns()
+{
+    for (int column = 0; column < columns.size(); ++column) {
+        if (!columns.at(column).required)
+            continue;
+        const auto pending = pendingValues.constFind(column);
+        if (pending == pendingValues.constEnd() || pending->isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void BlankRowModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                                 QAbstractItemModel::LayoutChangeHint hint)
+{
+    emit layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
+    layoutChange = std::make_unique<LayoutChange>();
+    const QModelIndexList persistent = persistentIndexList();
+    for (const QModelIndex &proxyIndex : persistent) {
+        const bool blank = isBlankRow(proxyIndex);
+        layoutChange->proxyIndexes << proxyIndex;
+        layoutChange->sourceIndexes << QPersistentModelIndex(
+            blank ? QModelIndex() : QIdentityProxyModel::mapToSource(proxyIndex));
+        layoutChange->columns << (blank ? proxyIndex.column() : -1);
+    }
+}
+
+void BlankRowModel::sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
+                                        QAbstractItemModel::LayoutChangeHint hint)
+{
+    if (layoutChange) {
+        for (int i = 0; i < layoutChange->proxyIndexes.size(); ++i) {
+            const int column = layoutChange->columns.at(i);
+            changePersistentIndex(layoutChange->proxyIndexes.at(i),
+                                  column >= 0 ? index(blankRow(), column)
+                                              : mapFromSource(layoutChange->sourceIndexes.at(i)));
+        }
+        layoutChange.reset();
+    }
+    emit layoutChanged(mapParents(this, sourceParents), hint);
+}
+
+} // namespace KIV::Common::Widgets::ItemModels

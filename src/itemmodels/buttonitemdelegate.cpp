@@ -1,0 +1,88 @@
+#include <buttonitemdelegate.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace KIV::Common::Widgets {
+
+ButtonItemDelegate::ButtonItemDelegate(const QString &text, const QString &iconPath,
+                                       int visibilityRole, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , buttonState(QStyle::State_Enabled)
+    , visibilityRole(visibilityRole)
+    , text(text)
+    , iconPath(iconPath)
+    , icon(iconPath.isEmpty() ? QIcon() : QIcon(iconPath))
+{}
+
+ButtonItemDelegate::~ButtonItemDelegate() = default;
+
+bool ButtonItemDelegate::showsButton(const QModelIndex &index) const
+{
+    return visibilityRole == -1 || index.data(visibilityRole).toBool();
+}
+
+void ButtonItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                               const QModelIndex &index) const
+{
+    if (!showsButton(index))
+        return;
+
+    QStyleOptionButton button;
+    button.features = QStyleOptionButton::Flat;
+    button.rect = option.rect;
+    button.palette = option.palette;
+    button.direction = option.direction;
+    button.fontMetrics = option.fontMetrics;
+    if (!text.isEmpty())
+        button.text = text;
+    if (!iconPath.isEmpty())
+        button.icon = icon;
+    button.iconSize = option.rect.size();
+    // Flat and inactive until hovered; the pressed look is shown in the hovered cell only.
+    if (option.state & QStyle::State_MouseOver)
+        button.state = QStyle::State(buttonState) | QStyle::State_Enabled;
+    QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+}
+
+bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
+                                     const QStyleOptionViewItem &option, const QModelIndex &index)
+{
+    Q_UNUSED(model)
+    Q_UNUSED(option)
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        buttonState =
+            (mouse->buttons() & Qt::LeftButton) ? QStyle::State_Sunken : QStyle::State_Raised;
+        emit needsUpdate(index);
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        buttonState = QStyle::State_Raised;
+        // A right click (for a context menu) must not press a button such as "Delete".
+        if (mouse->button() == Qt::LeftButton && showsButton(index)) {
+            // The host may delete the record or reload the model on a click: repaint the
+            // cell only if it still exists, and where it is now.
+            const QPersistentModelIndex cell(index);
+            emit clicked(index);
+            if (cell.isValid())
+                emit needsUpdate(cell);
+            return false;
+        }
+        emit needsUpdate(index);
+        return false;
+    }
+    default:
+        // Keys and double-clicks are consumed, so no editor opens in a button column.
+        buttonState = QStyle::State_Raised;
+        return true;
+    }
+}
+
+} // namespace KIV::Common::Widgets
