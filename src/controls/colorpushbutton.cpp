@@ -58,15 +58,8 @@ QMenu *ColorPushButton::createColorMenu(const char *member, QColor initial)
 {
     color = initial;
     auto *menu = new QMenu(this);
-    for (const PaletteEntry &entry : standardPalette(staticMetaObject.className())) {
-        auto *action = new QAction(entry.name, this);
-        action->setData(entry.color);
-        action->setIcon(createColorIcon(entry.color));
-        connect(action, SIGNAL(triggered()), this, member);
-        menu->addAction(action);
-        if (entry.color == initial)
-            menu->setDefaultAction(action);
-    }
+    addPaletteActions(menu, this, staticMetaObject.className(), member, initial,
+                      [this](const QColor &c) { return createColorIcon(c); });
     menu->addSeparator();
     auto *custom = new QAction(tr("Custom Color"), this);
     connect(custom, &QAction::triggered, this, &ColorPushButton::customColorTriggered);

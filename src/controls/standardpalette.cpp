@@ -1,6 +1,8 @@
 #include "standardpalette.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 
@@ -82,6 +84,20 @@ QIcon paintedSwatch(const QColor &color, int size)
     painter.setPen(Qt::NoPen);
     painter.fillRect(QRect(0, 0, size, size), color);
     return QIcon(pixmap);
+}
+
+void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const char *member,
+                       const QColor &initial, const std::function<QIcon(const QColor &)> &swatch)
+{
+    for (const PaletteEntry &entry : standardPalette(context)) {
+        auto *action = new QAction(entry.name, owner);
+        action->setData(entry.color);
+        action->setIcon(swatch(entry.color));
+        QObject::connect(action, SIGNAL(triggered()), owner, member);
+        menu->addAction(action);
+        if (entry.color == initial)
+            menu->setDefaultAction(action);
+    }
 }
 
 } // namespace KIV::Common::Widgets::Controls

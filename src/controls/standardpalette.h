@@ -8,6 +8,11 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
+class QMenu;
+class QObject;
+
 namespace KIV::Common::Widgets::Controls {
 
 struct PaletteEntry
@@ -32,5 +37,11 @@ QIcon filledSwatch(const QColor &color, int size);
 /// A square swatch painted by a pen-less rectangle over a transparent pixmap, so colours with
 /// alpha show what lies behind them instead of uninitialised pixels.
 QIcon paintedSwatch(const QColor &color, int size);
+
+/// Adds one action per palette colour to `menu`: named in `context`, parented to `owner`, showing
+/// `swatch(colour)`, holding its colour as data, its triggered() connected to the slot `member` of
+/// `owner` (Qt's string form). The action whose colour is `initial` becomes the menu's default.
+void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const char *member,
+                       const QColor &initial, const std::function<QIcon(const QColor &)> &swatch);
 
 } // namespace KIV::Common::Widgets::Controls
