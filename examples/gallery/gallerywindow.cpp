@@ -1,6 +1,7 @@
 #include "gallerywindow.h"
 #include "gallerydocks.h"
 #include "gallerypage.h"
+#include "gallerytoolbars.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
     statusBar()->showMessage(QStringLiteral("Pick a page on the left."));
     docks = new GalleryDocks(this);
+    installToolBars(this, useSettings);
 
     pageList->setCurrentRow(0);
     resize(1024, 720);

@@ -1,0 +1,882 @@
+#include <toolbarmanager/toolbarmanager.h>
+
+#include <QAction>
+#include <QByteArray>
+#include <QDataStream>
+#include <QHash>
+#include <QIODevice>
+#include <QMainWindow>
+#include <QToolBar>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace KIV::Common::Widgets::ToolbarManager {
+
+namespace {
+
+constexpr qint8 DefaultMarker = -2;
+constexpr qint8 CustomMarker = -3;
+
+// Smallest number of bytes a stored item, default record and custom record can take: an
+// empty string is four bytes, a count another four.
+constexpr qint64 MinItemBytes = 4;
+constexpr qint64 MinDefaultRecordBytes = 8;
+constexpr qint64 MinCustomRecordBytes = 12;
+
+QString actionKey(const QAction *action)
+{
+    const QString name = action->objectName();
+    return name.isEmpty() ? action->text() : name;
+}
+
+QString toolBarKey(const QToolBar *toolBar)
+{
+    const QString name = toolBar->objectName();
+    return name.isEmpty() ? toolBar->windowTitle() : name;
+}
+
+QString customToolBarName(int number)
+{
+    return QStringLiteral("_Custom_Toolbar_") + QString::number(number);
+}
+
+// Result of checking a stored array before anything is changed.
+enum class StoredState
+{
+    Broken,       // wrong first marker, or the array is cut off or corrupt
+    DefaultsOnly, // an intact default section followed by a wrong second marker
+    Complete,
+};
+
+// Walks a stored array without decoding it, to learn whether it holds what it claims. A count
+// that the remaining bytes cannot hold fails at once, so a corrupt count never makes us loop
+// or allocate.
+class StateChecker
+{
+public:
+    explicit StateChecker(QDataStream &stream)
+        : stream(stream)
+    {}
+
+    StoredState check()
+    {
+        qint8 marker = 0;
+        qint32 count = 0;
+        if (!readMarker(marker) || marker != DefaultMarker)
+            return StoredState::Broken;
+        if (!readCount(count, MinDefaultRecordBytes))
+            return StoredState::Broken;
+        for (qint32 i = 0; i < count; ++i) {
+            if (!skipString() || !skipItems())
+                return StoredState::Broken;
+        }
+        if (!readMarker(marker))
+            return StoredState::Broken;
+        if (marker != CustomMarker)
+            return StoredState::DefaultsOnly;
+        if (!readCount(count, MinCustomRecordBytes))
+            return StoredState::Broken;
+        for (qint32 i = 0; i < count; ++i) {
+            if (!skipString() || !skipString() || !skipItems())
+                return StoredState::Broken;
+        }
+        return StoredState::Complete;
+    }
+
+private:
+    bool ok() const { return stream.status() == QDataStream::Ok; }
+    qint64 remaining() const { return stream.device()->bytesAvailable(); }
+
+    bool readMarker(qint8 &marker)
+    {
+        stream >> marker;
+        return ok();
+    }
+
+    bool readCount(qint32 &count, qint64 minBytesEach)
+    {
+        stream >> count;
+        return ok() && (count <= 0 || qint64(count) * minBytesEach <= remaining());
+    }
+
+    // The checks QDataStream makes when it reads a QString: null marker, even length, data
+    // present.
+    bool skipString()
+    {
+        quint32 length = 0;
+        stream >> length;
+        if (!ok())
+            return false;
+        if (length == 0xFFFFFFFFu)
+            return true;
+        if ((length & 1u) != 0 || qint64(length) > remaining())
+            return false;
+        return stream.skipRawData(int(length)) == int(length);
+    }
+
+    bool skipItems()
+    {
+        qint32 count = 0;
+        if (!readCount(count, MinItemBytes))
+            return false;
+        for (qint32 i = 0; i < count; ++i) {
+            if (!skipString())
+                return false;
+        }
+        return true;
+    }
+
+    QDataStream &stream;
+};
+
+// A table from a name to the first action found under it, held in two flat arrays whose
+// storage is reused: a restore that follows the freeing of thousands of toolbar buttons then
+// makes no large allocation, which would first have to merge all those freed blocks.
+class ActionNames
+{
+public:
+    template <typename Key>
+    void build(const QSet<QAction *> &actions, Key key)
+    {
+        entries.clear();
+        entries.reserve(size_t(actions.size()));
+        size_t size = 16;
+        while (size < 2 * size_t(actions.size()))
+            size *= 2;
+        buckets.assign(size, -1);
+        for (QAction *action : actions) {
+            QString name = key(action);
+            size_t slot = qHash(name) & (size - 1);
+            bool known = false;
+            while (buckets[slot] >= 0 && !known) {
+                known = entries[size_t(buckets[slot])].first == name;
+                slot = (slot + 1) & (size - 1);
+            }
+            if (!known) {
+                buckets[slot] = int(entries.size());
+                entries.emplace_back(std::move(name), action);
+            }
+        }
+    }
+
+    // Drops the names but keeps the storage.
+    void clear()
+    {
+        entries.clear();
+        buckets.clear();
+    }
+
+    QAction *value(const QString &name) const
+    {
+        if (buckets.empty())
+            return nullptr;
+        const size_t mask = buckets.size() - 1;
+        for (size_t slot = qHash(name) & mask; buckets[slot] >= 0; slot = (slot + 1) & mask) {
+            const auto &entry = entries[size_t(buckets[slot])];
+            if (entry.first == name)
+                return entry.second;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<QString, QAction *>> entries;
+    std::vector<int> buckets;
+};
+
+void writeItems(QDataStream &stream, const QList<QAction *> &actions)
+{
+    stream << qint32(actions.size());
+    for (const QAction *action : actions)
+        stream << (action != nullptr ? actionKey(action) : QString());
+}
+
+bool isWidgetActionClass(const QAction *action)
+{
+    return qstrcmp(action->metaObject()->className(), "QWidgetAction") == 0;
+}
+
+// Lookup tables by name, kept only while a state is restored so that each stored key costs
+// a hash lookup instead of a walk over the registry. Each table is built on first use and
+// dropped again when the registry or the toolbars change under it.
+struct NameIndex
+{
+    bool objectNamesBuilt = false;
+    bool textsBuilt = false;
+    std::optional<QHash<QString, QToolBar *>> defaultsByObjectName;
+    std::optional<QHash<QString, QToolBar *>> defaultsByTitle;
+    std::optional<QHash<QString, QList<QToolBar *>>> managedByObjectName;
+};
+
+} // namespace
+
+class ToolBarManagerPrivate
+{
+public:
+    explicit ToolBarManagerPrivate(QMainWindow *mainWindow)
+        : mainWindow(mainWindow)
+    {}
+
+    void forgetAction(QAction *action, bool alive);
+    void forgetToolBar(QToolBar *toolBar);
+    void watch(ToolBarManager *q, QAction *action);
+    void watch(ToolBarManager *q, QToolBar *toolBar);
+    void unwatch(QObject *object);
+    void actionsChanged();
+    void toolBarsChanged();
+    void indexToolBarName(QToolBar *toolBar, const QString &name);
+    void unindexToolBarName(QToolBar *toolBar, const QString &name);
+
+    QMap<QString, QList<QAction *>> categoryTable;
+    QMap<QAction *, QString> actionCategoryTable;
+    QSet<QAction *> registeredActions;
+    QMap<QAction *, QToolBar *> widgetActionHolders;
+    QMap<QAction *, QList<QToolBar *>> actionToolBarTable;
+    QMap<QToolBar *, QList<QAction *>> managedToolBars;
+    QMap<QToolBar *, QList<QAction *>> toolBarItemLists;
+    QMap<QToolBar *, QList<QAction *>> defaultToolBarLists;
+    QList<QToolBar *> customToolBars;
+    QMainWindow *mainWindow = nullptr;
+
+    // Destruction watches on registered actions and managed toolbars.
+    QHash<QObject *, QMetaObject::Connection> watches;
+    std::optional<NameIndex> nameIndex;
+    // Kept outside the index so that their storage is reused from one restore to the next.
+    ActionNames actionsByObjectName;
+    ActionNames actionsByText;
+};
+
+void ToolBarManagerPrivate::forgetAction(QAction *action, bool alive)
+{
+    const QList<QToolBar *> toolBars = actionToolBarTable.value(action);
+    for (QToolBar *toolBar : toolBars) {
+        auto managed = managedToolBars.find(toolBar);
+        if (managed != managedToolBars.end())
+            managed->removeAll(action);
+        auto items = toolBarItemLists.find(toolBar);
+        if (items != toolBarItemLists.end())
+            items->removeAll(action);
+        if (alive)
+            toolBar->removeAction(action);
+    }
+    for (QList<QAction *> &defaults : defaultToolBarLists)
+        defaults.removeAll(action);
+
+    registeredActions.remove(action);
+    widgetActionHolders.remove(action);
+    actionToolBarTable.remove(action);
+    auto category = categoryTable.find(actionCategoryTable.take(action));
+    if (category != categoryTable.end()) {
+        category->removeAll(action);
+        if (category->isEmpty())
+            categoryTable.erase(category);
+    }
+    unwatch(action);
+    actionsChanged();
+}
+
+void ToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
+{
+    // The toolbar is being destroyed: only its address may be used.
+    if (!managedToolBars.contains(toolBar))
+        return;
+    for (QAction *action : managedToolBars.value(toolBar)) {
+        auto toolBars = actionToolBarTable.find(action);
+        if (toolBars != actionToolBarTable.end())
+            toolBars->removeAll(toolBar);
+    }
+    for (QToolBar *&holder : widgetActionHolders) {
+        if (holder == toolBar)
+            holder = nullptr;
+    }
+    managedToolBars.remove(toolBar);
+    toolBarItemLists.remove(toolBar);
+    defaultToolBarLists.remove(toolBar);
+    customToolBars.removeAll(toolBar);
+    watches.remove(toolBar);
+    toolBarsChanged();
+}
+
+void ToolBarManagerPrivate::watch(ToolBarManager *q, QAction *action)
+{
+    watches.insert(action, QObject::connect(action, &QObject::destroyed, q, [this, action]() {
+                       if (registeredActions.contains(action))
+                           forgetAction(action, false);
+                   }));
+}
+
+void ToolBarManagerPrivate::watch(ToolBarManager *q, QToolBar *toolBar)
+{
+    watches.insert(toolBar, QObject::connect(toolBar, &QObject::destroyed, q,
+                                             [this, toolBar]() { forgetToolBar(toolBar); }));
+}
+
+void ToolBarManagerPrivate::unwatch(QObject *object)
+{
+    auto watch = watches.find(object);
+    if (watch == watches.end())
+        return;
+    QObject::disconnect(*watch);
+    watches.erase(watch);
+}
+
+void ToolBarManagerPrivate::actionsChanged()
+{
+    if (nameIndex)
+        nameIndex->objectNamesBuilt = nameIndex->textsBuilt = false;
+}
+
+void ToolBarManagerPrivate::toolBarsChanged()
+{
+    if (nameIndex) {
+        nameIndex->defaultsByObjectName.reset();
+        nameIndex->defaultsByTitle.reset();
+        nameIndex->managedByObjectName.reset();
+    }
+}
+
+void ToolBarManagerPrivate::indexToolBarName(QToolBar *toolBar, const QString &name)
+{
+    if (nameIndex && nameIndex->managedByObjectName)
+        (*nameIndex->managedByObjectName)[name].append(toolBar);
+}
+
+void ToolBarManagerPrivate::unindexToolBarName(QToolBar *toolBar, const QString &name)
+{
+    if (!nameIndex || !nameIndex->managedByObjectName)
+        return;
+    auto &index = *nameIndex->managedByObjectName;
+    auto entry = index.find(name);
+    if (entry == index.end())
+        return;
+    entry->removeOne(toolBar);
+    if (entry->isEmpty())
+        index.erase(entry);
+}
+
+ToolBarManager::ToolBarManager(QMainWindow *mainWindow)
+    : QObject(mainWindow)
+    , d(std::make_unique<ToolBarManagerPrivate>(mainWindow))
+{}
+
+ToolBarManager::~ToolBarManager()
+{
+    for (const QMetaObject::Connection &watch : qAsConst(d->watches))
+        disconnect(watch);
+}
+
+QMainWindow *ToolBarManager::mainWindow() const
+{
+    return d->mainWindow;
+}
+
+void ToolBarManager::addAction(QAction *action, const QString &category)
+{
+    if (action == nullptr || action->isSeparator() || d->registeredActions.contains(action))
+        return;
+    if (isWidgetActionClass(action))
+        d->widgetActionHolders.insert(action, nullptr);
+    d->registeredActions.insert(action);
+    d->categoryTable[category].append(action);
+    d->actionCategoryTable.insert(action, category);
+    d->watch(this, action);
+    d->actionsChanged();
+}
+
+void ToolBarManager::addCategory(const QString &category)
+{
+    d->categoryTable.insert(category, QList<QAction *>());
+}
+
+void ToolBarManager::removeAction(QAction *action)
+{
+    if (!d->registeredActions.contains(action))
+        return;
+    d->forgetAction(action, true);
+}
+
+QSet<QAction *> ToolBarManager::actions() const
+{
+    return d->registeredActions;
+}
+
+QList<QAction *> ToolBarManager::actions(QToolBar *toolBar) const
+{
+    return d->managedToolBars.value(toolBar);
+}
+
+QStringList ToolBarManager::categories() const
+{
+    return d->categoryTable.keys();
+}
+
+QList<QAction *> ToolBarManager::categoryActions(const QString &category) const
+{
+    return d->categoryTable.value(category);
+}
+
+QString ToolBarManager::actionCategory(QAction *action) const
+{
+    return d->actionCategoryTable.value(action);
+}
+
+bool ToolBarManager::hasCategory(const QString &category) const
+{
+    return d->categoryTable.contains(category);
+}
+
+bool ToolBarManager::isWidgetAction(QAction *action) const
+{
+    // Every registered widget action, and only those, has a holder entry.
+    return d->widgetActionHolders.contains(action);
+}
+
+QAction *ToolBarManager::findAction(const QString &name) const
+{
+    if (auto &index = d->nameIndex) {
+        if (!index->objectNamesBuilt) {
+            d->actionsByObjectName.build(
+                d->registeredActions, [](const QAction *action) { return action->objectName(); });
+            index->objectNamesBuilt = true;
+        }
+        if (QAction *action = d->actionsByObjectName.value(name))
+            return action;
+        // Texts are needed only for actions stored without an object name.
+        if (!index->textsBuilt) {
+            d->actionsByText.build(d->registeredActions,
+                                   [](const QAction *action) { return action->text(); });
+            index->textsBuilt = true;
+        }
+        return d->actionsByText.value(name);
+    }
+    for (QAction *action : qAsConst(d->registeredActions)) {
+        if (action->objectName() == name)
+            return action;
+    }
+    for (QAction *action : qAsConst(d->registeredActions)) {
+        if (action->text() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+QToolBar *ToolBarManager::toolBarWidgetAction(QAction *action) const
+{
+    return d->widgetActionHolders.value(action);
+}
+
+void ToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &category)
+{
+    if (toolBar == nullptr || d->managedToolBars.contains(toolBar))
+        return;
+    const QList<QAction *> shown = toolBar->actions();
+    QList<QAction *> list;
+    list.reserve(shown.size());
+    for (QAction *action : shown) {
+        addAction(action, category);
+        if (action->isSeparator()) {
+            list.append(nullptr);
+            continue;
+        }
+        if (isWidgetAction(action))
+            d->widgetActionHolders.insert(action, toolBar);
+        list.append(action);
+        d->actionToolBarTable[action].append(toolBar);
+    }
+    d->defaultToolBarLists.insert(toolBar, list);
+    d->managedToolBars.insert(toolBar, list);
+    d->toolBarItemLists.insert(toolBar, shown);
+    d->watch(this, toolBar);
+    d->toolBarsChanged();
+}
+
+void ToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
+{
+    if (toolBar == nullptr || !d->defaultToolBarLists.contains(toolBar))
+        return;
+    const QList<QAction *> defaults = d->defaultToolBarLists.value(toolBar);
+    setToolBar(toolBar, QList<QAction *>());
+    for (QAction *action : defaults) {
+        if (action != nullptr)
+            removeAction(action);
+    }
+    d->managedToolBars.remove(toolBar);
+    d->toolBarItemLists.remove(toolBar);
+    d->defaultToolBarLists.remove(toolBar);
+    d->unwatch(toolBar);
+    d->toolBarsChanged();
+    for (QAction *action : defaults) {
+        if (action != nullptr)
+            toolBar->addAction(action);
+        else
+            toolBar->addSeparator();
+    }
+}
+
+QMap<QToolBar *, QList<QAction *>> ToolBarManager::getDefaultToolBars() const
+{
+    return d->defaultToolBarLists;
+}
+
+bool ToolBarManager::isDefaultToolBar(QToolBar *toolBar) const
+{
+    return toolBar != nullptr && d->defaultToolBarLists.contains(toolBar);
+}
+
+QToolBar *ToolBarManager::createToolBar(const QString &title)
+{
+    if (d->mainWindow == nullptr)
+        return nullptr;
+    auto *toolBar = new QToolBar(title, d->mainWindow);
+
+    int number = 1;
+    if (d->nameIndex && d->nameIndex->managedByObjectName) {
+        while (d->nameIndex->managedByObjectName->contains(customToolBarName(number)))
+            ++number;
+    } else {
+        QSet<QString> taken;
+        taken.reserve(d->managedToolBars.size());
+        for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it)
+            taken.insert(it.key()->objectName());
+        while (taken.contains(customToolBarName(number)))
+            ++number;
+    }
+    const QString name = customToolBarName(number);
+    toolBar->setObjectName(name);
+
+    d->mainWindow->addToolBar(toolBar);
+    d->customToolBars.append(toolBar);
+    d->managedToolBars.insert(toolBar, QList<QAction *>());
+    d->toolBarItemLists.insert(toolBar, QList<QAction *>());
+    d->watch(this, toolBar);
+    d->indexToolBarName(toolBar, name);
+    return toolBar;
+}
+
+void ToolBarManager::deleteToolBar(QToolBar *toolBar)
+{
+    if (toolBar == nullptr || !d->managedToolBars.contains(toolBar) ||
+        d->defaultToolBarLists.contains(toolBar))
+        return;
+    setToolBar(toolBar, QList<QAction *>());
+    d->customToolBars.removeAll(toolBar);
+    d->managedToolBars.remove(toolBar);
+    d->toolBarItemLists.remove(toolBar);
+    d->unwatch(toolBar);
+    d->unindexToolBarName(toolBar, toolBar->objectName());
+    delete toolBar;
+}
+
+void ToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actions)
+{
+    if (toolBar == nullptr)
+        return;
+    const auto managed = d->managedToolBars.constFind(toolBar);
+    if (managed == d->managedToolBars.cend() || *managed == actions)
+        return;
+
+    // Later repeats of an action are dropped. Flat sorted arrays instead of hash sets keep this
+    // at a few allocations however long the list.
+    std::vector<std::pair<QAction *, int>> given;
+    given.reserve(size_t(actions.size()));
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i) != nullptr && d->registeredActions.contains(actions.at(i)))
+            given.emplace_back(actions.at(i), i);
+    }
+    std::sort(given.begin(), given.end());
+    std::vector<bool> keep(size_t(actions.size()), false);
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (i == 0 || given[i].first != given[i - 1].first)
+            keep[size_t(given[i].second)] = true;
+    }
+
+    QList<QAction *> list;
+    list.reserve(actions.size());
+    QMap<QToolBar *, QList<QAction *>> heldElsewhere;
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *action = actions.at(i);
+        if (action == nullptr) {
+            list.append(nullptr);
+            continue;
+        }
+        if (!keep[size_t(i)])
+            continue;
+        list.append(action);
+        QToolBar *holder = d->widgetActionHolders.value(action);
+        if (holder != nullptr && holder != toolBar)
+            heldElsewhere[holder].append(action);
+    }
+    if (!heldElsewhere.isEmpty())
+        removeWidgetActions(heldElsewhere);
+
+    // Items no longer on the widget were removed or deleted by someone else: a deleted
+    // separator must not be touched, let alone deleted again.
+    const QList<QAction *> shown = toolBar->actions();
+    std::vector<QAction *> onWidget(shown.cbegin(), shown.cend());
+    std::sort(onWidget.begin(), onWidget.end());
+    const QList<QAction *> oldItems = d->toolBarItemLists.value(toolBar);
+    for (QAction *item : oldItems) {
+        if (d->registeredActions.contains(item)) {
+            toolBar->removeAction(item);
+            auto holder = d->widgetActionHolders.find(item);
+            if (holder != d->widgetActionHolders.end() && *holder == toolBar)
+                *holder = nullptr;
+            auto toolBars = d->actionToolBarTable.find(item);
+            if (toolBars != d->actionToolBarTable.end())
+                toolBars->removeAll(toolBar);
+        } else if (std::binary_search(onWidget.cbegin(), onWidget.cend(), item)) {
+            toolBar->removeAction(item);
+            if (item->isSeparator())
+                delete item;
+        }
+    }
+
+    QList<QAction *> items;
+    items.reserve(list.size());
+    for (QAction *action : qAsConst(list)) {
+        if (action == nullptr) {
+            items.append(toolBar->insertSeparator(nullptr));
+            continue;
+        }
+        toolBar->insertAction(nullptr, action);
+        items.append(action);
+        d->actionToolBarTable[action].append(toolBar);
+        // A widget action's widget stands on one toolbar only: remember which.
+        auto holder = d->widgetActionHolders.find(action);
+        if (holder != d->widgetActionHolders.end())
+            *holder = toolBar;
+    }
+    d->managedToolBars.insert(toolBar, list);
+    d->toolBarItemLists.insert(toolBar, items);
+}
+
+void ToolBarManager::setToolBars(const QMap<QToolBar *, QList<QAction *>> &toolBars)
+{
+    for (auto it = toolBars.cbegin(); it != toolBars.cend(); ++it)
+        setToolBar(it.key(), it.value());
+}
+
+QList<QToolBar *> ToolBarManager::getToolBars() const
+{
+    return d->managedToolBars.keys();
+}
+
+QMap<QToolBar *, QList<QAction *>> ToolBarManager::toolBarsActions() const
+{
+    return d->managedToolBars;
+}
+
+void ToolBarManager::resetToolBar(QToolBar *toolBar)
+{
+    if (isDefaultToolBar(toolBar))
+        setToolBar(toolBar, d->defaultToolBarLists.value(toolBar));
+}
+
+void ToolBarManager::resetAllToolBars()
+{
+    setToolBars(d->defaultToolBarLists);
+    const QList<QToolBar *> customs = d->customToolBars;
+    for (QToolBar *toolBar : customs)
+        deleteToolBar(toolBar);
+}
+
+QToolBar *ToolBarManager::findDefaultToolBar(const QString &name) const
+{
+    if (auto &index = d->nameIndex) {
+        if (!index->defaultsByObjectName) {
+            QHash<QString, QToolBar *> byObjectName;
+            QHash<QString, QToolBar *> byTitle;
+            // Walked in pointer order; the first toolbar of a name wins.
+            for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend();
+                 ++it) {
+                QToolBar *toolBar = it.key();
+                const QString objectName = toolBar->objectName();
+                if (!byObjectName.contains(objectName))
+                    byObjectName.insert(objectName, toolBar);
+                const QString title = toolBar->windowTitle();
+                if (!byTitle.contains(title))
+                    byTitle.insert(title, toolBar);
+            }
+            index->defaultsByObjectName = std::move(byObjectName);
+            index->defaultsByTitle = std::move(byTitle);
+        }
+        if (QToolBar *toolBar = index->defaultsByObjectName->value(name))
+            return toolBar;
+        return index->defaultsByTitle->value(name);
+    }
+    for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend(); ++it) {
+        if (it.key()->objectName() == name)
+            return it.key();
+    }
+    for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend(); ++it) {
+        if (it.key()->windowTitle() == name)
+            return it.key();
+    }
+    return nullptr;
+}
+
+QToolBar *ToolBarManager::toolBarByName(const QString &name) const
+{
+    if (auto &index = d->nameIndex) {
+        if (!index->managedByObjectName) {
+            QHash<QString, QList<QToolBar *>> byObjectName;
+            for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it)
+                byObjectName[it.key()->objectName()].append(it.key());
+            index->managedByObjectName = std::move(byObjectName);
+        }
+        const QList<QToolBar *> named = index->managedByObjectName->value(name);
+        if (named.isEmpty())
+            return nullptr;
+        // The first in pointer order, as a walk over the managed toolbars would find it.
+        return *std::min_element(named.cbegin(), named.cend(), std::less<QToolBar *>());
+    }
+    for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it) {
+        if (it.key()->objectName() == name)
+            return it.key();
+    }
+    return nullptr;
+}
+
+void ToolBarManager::removeWidgetActions(const QMap<QToolBar *, QList<QAction *>> &toolBarActions)
+{
+    for (auto it = toolBarActions.cbegin(); it != toolBarActions.cend(); ++it) {
+        QToolBar *other = it.key();
+        for (QAction *action : it.value()) {
+            auto managed = d->managedToolBars.find(other);
+            if (managed != d->managedToolBars.end() && managed->contains(action)) {
+                managed->removeAll(action);
+                d->toolBarItemLists[other].removeAll(action);
+                // Its widget moves to the toolbar that takes the action.
+                other->removeAction(action);
+            }
+            auto holder = d->widgetActionHolders.find(action);
+            if (holder != d->widgetActionHolders.end())
+                *holder = nullptr;
+            auto toolBars = d->actionToolBarTable.find(action);
+            if (toolBars != d->actionToolBarTable.end())
+                toolBars->removeAll(other);
+        }
+    }
+}
+
+QByteArray ToolBarManager::saveState()
+{
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    saveState(stream);
+    return state;
+}
+
+bool ToolBarManager::restoreState(const QByteArray &state, int version)
+{
+    Q_UNUSED(version)
+    QDataStream stream(state);
+    return restoreState(stream);
+}
+
+void ToolBarManager::saveState(QDataStream &stream)
+{
+    stream << DefaultMarker << qint32(d->defaultToolBarLists.size());
+    for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend(); ++it) {
+        stream << toolBarKey(it.key());
+        writeItems(stream, d->managedToolBars.value(it.key()));
+    }
+    stream << CustomMarker << qint32(d->managedToolBars.size() - d->defaultToolBarLists.size());
+    for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it) {
+        QToolBar *toolBar = it.key();
+        if (d->defaultToolBarLists.contains(toolBar))
+            continue;
+        stream << toolBar->objectName() << toolBar->windowTitle();
+        writeItems(stream, it.value());
+    }
+}
+
+bool ToolBarManager::restoreState(QDataStream &stream)
+{
+    // The whole array is checked before anything changes, so that a cut-off or corrupt array
+    // cannot empty the user's toolbars; only then is it read again and applied.
+    QIODevice *device = stream.device();
+    if (device == nullptr || device->isSequential() || stream.status() != QDataStream::Ok)
+        return false;
+    const qint64 start = device->pos();
+    const StoredState checked = StateChecker(stream).check();
+    if (checked == StoredState::Broken)
+        return false;
+    device->seek(start);
+    stream.resetStatus();
+
+    d->nameIndex.emplace();
+    struct IndexScope
+    {
+        ToolBarManagerPrivate *d;
+        ~IndexScope()
+        {
+            d->nameIndex.reset();
+            d->actionsByObjectName.clear();
+            d->actionsByText.clear();
+        }
+    } indexScope{d.get()};
+
+    QString key;
+    const auto readItems = [this, &stream, &key]() {
+        QList<QAction *> list;
+        qint32 count = 0;
+        stream >> count;
+        if (count > 0)
+            list.reserve(count);
+        for (qint32 i = 0; i < count; ++i) {
+            stream >> key;
+            if (key.isEmpty())
+                list.append(nullptr);
+            else if (QAction *action = findAction(key))
+                list.append(action);
+        }
+        return list;
+    };
+
+    qint8 marker = 0;
+    qint32 count = 0;
+    stream >> marker >> count;
+    QString name;
+    for (qint32 i = 0; i < count; ++i) {
+        stream >> name;
+        const QList<QAction *> list = readItems();
+        if (QToolBar *toolBar = findDefaultToolBar(name))
+            setToolBar(toolBar, list);
+    }
+    if (checked == StoredState::DefaultsOnly)
+        return false;
+
+    QList<QToolBar *> unlisted = d->customToolBars;
+    stream >> marker >> count;
+    QString title;
+    for (qint32 i = 0; i < count; ++i) {
+        stream >> name >> title;
+        const QList<QAction *> list = readItems();
+        QToolBar *toolBar = toolBarByName(name);
+        if (toolBar != nullptr) {
+            toolBar->setWindowTitle(title);
+            unlisted.removeAll(toolBar);
+        } else {
+            toolBar = createToolBar(title);
+            if (toolBar == nullptr)
+                continue;
+        }
+        const QString oldName = toolBar->objectName();
+        if (oldName != name) {
+            d->unindexToolBarName(toolBar, oldName);
+            toolBar->setObjectName(name);
+            d->indexToolBarName(toolBar, name);
+        }
+        setToolBar(toolBar, list);
+    }
+    for (QToolBar *toolBar : qAsConst(unlisted))
+        deleteToolBar(toolBar);
+    return true;
+}
+
+} // namespace KIV::Common::Widgets::ToolbarManager
