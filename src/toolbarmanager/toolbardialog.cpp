@@ -167,7 +167,9 @@ void ToolBarDialog::fillNew()
 
     const QStringList categories = manager->categories();
     for (const QString &category : categories) {
-        auto *categoryEntry = new QTreeWidgetItem(tree, QStringList(category));
+        // Built apart and then put into the tree whole: the view hears of it once, not per
+        // entry and per property.
+        auto *categoryEntry = new QTreeWidgetItem(QStringList(category));
         const QList<QAction *> actions = manager->categoryActions(category);
         for (QAction *action : actions) {
             auto *child = new QTreeWidgetItem(categoryEntry, QStringList(action->text()));
@@ -181,6 +183,7 @@ void ToolBarDialog::fillNew()
             }
             child->setFlags(child->flags() | Qt::ItemIsDragEnabled);
         }
+        tree->addTopLevelItem(categoryEntry);
         categoryEntry->setExpanded(true);
     }
 
