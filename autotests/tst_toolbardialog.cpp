@@ -275,6 +275,7 @@ private slots:
     void setToolBarManager();
     void showAgainRefills();
     void managerThatCannotCreate();
+    void toolBarDeletedBehindTheDialog();
 };
 
 void TestToolBarDialog::form()
@@ -1034,6 +1035,26 @@ void TestToolBarDialog::managerThatCannotCreate()
     QVERIFY(windowless.getToolBars().isEmpty());
     QCOMPARE(listText(d.toolBars()), QStringLiteral("[Nowhere]"));
     QCOMPARE(listText(d.actions()), QStringLiteral("[Find]"));
+}
+
+void TestToolBarDialog::toolBarDeletedBehindTheDialog()
+{
+    auto host = makeHost();
+    QPointer<QToolBar> mine = host->manager->createToolBar(QStringLiteral("Mine"));
+    ToolBarDialog dialog(host->window.get());
+    Driver d(&dialog);
+    dialog.setToolBarManager(host->manager);
+    dialog.show(); // not modal: the host goes on working
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    d.selectToolBar(QStringLiteral("Mine"));
+    d.add(QStringLiteral("Cut"));
+
+    host->manager->resetAllToolBars(); // deletes the custom toolbar the dialog still lists
+    QVERIFY(!mine);
+    d.click(QDialogButtonBox::Apply);
+    d.click(QDialogButtonBox::Ok);
+    QCOMPARE(managerText(host->manager),
+             QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
 }
 
 QTEST_MAIN(TestToolBarDialog)

@@ -540,13 +540,17 @@ void ToolBarDialog::applyClicked()
     if (!manager)
         return;
 
+    // A toolbar the manager deleted meanwhile (a reset, a restored state) is not touched.
+    const QList<QToolBar *> toolBars = manager->getToolBars();
+    const QSet<QToolBar *> managed(toolBars.cbegin(), toolBars.cend());
     const QMap<ToolBarItem *, QList<QAction *>> lists = toolBarActions;
     for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
         ToolBarItem *item = it.key();
         if (!item->toolBar)
             continue;
         manager->setToolBar(item->toolBar, it.value());
-        item->toolBar->setWindowTitle(item->toolBarName);
+        if (managed.contains(item->toolBar))
+            item->toolBar->setWindowTitle(item->toolBarName);
     }
 
     const QSet<ToolBarItem *> removed = removedItems;
