@@ -842,6 +842,23 @@ void TestToolBarDialog::closing_data()
         << QStringList{QStringLiteral("edit"), QStringLiteral("apply"), QStringLiteral("new"),
                        QStringLiteral("cancel")}
         << first << true;
+    // New, Rename, Remove and Restore Defaults count as edits too: OK after them applies them.
+    QTest::newRow("OK after Apply and Rename")
+        << QStringList{QStringLiteral("edit"), QStringLiteral("new"), QStringLiteral("apply"),
+                       QStringLiteral("rename"), QStringLiteral("ok")}
+        << first + QStringLiteral(";Renamed=") << true;
+    QTest::newRow("OK after Apply and Remove")
+        << QStringList{QStringLiteral("edit"), QStringLiteral("new"), QStringLiteral("apply"),
+                       QStringLiteral("remove"), QStringLiteral("ok")}
+        << first << true;
+    QTest::newRow("OK after Apply and Restore Defaults")
+        << QStringList{QStringLiteral("edit"), QStringLiteral("apply"), QStringLiteral("restore"),
+                       QStringLiteral("ok")}
+        << original << true;
+    QTest::newRow("Cancel after Apply and Restore Defaults")
+        << QStringList{QStringLiteral("edit"), QStringLiteral("apply"), QStringLiteral("restore"),
+                       QStringLiteral("cancel")}
+        << first << true;
     QTest::newRow("Escape after Apply and an edit")
         << QStringList{QStringLiteral("edit"), QStringLiteral("apply"), QStringLiteral("edit2"),
                        QStringLiteral("escape")}
@@ -866,6 +883,13 @@ void TestToolBarDialog::closing()
         } else if (step == QLatin1String("new")) {
             d.click("addToolbarButton");
             QTest::keyClick(d.editor(), Qt::Key_Return);
+        } else if (step == QLatin1String("rename")) {
+            d.click("renameToolbarButton");
+            d.typeName(QStringLiteral("Renamed"));
+        } else if (step == QLatin1String("remove")) {
+            d.click("removeToolbarButton");
+        } else if (step == QLatin1String("restore")) {
+            d.click(QDialogButtonBox::RestoreDefaults);
         } else if (step == QLatin1String("apply")) {
             d.click(QDialogButtonBox::Apply);
         } else if (step == QLatin1String("ok")) {
@@ -1027,6 +1051,11 @@ void TestToolBarDialog::managerThatCannotCreate()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(treeText(d.tree()), QStringLiteral("[<SEPARATOR>]|Edit:Find"));
+    // No toolbar is current: remove and rename stay enabled (and do nothing), adding is not.
+    QCOMPARE(d.buttons(), QStringLiteral("new remove rename - - - -"));
+    d.click("removeToolbarButton");
+    d.click("renameToolbarButton");
+    QVERIFY(!d.editor());
     d.click("addToolbarButton");
     d.typeName(QStringLiteral("Nowhere"));
     d.add(QStringLiteral("Find"));
