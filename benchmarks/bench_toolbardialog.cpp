@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
 using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
@@ -185,13 +186,15 @@ void BM_ApplyFloor(benchmark::State &state)
     state.SetComplexityN(state.range(0));
 }
 
-#define SIZES ->Arg(1000)->Arg(2000)->Arg(5000)->Unit(benchmark::kMillisecond)->Complexity()
-BENCHMARK(BM_FillFloor) SIZES;
-BENCHMARK(BM_FillDialog) SIZES;
-BENCHMARK(BM_ApplyFloor) SIZES;
-BENCHMARK(BM_ApplyNoChange) SIZES;
+// Five repetitions each; the ratios use the medians, as the machine may be shared.
+#define SIZES                                                                                      \
+    ->Arg(1000)->Arg(2000)->Arg(5000)->Complexity()->Repetitions(5)->ReportAggregatesOnly(true)
+BENCHMARK(BM_FillFloor) SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillDialog) SIZES->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApplyFloor) SIZES->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyNoChange) SIZES->Unit(benchmark::kMicrosecond);
 
-// Keeps each run's time so that the ratios can be printed at the end.
+// Keeps each case's median time so that the ratios can be printed at the end.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -199,8 +202,9 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
-            if (run.run_type == Run::RT_Iteration && run.aggregate_name.empty())
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                times[run.run_name.function_name + "/" + run.run_name.args] = {
+                    run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit)};
     }
 
     void printRatio(const char *what, const char *measured, const char *floor) const
@@ -208,13 +212,14 @@ public:
         for (const char *size : {"1000", "2000", "5000"}) {
             const auto m = times.find(std::string(measured) + "/" + size);
             const auto f = times.find(std::string(floor) + "/" + size);
-            if (m != times.end() && f != times.end() && f->second > 0)
-                std::printf("%s, %s actions: %.3f ms against %.3f ms, ratio %.2f\n", what, size,
-                            m->second, f->second, m->second / f->second);
+            if (m != times.end() && f != times.end() && f->second.first > 0)
+                std::printf("%s, %s actions: %.3f %s against %.3f %s, ratio %.2f\n", what, size,
+                            m->second.first, m->second.second, f->second.first, f->second.second,
+                            m->second.first / f->second.first);
         }
     }
 
-    std::map<std::string, double> times;
+    std::map<std::string, std::pair<double, const char *>> times;
 };
 
 } // namespace

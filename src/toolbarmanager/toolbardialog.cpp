@@ -541,8 +541,7 @@ void ToolBarDialog::applyClicked()
         return;
 
     // A toolbar the manager deleted meanwhile (a reset, a restored state) is not touched.
-    const QList<QToolBar *> toolBars = manager->getToolBars();
-    const QSet<QToolBar *> managed(toolBars.cbegin(), toolBars.cend());
+    const QMap<QToolBar *, QList<QAction *>> managed = manager->toolBarsActions();
     const QMap<ToolBarItem *, QList<QAction *>> lists = toolBarActions;
     for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
         ToolBarItem *item = it.key();
