@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace KIV::Common::Widgets::ToolbarManager {
 
@@ -42,37 +44,52 @@ QString customToolBarName(int number)
     return QStringLiteral("_Custom_Toolbar_") + QString::number(number);
 }
 
-// One toolbar as stored: its key (or object name) and title, and the keys of its items, a
-// null key standing for a separator.
-struct StoredToolBar
+// Result of checking a stored array before anything is changed.
+enum class StoredState
 {
-    QString name;
-    QString title;
-    QStringList items;
+    Broken,       // wrong first marker, or the array is cut off or corrupt
+    DefaultsOnly, // an intact default section followed by a wrong second marker
+    Complete,
 };
 
-struct StoredState
-{
-    enum Result
-    {
-        Broken,       // wrong first marker, or the array is cut off or corrupt
-        DefaultsOnly, // intact default section followed by a wrong second marker
-        Complete,
-    };
-    QList<StoredToolBar> defaults;
-    QList<StoredToolBar> customs;
-};
-
-// Reads counts and strings and reports whether the array held what it claims. A count that the
-// remaining bytes cannot hold fails at once, so a corrupt count never makes us loop or allocate.
-class StateReader
+// Walks a stored array without decoding it, to learn whether it holds what it claims. A count
+// that the remaining bytes cannot hold fails at once, so a corrupt count never makes us loop
+// or allocate.
+class StateChecker
 {
 public:
-    explicit StateReader(QDataStream &stream)
+    explicit StateChecker(QDataStream &stream)
         : stream(stream)
     {}
 
+    StoredState check()
+    {
+        qint8 marker = 0;
+        qint32 count = 0;
+        if (!readMarker(marker) || marker != DefaultMarker)
+            return StoredState::Broken;
+        if (!readCount(count, MinDefaultRecordBytes))
+            return StoredState::Broken;
+        for (qint32 i = 0; i < count; ++i) {
+            if (!skipString() || !skipItems())
+                return StoredState::Broken;
+        }
+        if (!readMarker(marker))
+            return StoredState::Broken;
+        if (marker != CustomMarker)
+            return StoredState::DefaultsOnly;
+        if (!readCount(count, MinCustomRecordBytes))
+            return StoredState::Broken;
+        for (qint32 i = 0; i < count; ++i) {
+            if (!skipString() || !skipString() || !skipItems())
+                return StoredState::Broken;
+        }
+        return StoredState::Complete;
+    }
+
+private:
     bool ok() const { return stream.status() == QDataStream::Ok; }
+    qint64 remaining() const { return stream.device()->bytesAvailable(); }
 
     bool readMarker(qint8 &marker)
     {
@@ -83,72 +100,93 @@ public:
     bool readCount(qint32 &count, qint64 minBytesEach)
     {
         stream >> count;
+        return ok() && (count <= 0 || qint64(count) * minBytesEach <= remaining());
+    }
+
+    // The checks QDataStream makes when it reads a QString: null marker, even length, data
+    // present.
+    bool skipString()
+    {
+        quint32 length = 0;
+        stream >> length;
         if (!ok())
             return false;
-        return count <= 0 || qint64(count) * minBytesEach <= stream.device()->bytesAvailable();
+        if (length == 0xFFFFFFFFu)
+            return true;
+        if ((length & 1u) != 0 || qint64(length) > remaining())
+            return false;
+        return stream.skipRawData(int(length)) == int(length);
     }
 
-    bool readString(QString &string)
-    {
-        stream >> string;
-        return ok();
-    }
-
-    bool readItems(QStringList &items)
+    bool skipItems()
     {
         qint32 count = 0;
         if (!readCount(count, MinItemBytes))
             return false;
-        if (count <= 0)
-            return true;
-        items.reserve(count);
         for (qint32 i = 0; i < count; ++i) {
-            QString key;
-            if (!readString(key))
+            if (!skipString())
                 return false;
-            items.append(key);
         }
         return true;
     }
 
-private:
     QDataStream &stream;
 };
 
-StoredState::Result readStoredState(QDataStream &stream, StoredState &state)
+// A table from a name to the first action found under it, held in two flat arrays whose
+// storage is reused: a restore that follows the freeing of thousands of toolbar buttons then
+// makes no large allocation, which would first have to merge all those freed blocks.
+class ActionNames
 {
-    if (stream.device() == nullptr || stream.status() != QDataStream::Ok)
-        return StoredState::Broken;
-    StateReader reader(stream);
-
-    qint8 marker = 0;
-    if (!reader.readMarker(marker) || marker != DefaultMarker)
-        return StoredState::Broken;
-    qint32 count = 0;
-    if (!reader.readCount(count, MinDefaultRecordBytes))
-        return StoredState::Broken;
-    for (qint32 i = 0; i < count; ++i) {
-        StoredToolBar record;
-        if (!reader.readString(record.name) || !reader.readItems(record.items))
-            return StoredState::Broken;
-        state.defaults.append(record);
+public:
+    template <typename Key>
+    void build(const QSet<QAction *> &actions, Key key)
+    {
+        entries.clear();
+        entries.reserve(size_t(actions.size()));
+        size_t size = 16;
+        while (size < 2 * size_t(actions.size()))
+            size *= 2;
+        buckets.assign(size, -1);
+        for (QAction *action : actions) {
+            QString name = key(action);
+            size_t slot = qHash(name) & (size - 1);
+            bool known = false;
+            while (buckets[slot] >= 0 && !known) {
+                known = entries[size_t(buckets[slot])].first == name;
+                slot = (slot + 1) & (size - 1);
+            }
+            if (!known) {
+                buckets[slot] = int(entries.size());
+                entries.emplace_back(std::move(name), action);
+            }
+        }
     }
 
-    if (!reader.readMarker(marker))
-        return StoredState::Broken;
-    if (marker != CustomMarker)
-        return StoredState::DefaultsOnly;
-    if (!reader.readCount(count, MinCustomRecordBytes))
-        return StoredState::Broken;
-    for (qint32 i = 0; i < count; ++i) {
-        StoredToolBar record;
-        if (!reader.readString(record.name) || !reader.readString(record.title) ||
-            !reader.readItems(record.items))
-            return StoredState::Broken;
-        state.customs.append(record);
+    // Drops the names but keeps the storage.
+    void clear()
+    {
+        entries.clear();
+        buckets.clear();
     }
-    return StoredState::Complete;
-}
+
+    QAction *value(const QString &name) const
+    {
+        if (buckets.empty())
+            return nullptr;
+        const size_t mask = buckets.size() - 1;
+        for (size_t slot = qHash(name) & mask; buckets[slot] >= 0; slot = (slot + 1) & mask) {
+            const auto &entry = entries[size_t(buckets[slot])];
+            if (entry.first == name)
+                return entry.second;
+        }
+        return nullptr;
+    }
+
+private:
+    std::vector<std::pair<QString, QAction *>> entries;
+    std::vector<int> buckets;
+};
 
 void writeItems(QDataStream &stream, const QList<QAction *> &actions)
 {
@@ -172,8 +210,7 @@ public:
     // dropped again when the registry or the toolbars change under it.
     struct NameIndex
     {
-        std::optional<QHash<QString, QAction *>> actionsByObjectName;
-        std::optional<QHash<QString, QAction *>> actionsByText;
+        bool actionsBuilt = false;
         std::optional<QHash<QString, QToolBar *>> defaultsByObjectName;
         std::optional<QHash<QString, QToolBar *>> defaultsByTitle;
         std::optional<QHash<QString, QList<QToolBar *>>> managedByObjectName;
@@ -207,6 +244,9 @@ public:
     // Destruction watches on registered actions and managed toolbars.
     QHash<QObject *, QMetaObject::Connection> watches;
     std::optional<NameIndex> nameIndex;
+    // Kept outside the index so that their storage is reused from one restore to the next.
+    ActionNames actionsByObjectName;
+    ActionNames actionsByText;
 };
 
 void ToolBarManagerPrivate::forgetAction(QAction *action, bool alive)
@@ -286,8 +326,7 @@ void ToolBarManagerPrivate::unwatch(QObject *object)
 void ToolBarManagerPrivate::actionsChanged()
 {
     if (nameIndex) {
-        nameIndex->actionsByObjectName.reset();
-        nameIndex->actionsByText.reset();
+        nameIndex->actionsBuilt = false;
     }
 }
 
@@ -399,26 +438,16 @@ bool ToolBarManager::isWidgetAction(QAction *action) const
 QAction *ToolBarManager::findAction(const QString &name) const
 {
     if (auto &index = d->nameIndex) {
-        if (!index->actionsByObjectName) {
-            QHash<QString, QAction *> byObjectName;
-            QHash<QString, QAction *> byText;
-            byObjectName.reserve(d->registeredActions.size());
-            byText.reserve(d->registeredActions.size());
-            for (QAction *action : qAsConst(d->registeredActions)) {
-                // The first action found under a name wins, as in a walk over the registry.
-                const QString objectName = action->objectName();
-                if (!byObjectName.contains(objectName))
-                    byObjectName.insert(objectName, action);
-                const QString text = action->text();
-                if (!byText.contains(text))
-                    byText.insert(text, action);
-            }
-            index->actionsByObjectName = std::move(byObjectName);
-            index->actionsByText = std::move(byText);
+        if (!index->actionsBuilt) {
+            d->actionsByObjectName.build(
+                d->registeredActions, [](const QAction *action) { return action->objectName(); });
+            d->actionsByText.build(d->registeredActions,
+                                   [](const QAction *action) { return action->text(); });
+            index->actionsBuilt = true;
         }
-        if (QAction *action = index->actionsByObjectName->value(name))
+        if (QAction *action = d->actionsByObjectName.value(name))
             return action;
-        return index->actionsByText->value(name);
+        return d->actionsByText.value(name);
     }
     for (QAction *action : qAsConst(d->registeredActions)) {
         if (action->objectName() == name)
@@ -546,19 +575,32 @@ void ToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actio
     if (managed == d->managedToolBars.cend() || *managed == actions)
         return;
 
+    // Later repeats of an action are dropped. Flat sorted arrays instead of hash sets keep this
+    // at a few allocations however long the list.
+    std::vector<std::pair<QAction *, int>> given;
+    given.reserve(size_t(actions.size()));
+    for (int i = 0; i < actions.size(); ++i) {
+        if (actions.at(i) != nullptr && d->registeredActions.contains(actions.at(i)))
+            given.emplace_back(actions.at(i), i);
+    }
+    std::sort(given.begin(), given.end());
+    std::vector<bool> keep(size_t(actions.size()), false);
+    for (size_t i = 0; i < given.size(); ++i) {
+        if (i == 0 || given[i].first != given[i - 1].first)
+            keep[size_t(given[i].second)] = true;
+    }
+
     QList<QAction *> list;
     list.reserve(actions.size());
-    QSet<QAction *> taken;
-    taken.reserve(actions.size());
     QMap<QToolBar *, QList<QAction *>> heldElsewhere;
-    for (QAction *action : actions) {
+    for (int i = 0; i < actions.size(); ++i) {
+        QAction *action = actions.at(i);
         if (action == nullptr) {
             list.append(nullptr);
             continue;
         }
-        if (!d->registeredActions.contains(action) || taken.contains(action))
+        if (!keep[size_t(i)])
             continue;
-        taken.insert(action);
         list.append(action);
         QToolBar *holder = d->widgetActionHolders.value(action);
         if (holder != nullptr && holder != toolBar)
@@ -570,7 +612,8 @@ void ToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actio
     // Items no longer on the widget were removed or deleted by someone else: a deleted
     // separator must not be touched, let alone deleted again.
     const QList<QAction *> shown = toolBar->actions();
-    const QSet<QAction *> onWidget(shown.cbegin(), shown.cend());
+    std::vector<QAction *> onWidget(shown.cbegin(), shown.cend());
+    std::sort(onWidget.begin(), onWidget.end());
     const QList<QAction *> oldItems = d->toolBarItemLists.value(toolBar);
     for (QAction *item : oldItems) {
         if (d->registeredActions.contains(item)) {
@@ -581,7 +624,7 @@ void ToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actio
             auto toolBars = d->actionToolBarTable.find(item);
             if (toolBars != d->actionToolBarTable.end())
                 toolBars->removeAll(toolBar);
-        } else if (onWidget.contains(item)) {
+        } else if (std::binary_search(onWidget.cbegin(), onWidget.cend(), item)) {
             toolBar->removeAction(item);
             if (item->isSeparator())
                 delete item;
@@ -750,24 +793,39 @@ void ToolBarManager::saveState(QDataStream &stream)
 
 bool ToolBarManager::restoreState(QDataStream &stream)
 {
-    // The whole array is read and checked before anything changes, so that a cut-off or
-    // corrupt array cannot empty the user's toolbars.
-    StoredState state;
-    const StoredState::Result result = readStoredState(stream, state);
-    if (result == StoredState::Broken)
+    // The whole array is checked before anything changes, so that a cut-off or corrupt array
+    // cannot empty the user's toolbars; only then is it read again and applied.
+    QIODevice *device = stream.device();
+    if (device == nullptr || device->isSequential() || stream.status() != QDataStream::Ok)
         return false;
+    const qint64 start = device->pos();
+    const StoredState checked = StateChecker(stream).check();
+    if (checked == StoredState::Broken)
+        return false;
+    device->seek(start);
+    stream.resetStatus();
 
     d->nameIndex.emplace();
     struct IndexScope
     {
         ToolBarManagerPrivate *d;
-        ~IndexScope() { d->nameIndex.reset(); }
+        ~IndexScope()
+        {
+            d->nameIndex.reset();
+            d->actionsByObjectName.clear();
+            d->actionsByText.clear();
+        }
     } indexScope{d.get()};
 
-    const auto resolve = [this](const QStringList &keys) {
+    QString key;
+    const auto readItems = [this, &stream, &key]() {
         QList<QAction *> list;
-        list.reserve(keys.size());
-        for (const QString &key : keys) {
+        qint32 count = 0;
+        stream >> count;
+        if (count > 0)
+            list.reserve(count);
+        for (qint32 i = 0; i < count; ++i) {
+            stream >> key;
             if (key.isEmpty())
                 list.append(nullptr);
             else if (QAction *action = findAction(key))
@@ -776,31 +834,41 @@ bool ToolBarManager::restoreState(QDataStream &stream)
         return list;
     };
 
-    for (const StoredToolBar &record : qAsConst(state.defaults)) {
-        if (QToolBar *toolBar = findDefaultToolBar(record.name))
-            setToolBar(toolBar, resolve(record.items));
+    qint8 marker = 0;
+    qint32 count = 0;
+    stream >> marker >> count;
+    QString name;
+    for (qint32 i = 0; i < count; ++i) {
+        stream >> name;
+        const QList<QAction *> list = readItems();
+        if (QToolBar *toolBar = findDefaultToolBar(name))
+            setToolBar(toolBar, list);
     }
-    if (result == StoredState::DefaultsOnly)
+    if (checked == StoredState::DefaultsOnly)
         return false;
 
     QList<QToolBar *> unlisted = d->customToolBars;
-    for (const StoredToolBar &record : qAsConst(state.customs)) {
-        QToolBar *toolBar = toolBarByName(record.name);
+    stream >> marker >> count;
+    QString title;
+    for (qint32 i = 0; i < count; ++i) {
+        stream >> name >> title;
+        const QList<QAction *> list = readItems();
+        QToolBar *toolBar = toolBarByName(name);
         if (toolBar != nullptr) {
-            toolBar->setWindowTitle(record.title);
+            toolBar->setWindowTitle(title);
             unlisted.removeAll(toolBar);
         } else {
-            toolBar = createToolBar(record.title);
+            toolBar = createToolBar(title);
             if (toolBar == nullptr)
                 continue;
         }
         const QString oldName = toolBar->objectName();
-        if (oldName != record.name) {
+        if (oldName != name) {
             d->unindexToolBarName(toolBar, oldName);
-            toolBar->setObjectName(record.name);
-            d->indexToolBarName(toolBar, record.name);
+            toolBar->setObjectName(name);
+            d->indexToolBarName(toolBar, name);
         }
-        setToolBar(toolBar, resolve(record.items));
+        setToolBar(toolBar, list);
     }
     for (QToolBar *toolBar : qAsConst(unlisted))
         deleteToolBar(toolBar);
