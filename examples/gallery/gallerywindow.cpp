@@ -1,5 +1,6 @@
 #include "gallerywindow.h"
 #include "gallerypage.h"
+#include "gallerytoolbars.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
     statusBar()->showMessage(QStringLiteral("Pick a page on the left."));
+    installToolBars(this, useSettings);
 
     pageList->setCurrentRow(0);
     resize(1024, 720);

@@ -200,22 +200,22 @@ bool isWidgetActionClass(const QAction *action)
     return qstrcmp(action->metaObject()->className(), "QWidgetAction") == 0;
 }
 
+// Lookup tables by name, kept only while a state is restored so that each stored key costs
+// a hash lookup instead of a walk over the registry. Each table is built on first use and
+// dropped again when the registry or the toolbars change under it.
+struct NameIndex
+{
+    bool actionsBuilt = false;
+    std::optional<QHash<QString, QToolBar *>> defaultsByObjectName;
+    std::optional<QHash<QString, QToolBar *>> defaultsByTitle;
+    std::optional<QHash<QString, QList<QToolBar *>>> managedByObjectName;
+};
+
 } // namespace
 
 class ToolBarManagerPrivate
 {
 public:
-    // Lookup tables by name, kept only while a state is restored so that each stored key costs
-    // a hash lookup instead of a walk over the registry. Each table is built on first use and
-    // dropped again when the registry or the toolbars change under it.
-    struct NameIndex
-    {
-        bool actionsBuilt = false;
-        std::optional<QHash<QString, QToolBar *>> defaultsByObjectName;
-        std::optional<QHash<QString, QToolBar *>> defaultsByTitle;
-        std::optional<QHash<QString, QList<QToolBar *>>> managedByObjectName;
-    };
-
     explicit ToolBarManagerPrivate(QMainWindow *mainWindow)
         : mainWindow(mainWindow)
     {}
