@@ -873,6 +873,7 @@ void TestToolBarDialog::closing()
 
     Session s;
     Driver &d = s.driver;
+    QSignalSpy finished(s.dialog.get(), &QDialog::finished);
     d.selectToolBar(QStringLiteral("File"));
     d.selectActionRow(0);
     for (const QString &step : steps) {
@@ -901,8 +902,10 @@ void TestToolBarDialog::closing()
         }
     }
     QVERIFY(!s.dialog->isVisible());
-    QCOMPARE(s.dialog->result(),
-             int(steps.last() == QLatin1String("ok") ? QDialog::Accepted : QDialog::Rejected));
+    const int result = steps.last() == QLatin1String("ok") ? QDialog::Accepted : QDialog::Rejected;
+    QCOMPARE(s.dialog->result(), result);
+    QCOMPARE(finished.count(), 1); // closed once, reported once
+    QCOMPARE(finished.first().first().toInt(), result);
     QCOMPARE(managerText(s.host->manager), expected);
     QCOMPARE(d.toolBars()->count() > 0, kept);
     QCOMPARE(d.tree()->topLevelItemCount() > 0, kept);

@@ -576,15 +576,19 @@ void ToolBarDialog::applyClicked()
     applied = true;
 }
 
+// The button box has closed the dialog already when these run; closing it again would
+// report accepted()/rejected() and finished() a second time.
 void ToolBarDialog::okClicked()
 {
     applyClicked();
-    accept();
+    if (isVisible())
+        accept();
 }
 
 void ToolBarDialog::cancelClicked()
 {
-    reject();
+    if (isVisible())
+        reject();
 }
 
 void ToolBarDialog::defaultClicked()
