@@ -310,6 +310,10 @@ void TestToolBarDialog::form()
     QCOMPARE(cell("gridLayout_4", &dialog, d.widget<QDialogButtonBox>("buttonBox")),
              QStringLiteral("1,0,1,2"));
     QCOMPARE(cell("gridLayout", &dialog, d.tree()), QStringLiteral("0,0,1,1"));
+    auto *buttonRow = dialog.findChild<QGridLayout *>(QStringLiteral("gridLayout_3"));
+    QVERIFY(buttonRow && buttonRow->itemAtPosition(0, 0)->spacerItem());
+    QCOMPARE(buttonRow->itemAtPosition(0, 0)->sizeHint(), QSize(71, 20));
+    QCOMPARE(buttonRow->itemAtPosition(0, 0)->expandingDirections(), Qt::Horizontal);
     QCOMPARE(cell("gridLayout_3", &dialog, d.widget<QPushButton>("addToolbarButton")),
              QStringLiteral("0,1,1,1"));
     QCOMPARE(cell("gridLayout_3", &dialog, d.widget<QPushButton>("removeToolbarButton")),
