@@ -2,7 +2,6 @@
 
 #include <toolbarmanager/toolbarmanager.h>
 
-#include <QDataStream>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
@@ -466,6 +465,10 @@ void TestToolBarManager::createToolBarWithoutWindow()
     QCOMPARE(manager.createToolBar(QStringLiteral("Mine")), nullptr);
     QVERIFY(manager.getToolBars().isEmpty());
     QCOMPARE(manager.saveState(), hex("FE 00000000 FD 00000000"));
+    // Without a window a stored custom toolbar cannot be made; the record is dropped.
+    QVERIFY(manager.restoreState(
+        hex("FE 00000000 FD 00000001" + str("mine") + str("Mine") + "00000000"), 0));
+    QVERIFY(manager.getToolBars().isEmpty());
 }
 
 void TestToolBarManager::deleteToolBar()

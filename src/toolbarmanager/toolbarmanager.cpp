@@ -325,9 +325,8 @@ void ToolBarManagerPrivate::unwatch(QObject *object)
 
 void ToolBarManagerPrivate::actionsChanged()
 {
-    if (nameIndex) {
+    if (nameIndex)
         nameIndex->actionsBuilt = false;
-    }
 }
 
 void ToolBarManagerPrivate::toolBarsChanged()
