@@ -170,7 +170,8 @@ public:
     {
         const QPoint at = rect.center();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        // A double click reaches a widget as press, release, double click, release.
+        // As from the window system: a click, then the double-click event, which a view takes
+        // as such only after a press on the same entry.
         if (twice)
             QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
     }
