@@ -205,7 +205,8 @@ bool isWidgetActionClass(const QAction *action)
 // dropped again when the registry or the toolbars change under it.
 struct NameIndex
 {
-    bool actionsBuilt = false;
+    bool objectNamesBuilt = false;
+    bool textsBuilt = false;
     std::optional<QHash<QString, QToolBar *>> defaultsByObjectName;
     std::optional<QHash<QString, QToolBar *>> defaultsByTitle;
     std::optional<QHash<QString, QList<QToolBar *>>> managedByObjectName;
@@ -326,7 +327,7 @@ void ToolBarManagerPrivate::unwatch(QObject *object)
 void ToolBarManagerPrivate::actionsChanged()
 {
     if (nameIndex)
-        nameIndex->actionsBuilt = false;
+        nameIndex->objectNamesBuilt = nameIndex->textsBuilt = false;
 }
 
 void ToolBarManagerPrivate::toolBarsChanged()
@@ -437,15 +438,19 @@ bool ToolBarManager::isWidgetAction(QAction *action) const
 QAction *ToolBarManager::findAction(const QString &name) const
 {
     if (auto &index = d->nameIndex) {
-        if (!index->actionsBuilt) {
+        if (!index->objectNamesBuilt) {
             d->actionsByObjectName.build(
                 d->registeredActions, [](const QAction *action) { return action->objectName(); });
-            d->actionsByText.build(d->registeredActions,
-                                   [](const QAction *action) { return action->text(); });
-            index->actionsBuilt = true;
+            index->objectNamesBuilt = true;
         }
         if (QAction *action = d->actionsByObjectName.value(name))
             return action;
+        // Texts are needed only for actions stored without an object name.
+        if (!index->textsBuilt) {
+            d->actionsByText.build(d->registeredActions,
+                                   [](const QAction *action) { return action->text(); });
+            index->textsBuilt = true;
+        }
         return d->actionsByText.value(name);
     }
     for (QAction *action : qAsConst(d->registeredActions)) {
