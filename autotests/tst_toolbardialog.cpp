@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -254,6 +255,7 @@ class TestToolBarDialog : public QObject
 
 private slots:
     void form();
+    void translations();
     void withoutManager();
     void fillsFromManager();
     void buttonStates_data();
@@ -377,6 +379,43 @@ void TestToolBarDialog::form()
     QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                          QDialogButtonBox::Apply |
                                          QDialogButtonBox::RestoreDefaults);
+}
+
+// Marks every text it is asked for with its context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) + QLatin1Char(':') + QLatin1String(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void TestToolBarDialog::translations()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    auto host = makeHost();
+    auto dialog = std::make_unique<ToolBarDialog>(host->window.get());
+    Driver d(dialog.get());
+    dialog->setToolBarManager(host->manager);
+    dialog->show();
+
+    const QString own = QStringLiteral("KIV::Common::Widgets::ToolbarManager::ToolBarDialog:");
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("toolbarDialog:Customize Toolbars"));
+    QCOMPARE(d.widget<QGroupBox>("actionsGroupBox")->title(),
+             QStringLiteral("toolbarDialog:Actions"));
+    QCOMPARE(d.widget<QToolButton>("addActionButton")->toolTip(),
+             QStringLiteral("toolbarDialog:Add action to toolbar"));
+    QCOMPARE(
+        d.widget<QPushButton>("addToolbarButton")->accessibleName().section(QLatin1Char(':'), 0, 0),
+        QStringLiteral("toolbarDialog"));
+    QCOMPARE(d.tree()->headerItem()->text(0), QStringLiteral("1"));
+    QCOMPARE(d.tree()->topLevelItem(0)->text(0), own + QStringLiteral("<SEPARATOR>"));
+    d.click("addToolbarButton");
+    QCOMPARE(d.toolBars()->currentItem()->text(), own + QStringLiteral("Custom Toolbar"));
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestToolBarDialog::withoutManager()

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
@@ -95,6 +96,7 @@ class TestToolBarMenu : public QObject
 
 private slots:
     void entries();
+    void fixedTexts();
     void disabledMenu();
     void toggling();
     void staleEntries();
@@ -140,6 +142,28 @@ void TestToolBarMenu::entries()
     ToolBarMenu bare(&empty, false, host.window.get());
     QCOMPARE(openMenu(&bare), QStringLiteral("-|Configure Toolbars..."));
     bare.hide();
+}
+
+// Marks every text it is asked for with its context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) + QLatin1Char(':') + QLatin1String(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void TestToolBarMenu::fixedTexts()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    Host host;
+    ToolBarMenu menu(host.manager, false, host.window.get());
+    QCOMPARE(menu.title(), QStringLiteral("Toolbars"));
+    QVERIFY(openMenu(&menu).endsWith(QLatin1String("|-|Configure Toolbars...")));
+    menu.hide();
 }
 
 void TestToolBarMenu::disabledMenu()
