@@ -2,11 +2,8 @@
 
 #include "testutil.h"
 
-// The gallery is a program, not a library: its window is compiled into this test.
-#include "../examples/gallery/gallerypage.cpp"
-#include "../examples/gallery/gallerytoolbars.cpp"
-#include "../examples/gallery/gallerywindow.cpp"
-#include "../examples/gallery/moc_gallerywindow.cpp"
+#include "gallerytoolbars.h"
+#include "gallerywindow.h"
 
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmenu.h>
