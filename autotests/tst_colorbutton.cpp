@@ -1,0 +1,246 @@
+// ColorButton and FontColorButton: the swatch, the colour dialog, colorChanged() and the label
+// that FontColorButton recolours.
+
+#include "testutil.h"
+
+#include <controls/colorbutton.h>
+#include <controls/fontcolorbutton.h>
+#include <controls/fontlabel.h>
+
+#include <QColorDialog>
+#include <QtTest>
+
+using namespace KIV::Common::Widgets::Controls;
+
+namespace {
+
+// Records the applied colours and calls reaching the override.
+class RecordingButton : public ColorButton
+{
+public:
+    using ColorButton::ColorButton;
+    QList<QColor> applied;
+
+protected:
+    void colorChanged(QColor color) override
+    {
+        applied << color;
+        ColorButton::colorChanged(color);
+    }
+};
+
+QImage swatchImage(const ColorButton &button)
+{
+    return TestUtil::iconImage(button.icon(), QSize(16, 16));
+}
+
+// Answers the next colour dialog: picks `color` and accepts, or rejects when it is invalid.
+void answerColorDialog(const QColor &color, const std::shared_ptr<bool> &seen)
+{
+    TestUtil::whenModalShown([color, seen](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        *seen = dialog != nullptr;
+        if (dialog && color.isValid()) {
+            dialog->setCurrentColor(color);
+            dialog->accept();
+        } else {
+            modal->close();
+        }
+    });
+}
+
+} // namespace
+
+class TestColorButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newButton();
+    void setColorEmitsEveryTime();
+    void dialog_data();
+    void dialog();
+    void overrideSeesEveryColor();
+    void fontColorButtonSharesTheMetaObject();
+    void fontColorButtonColorsItsLabel_data();
+    void fontColorButtonColorsItsLabel();
+    void fontColorButtonDialog();
+    void labelAttachedLaterKeepsItsColor();
+    void labelDestroyed();
+};
+
+void TestColorButton::newButton()
+{
+    QWidget parent;
+    ColorButton button(&parent);
+    QCOMPARE(button.parent(), &parent);
+    QCOMPARE(button.getColor(), QColor(Qt::black));
+    QCOMPARE(button.size(), QSize(24, 24));
+    QCOMPARE(button.minimumSize(), QSize(24, 24));
+    QCOMPARE(button.maximumSize(), QSize(24, 24));
+    QCOMPARE(button.icon().availableSizes(), QList<QSize>{QSize(16, 16)});
+    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 16, 16), Qt::black));
+    QVERIFY(button.text().isEmpty());
+}
+
+void TestColorButton::setColorEmitsEveryTime()
+{
+    QWidget parent;
+    ColorButton button(&parent);
+    QSignalSpy spy(&button, qOverload<>(&ColorButton::colorChanged));
+    button.setColor(Qt::darkMagenta);
+    button.setColor(Qt::darkMagenta);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(button.getColor(), QColor(Qt::darkMagenta));
+    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 16, 16), Qt::darkMagenta));
+}
+
+void TestColorButton::dialog_data()
+{
+    QTest::addColumn<QColor>("answer");
+    QTest::newRow("accepted") << QColor(12, 34, 56);
+    QTest::newRow("cancelled") << QColor();
+}
+
+void TestColorButton::dialog()
+{
+    QFETCH(QColor, answer);
+    QWidget window;
+    auto *button = new ColorButton(&window);
+    button->setColor(Qt::yellow);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, qOverload<>(&ColorButton::colorChanged));
+
+    auto seen = std::make_shared<bool>(false);
+    answerColorDialog(answer, seen);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(*seen);
+
+    const QColor expected = answer.isValid() ? answer : QColor(Qt::yellow);
+    QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);
+    QCOMPARE(button->getColor(), expected);
+    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 16, 16), expected));
+}
+
+void TestColorButton::overrideSeesEveryColor()
+{
+    QWidget window;
+    auto *button = new RecordingButton(&window);
+    // Construction applies black without the override.
+    QVERIFY(button->applied.isEmpty());
+    QCOMPARE(button->getColor(), QColor(Qt::black));
+
+    button->setColor(Qt::green);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto seen = std::make_shared<bool>(false);
+    answerColorDialog(QColor(1, 2, 3), seen);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(button->applied, (QList<QColor>{QColor(Qt::green), QColor(1, 2, 3)}));
+}
+
+void TestColorButton::fontColorButtonSharesTheMetaObject()
+{
+    FontColorButton button;
+    QCOMPARE(button.metaObject(), &ColorButton::staticMetaObject);
+    QCOMPARE(button.metaObject()->className(), "KIV::Common::Widgets::Controls::ColorButton");
+    QVERIFY(button.inherits("KIV::Common::Widgets::Controls::ColorButton"));
+    QCOMPARE(button.size(), QSize(24, 24));
+    QCOMPARE(button.getColor(), QColor(Qt::black));
+}
+
+void TestColorButton::fontColorButtonColorsItsLabel_data()
+{
+    QTest::addColumn<bool>("withLabel");
+    QTest::newRow("with label") << true;
+    QTest::newRow("without label") << false;
+}
+
+void TestColorButton::fontColorButtonColorsItsLabel()
+{
+    QFETCH(bool, withLabel);
+    QWidget window;
+    auto *button = new FontColorButton(&window);
+    auto *label = new FontLabel(&window);
+    QFont font(QStringLiteral("Serif"));
+    font.setPointSize(11);
+    label->updateFont(font);
+    if (withLabel)
+        button->setLabel(*label);
+
+    QStringList events;
+    connect(button, qOverload<>(&FontColorButton::colorChanged), this,
+            [&] { events << QStringLiteral("button ") + button->getColor().name(); });
+    connect(label, &FontLabel::textChanged, this,
+            [&] { events << QStringLiteral("label ") + label->fontColor().name(); });
+
+    button->setColor(Qt::blue);
+
+    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 16, 16), Qt::blue));
+    if (withLabel) {
+        QCOMPARE(events,
+                 (QStringList{QStringLiteral("button #0000ff"), QStringLiteral("label #0000ff")}));
+        QCOMPARE(label->fontColor(), QColor(Qt::blue));
+        QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::blue));
+        QCOMPARE(label->text(), QStringLiteral("Serif, 11"));
+    } else {
+        QCOMPARE(events, QStringList{QStringLiteral("button #0000ff")});
+        QVERIFY(!label->fontColor().isValid());
+    }
+}
+
+void TestColorButton::fontColorButtonDialog()
+{
+    QWidget window;
+    auto *button = new FontColorButton(&window);
+    auto *label = new FontLabel(&window);
+    button->setLabel(*label);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy labelSpy(label, &FontLabel::textChanged);
+
+    auto seen = std::make_shared<bool>(false);
+    answerColorDialog(QColor(0, 128, 64), seen);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(labelSpy.count(), 1);
+    QCOMPARE(label->fontColor(), QColor(0, 128, 64));
+
+    *seen = false;
+    answerColorDialog(QColor(), seen);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(*seen);
+    QCOMPARE(labelSpy.count(), 1);
+    QCOMPARE(label->fontColor(), QColor(0, 128, 64));
+}
+
+void TestColorButton::labelAttachedLaterKeepsItsColor()
+{
+    QWidget window;
+    auto *button = new FontColorButton(&window);
+    auto *label = new FontLabel(&window);
+    label->updateFontColor(Qt::red);
+    button->setLabel(*label);
+    QCOMPARE(label->fontColor(), QColor(Qt::red));
+    QCOMPARE(button->getColor(), QColor(Qt::black));
+    button->setColor(Qt::darkGray);
+    QCOMPARE(label->fontColor(), QColor(Qt::darkGray));
+}
+
+void TestColorButton::labelDestroyed()
+{
+    QWidget window;
+    auto *button = new FontColorButton(&window);
+    auto *label = new FontLabel(&window);
+    button->setLabel(*label);
+    delete label;
+    QSignalSpy spy(button, qOverload<>(&ColorButton::colorChanged));
+    button->setColor(Qt::cyan);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(button->getColor(), QColor(Qt::cyan));
+}
+
+QTEST_MAIN(TestColorButton)
+#include "tst_colorbutton.moc"

@@ -1,0 +1,120 @@
+// FormattingToolButton: the image or text of each kind, checkability and icon size.
+
+#include "testutil.h"
+
+#include <controls/formattingtoolbutton.h>
+
+#include <QtTest>
+
+using namespace KIV::Common::Widgets::Controls;
+
+class TestFormattingToolButton : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void kinds_data();
+    void kinds();
+    void iconSize_data();
+    void iconSize();
+    void togglesWhenClicked();
+};
+
+void TestFormattingToolButton::kinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("checkable");
+    const QString none;
+    using B = FormattingToolButton;
+    QTest::newRow("align left") << int(B::AlignLeft) << QStringLiteral(":/formatting/align-left")
+                                << none << true;
+    QTest::newRow("align right") << int(B::AlignRight) << QStringLiteral(":/formatting/align-right")
+                                 << none << true;
+    QTest::newRow("align center") << int(B::AlignCenter)
+                                  << QStringLiteral(":/formatting/align-center") << none << true;
+    QTest::newRow("justify") << int(B::Justify) << none << QStringLiteral("Justify") << true;
+    QTest::newRow("bold") << int(B::Bold) << QStringLiteral(":/formatting/bold") << none << true;
+    QTest::newRow("clear") << int(B::Clear) << QStringLiteral(":/formatting/clear") << none
+                           << false;
+    QTest::newRow("italic") << int(B::Italic) << QStringLiteral(":/formatting/italic") << none
+                            << true;
+    QTest::newRow("overbar") << int(B::Overbar) << QStringLiteral(":/formatting/overbar") << none
+                             << true;
+    QTest::newRow("strikethrough")
+        << int(B::Strikethrough) << QStringLiteral(":/formatting/strikethrough") << none << true;
+    QTest::newRow("subscript") << int(B::Subscript) << QStringLiteral(":/formatting/subscript")
+                               << none << true;
+    QTest::newRow("superscript") << int(B::Superscript)
+                                 << QStringLiteral(":/formatting/superscript") << none << true;
+    QTest::newRow("text color") << int(B::TextColor) << QStringLiteral(":/formatting/text-color")
+                                << none << true;
+    QTest::newRow("underline") << int(B::Underline) << QStringLiteral(":/formatting/underline")
+                               << none << true;
+    QTest::newRow("below range") << -1 << none << none << true;
+    QTest::newRow("above range") << 13 << none << none << true;
+}
+
+void TestFormattingToolButton::kinds()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, image);
+    QFETCH(QString, text);
+    QFETCH(bool, checkable);
+    QWidget parent;
+    FormattingToolButton button(FormattingToolButton::Icon(kind), &parent);
+    QCOMPARE(button.parent(), &parent);
+    QCOMPARE(button.isCheckable(), checkable);
+    QVERIFY(!button.isChecked());
+    QCOMPARE(button.text(), text);
+    QCOMPARE(button.iconSize(), QSize(30, 30));
+    if (image.isEmpty()) {
+        QVERIFY(button.icon().isNull());
+        return;
+    }
+    const QImage expected = QImage(image).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(expected.size(), QSize(28, 20));
+    QCOMPARE(TestUtil::iconImage(button.icon(), QSize(28, 20)), expected);
+}
+
+void TestFormattingToolButton::iconSize_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("image") << int(FormattingToolButton::Italic);
+    QTest::newRow("text") << int(FormattingToolButton::Justify);
+    QTest::newRow("out of range") << 99;
+}
+
+void TestFormattingToolButton::iconSize()
+{
+    QFETCH(int, kind);
+    QWidget parent;
+    FormattingToolButton button(FormattingToolButton::Icon(kind), QSize(16, 16), &parent);
+    QCOMPARE(button.iconSize(), QSize(16, 16));
+}
+
+void TestFormattingToolButton::togglesWhenClicked()
+{
+    QWidget window;
+    auto *bold = new FormattingToolButton(FormattingToolButton::Bold, &window);
+    auto *clear = new FormattingToolButton(FormattingToolButton::Clear, &window);
+    clear->move(40, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy toggled(bold, &QToolButton::toggled);
+    QSignalSpy clicked(clear, &QToolButton::clicked);
+
+    QTest::mouseClick(bold, Qt::LeftButton);
+    QVERIFY(bold->isChecked());
+    QTest::mouseClick(bold, Qt::LeftButton);
+    QVERIFY(!bold->isChecked());
+    QCOMPARE(toggled.count(), 2);
+
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!clear->isChecked());
+}
+
+QTEST_MAIN(TestFormattingToolButton)
+#include "tst_formattingtoolbutton.moc"

@@ -1,0 +1,329 @@
+// "Formatting": the colour, font and formatting controls, each wired to a sample so that picking
+// a colour, font or format shows at once.
+
+#include "gallerypage.h"
+
+#include <controls/colorbutton.h>
+#include <controls/colorcombobox.h>
+#include <controls/colorpushbutton.h>
+#include <controls/colorrowmenu.h>
+#include <controls/colortoolbutton.h>
+#include <controls/fontbutton.h>
+#include <controls/fontcolorbutton.h>
+#include <controls/fontlabel.h>
+#include <controls/formattingtoolbutton.h>
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace KIV::Common::Widgets::Controls;
+
+namespace {
+
+class FormattingPage : public QWidget
+{
+public:
+    explicit FormattingPage(QWidget *parent);
+
+private:
+    void addColorControls(QFormLayout *form);
+    void addFormattingButtons(QVBoxLayout *column);
+    void addFontControls(QFormLayout *form);
+    QWidget *createRowList();
+    void report(const QString &what, const QColor &color);
+    void updateSample();
+
+    QLabel *sample = nullptr;
+    QWidget *page = nullptr;
+    QLabel *lastSignal = nullptr;
+    FontLabel *fontLabel = nullptr;
+    QList<FormattingToolButton *> formatButtons;
+
+    QColor textColor = Qt::black;
+    QColor fillColor = Qt::white;
+    QColor lineColor = Qt::black;
+    QColor pageColor = Qt::lightGray;
+    QColor accentColor = Qt::darkBlue;
+    QColor markerColor = Qt::red;
+};
+
+FormattingPage::FormattingPage(QWidget *parent)
+    : QWidget(parent)
+{
+    auto *layout = new QHBoxLayout(this);
+
+    auto *controls = new QVBoxLayout;
+    auto *colors = new QGroupBox(QStringLiteral("Colours"), this);
+    auto *colorForm = new QFormLayout(colors);
+    addColorControls(colorForm);
+    controls->addWidget(colors);
+
+    auto *formatting = new QGroupBox(QStringLiteral("Formatting tool buttons"), this);
+    auto *formattingColumn = new QVBoxLayout(formatting);
+    addFormattingButtons(formattingColumn);
+    controls->addWidget(formatting);
+
+    auto *fonts = new QGroupBox(QStringLiteral("Font"), this);
+    auto *fontForm = new QFormLayout(fonts);
+    addFontControls(fontForm);
+    controls->addWidget(fonts);
+    controls->addStretch(1);
+    layout->addLayout(controls);
+
+    auto *preview = new QVBoxLayout;
+    page = new QWidget(this);
+    page->setObjectName(QStringLiteral("samplePage"));
+    auto *pageLayout = new QVBoxLayout(page);
+    pageLayout->setContentsMargins(24, 24, 24, 24);
+    sample = new QLabel(page);
+    sample->setObjectName(QStringLiteral("sample"));
+    sample->setWordWrap(true);
+    sample->setMinimumSize(360, 160);
+    pageLayout->addWidget(sample);
+    preview->addWidget(page, 1);
+
+    auto *rows = new QGroupBox(QStringLiteral("Color Rows menu (pick a row, then a colour)"), this);
+    auto *rowsLayout = new QVBoxLayout(rows);
+    rowsLayout->addWidget(createRowList());
+    preview->addWidget(rows, 1);
+
+    lastSignal = new QLabel(QStringLiteral("Pick a colour, a font or a format."), this);
+    preview->addWidget(lastSignal);
+    layout->addLayout(preview, 1);
+
+    updateSample();
+}
+
+void FormattingPage::addColorControls(QFormLayout *form)
+{
+    const struct
+    {
+        ColorToolButton::Icon icon;
+        const char *label;
+        QColor FormattingPage::*target;
+    } toolButtons[] = {
+        {ColorToolButton::TextColor, "Text colour", &FormattingPage::textColor},
+        {ColorToolButton::FillColor, "Fill colour", &FormattingPage::fillColor},
+        {ColorToolButton::LineColor, "Line colour", &FormattingPage::lineColor},
+    };
+    for (const auto &entry : toolButtons) {
+        auto *button = new ColorToolButton(entry.icon, this);
+        button->setColor(this->*entry.target);
+        const QString label = QString::fromLatin1(entry.label);
+        const auto target = entry.target;
+        connect(button, &ColorToolButton::colorChanged, this,
+                [this, label, target](const QColor &color) {
+                    this->*target = color;
+                    report(label, color);
+                    updateSample();
+                });
+        form->addRow(label + QStringLiteral(" (ColorToolButton)"), button);
+    }
+
+    auto *pushButton = new ColorPushButton(this);
+    pushButton->setColor(pageColor);
+    connect(pushButton, &ColorPushButton::colorChanged, this, [this, pushButton] {
+        pageColor = pushButton->getColor();
+        report(QStringLiteral("Page colour"), pageColor);
+        updateSample();
+    });
+    form->addRow(QStringLiteral("Page colour (ColorPushButton)"), pushButton);
+
+    auto *combo = new ColorComboBox(this);
+    combo->setColor(accentColor);
+    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, combo] {
+        accentColor = combo->getColor();
+        report(QStringLiteral("Heading colour"), accentColor);
+        updateSample();
+    });
+    form->addRow(QStringLiteral("Heading colour (ColorComboBox)"), combo);
+
+    auto *colorButton = new ColorButton(this);
+    colorButton->setColor(markerColor);
+    connect(colorButton, qOverload<>(&ColorButton::colorChanged), this, [this, colorButton] {
+        markerColor = colorButton->getColor();
+        report(QStringLiteral("Marker colour"), markerColor);
+        updateSample();
+    });
+    form->addRow(QStringLiteral("Marker colour (ColorButton)"), colorButton);
+}
+
+void FormattingPage::addFormattingButtons(QVBoxLayout *column)
+{
+    const QList<QList<FormattingToolButton::Icon>> rows = {
+        {FormattingToolButton::Bold, FormattingToolButton::Italic, FormattingToolButton::Underline,
+         FormattingToolButton::Strikethrough, FormattingToolButton::Overbar},
+        {FormattingToolButton::Subscript, FormattingToolButton::Superscript,
+         FormattingToolButton::TextColor, FormattingToolButton::Clear},
+        {FormattingToolButton::AlignLeft, FormattingToolButton::AlignCenter,
+         FormattingToolButton::AlignRight, FormattingToolButton::Justify},
+    };
+    for (const auto &kinds : rows) {
+        auto *row = new QHBoxLayout;
+        for (FormattingToolButton::Icon kind : kinds) {
+            auto *button = new FormattingToolButton(kind, this);
+            button->setProperty("kind", int(kind));
+            formatButtons << button;
+            row->addWidget(button);
+            if (kind == FormattingToolButton::Clear) {
+                connect(button, &QToolButton::clicked, this, [this] {
+                    for (FormattingToolButton *other : qAsConst(formatButtons))
+                        other->setChecked(false);
+                    lastSignal->setText(QStringLiteral("Clear: every format switched off"));
+                    updateSample();
+                });
+            } else {
+                connect(button, &QToolButton::toggled, this, [this] { updateSample(); });
+            }
+        }
+        row->addStretch(1);
+        column->addLayout(row);
+    }
+    // Only one alignment at a time.
+    for (FormattingToolButton *button : qAsConst(formatButtons)) {
+        const int kind = button->property("kind").toInt();
+        if (kind > FormattingToolButton::Justify)
+            continue;
+        connect(button, &QToolButton::toggled, this, [this, button](bool on) {
+            if (!on)
+                return;
+            for (FormattingToolButton *other : qAsConst(formatButtons))
+                if (other != button &&
+                    other->property("kind").toInt() <= FormattingToolButton::Justify)
+                    other->setChecked(false);
+        });
+    }
+}
+
+void FormattingPage::addFontControls(QFormLayout *form)
+{
+    fontLabel = new FontLabel(this);
+    QFont initial = font();
+    initial.setPointSize(12);
+    fontLabel->updateFont(initial);
+    fontLabel->updateFontColor(Qt::black);
+    form->addRow(QStringLiteral("FontLabel"), fontLabel);
+
+    auto *fontButton = new FontButton(this);
+    fontButton->setText(QStringLiteral("Choose Font..."));
+    fontButton->setLabel(*fontLabel);
+    auto *fontColorButton = new FontColorButton(this);
+    fontColorButton->setLabel(*fontLabel);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(fontButton);
+    buttons->addWidget(fontColorButton);
+    buttons->addStretch(1);
+    form->addRow(QStringLiteral("FontButton, FontColorButton"), buttons);
+
+    connect(fontLabel, &FontLabel::textChanged, this, [this] {
+        lastSignal->setText(QStringLiteral("FontLabel::textChanged(): ") + fontLabel->text());
+        updateSample();
+    });
+}
+
+QWidget *FormattingPage::createRowList()
+{
+    auto *list = new QListWidget(this);
+    for (const char *text : {"First row", "Second row", "Third row", "Fourth row"})
+        list->addItem(QString::fromLatin1(text));
+    list->setCurrentRow(0);
+    auto *rowMenu = new ColorRowMenu(false, list);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, rowMenu, [list, rowMenu](const QPoint &at) {
+        rowMenu->popup(list->viewport()->mapToGlobal(at));
+    });
+    connect(rowMenu, &ColorRowMenu::colorChanged, this, [this, list](const QColor &color) {
+        if (QListWidgetItem *item = list->currentItem())
+            item->setBackground(color);
+        report(QStringLiteral("Row colour"), color);
+    });
+
+    auto *holder = new QWidget(this);
+    auto *layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(list, 1);
+    auto *menuButton = new QToolButton(holder);
+    menuButton->setText(rowMenu->title());
+    menuButton->setMenu(rowMenu);
+    menuButton->setPopupMode(QToolButton::InstantPopup);
+    layout->addWidget(menuButton, 0, Qt::AlignTop);
+    auto *disabledButton = new QToolButton(holder);
+    disabledButton->setText(QStringLiteral("Disabled menu"));
+    disabledButton->setMenu(new ColorRowMenu(true, disabledButton));
+    disabledButton->setPopupMode(QToolButton::InstantPopup);
+    layout->addWidget(disabledButton, 0, Qt::AlignTop);
+    return holder;
+}
+
+void FormattingPage::report(const QString &what, const QColor &color)
+{
+    const QString name = !color.isValid()     ? QStringLiteral("invalid")
+                         : color.alpha() == 0 ? QStringLiteral("transparent")
+                                              : color.name();
+    lastSignal->setText(what + QStringLiteral(": colorChanged(") + name + QLatin1Char(')'));
+}
+
+void FormattingPage::updateSample()
+{
+    bool checked[FormattingToolButton::Underline + 1] = {};
+    for (const FormattingToolButton *button : qAsConst(formatButtons))
+        checked[button->property("kind").toInt()] = button->isChecked();
+
+    QFont sampleFont = fontLabel->font();
+    sampleFont.setBold(sampleFont.bold() || checked[FormattingToolButton::Bold]);
+    sampleFont.setItalic(sampleFont.italic() || checked[FormattingToolButton::Italic]);
+    sampleFont.setUnderline(checked[FormattingToolButton::Underline]);
+    sampleFont.setStrikeOut(checked[FormattingToolButton::Strikethrough]);
+    sampleFont.setOverline(checked[FormattingToolButton::Overbar]);
+    sample->setFont(sampleFont);
+
+    Qt::Alignment alignment = Qt::AlignLeft;
+    if (checked[FormattingToolButton::AlignCenter])
+        alignment = Qt::AlignHCenter;
+    else if (checked[FormattingToolButton::AlignRight])
+        alignment = Qt::AlignRight;
+    else if (checked[FormattingToolButton::Justify])
+        alignment = Qt::AlignJustify;
+    sample->setAlignment(alignment | Qt::AlignVCenter);
+
+    // The font colour button and the text colour tool button both colour the body text; the
+    // formatting button's TextColor kind switches the font label's colour on.
+    const QColor body =
+        checked[FormattingToolButton::TextColor] ? fontLabel->fontColor() : textColor;
+    const QString water = checked[FormattingToolButton::Subscript]
+                              ? QStringLiteral("H<sub>2</sub>O")
+                              : QStringLiteral("H2O");
+    const QString square = checked[FormattingToolButton::Superscript]
+                               ? QStringLiteral("x<sup>2</sup>")
+                               : QStringLiteral("x2");
+    sample->setText(QStringLiteral("<p style=\"color:") + accentColor.name() +
+                    QStringLiteral("\"><b>Sample heading</b></p><p>The quick brown fox jumps "
+                                   "over the lazy dog. ") +
+                    water + QStringLiteral(", ") + square +
+                    QStringLiteral(". <span style=\"color:") + markerColor.name() +
+                    QStringLiteral("\">&#9679; marker</span></p>"));
+
+    const auto css = [](const QColor &color) {
+        return color.alpha() == 0 ? QStringLiteral("transparent") : color.name();
+    };
+    sample->setStyleSheet(QStringLiteral("QLabel#sample { color: ") + css(body) +
+                          QStringLiteral("; background: ") + css(fillColor) +
+                          QStringLiteral("; border: 3px solid ") + css(lineColor) +
+                          QStringLiteral("; padding: 12px; }"));
+    page->setStyleSheet(QStringLiteral("QWidget#samplePage { background: ") + css(pageColor) +
+                        QStringLiteral("; }"));
+}
+
+QWidget *createFormattingPage(QWidget *parent)
+{
+    return new FormattingPage(parent);
+}
+
+} // namespace
+
+GALLERY_PAGE("Formatting", createFormattingPage);
