@@ -39,6 +39,8 @@ void fail(const char *what, const QString &input, const QString &output)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's HTML reader warns about every odd attribute; printing them only slows the search.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     // Never destroyed: tearing Qt down at exit only makes its platform plugin report leaks.
     fixture = new Fixture(*argc, *argv);
     return 0;
