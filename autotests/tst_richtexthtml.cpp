@@ -457,6 +457,19 @@ void TestRichTextHtml::writesExactly_data()
         << QStringLiteral("<ul type=\"circle\" style=\"-qt-list-indent: 1;\">") + Item +
                QStringLiteral("<p align=\"left\">a</p></li><p align=\"left\">plain</p>") +
                EmptyParagraphHtml + Item + QStringLiteral("<p align=\"left\">b</p></li></ul>");
+    // A host can interleave two lists; the outer one then closes after the inner one.
+    QTest::newRow("interleaved lists")
+        << DocumentBuilder([](QTextDocument *d) {
+               QTextList *a = listOf(paragraph(d, QStringLiteral("a")), -1);
+               QTextList *b = listOf(paragraph(d, QStringLiteral("b")), -4);
+               a->add(paragraph(d, QStringLiteral("c")).block());
+               b->add(paragraph(d, QStringLiteral("d")).block());
+               paragraph(d, QStringLiteral("after"));
+           })
+        << Disc + Item + QStringLiteral("<p align=\"left\">a</p></li>") + Decimal + Item +
+               QStringLiteral("<p align=\"left\">b</p></li>") + Item +
+               QStringLiteral("<p align=\"left\">c</p></li>") + Item +
+               QStringLiteral("<p align=\"left\">d</p></li></ol></ul><p align=\"left\">after</p>");
     QTest::newRow("formatted list item")
         << DocumentBuilder([bold](QTextDocument *d) {
                QTextCursor cursor = paragraph(d, QStringLiteral("x"), bold);
@@ -474,6 +487,7 @@ void TestRichTextHtml::writesExactly()
     RichTextEditWidget widget(nullptr);
     build(textEdit(widget)->document());
     QCOMPARE(widget.getHtmlText(), Head + body + Tail);
+    QVERIFY(TestUtil::isWellFormedMarkup(widget.getHtmlText()));
 }
 
 void TestRichTextHtml::writesTypedText()

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <algorithm>
 #include <vector>
 
 namespace KIV::Common::Widgets {
@@ -177,6 +178,8 @@ public:
                QStringLiteral("'; font-size:10pt;\">");
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             writeBlock(block);
+        for (auto it = openLists.rbegin(); it != openLists.rend(); ++it)
+            out += listEndTag(it->list->format().style());
         out += QStringLiteral("</body>");
         return out;
     }
@@ -203,8 +206,13 @@ private:
         const bool listItem =
             style >= QTextListFormat::ListUpperRoman && style <= QTextListFormat::ListDisc;
 
-        if (first && style != 0)
-            out += listStartTag(style);
+        if (first && style != 0) {
+            const QString start = listStartTag(style);
+            if (!start.isEmpty()) {
+                out += start;
+                openLists.push_back({list, false});
+            }
+        }
         if (listItem) {
             out += hasRuns ? QStringLiteral("<li style=\"-qt-block-indent:0; text-indent:0px;\">")
                            : QStringLiteral("<li style=\"-qt-paragraph-type:empty; "
@@ -226,7 +234,23 @@ private:
         if (listItem)
             out += QStringLiteral("</li>");
         if (last && style != 0)
-            out += listEndTag(style);
+            closeList(list);
+    }
+
+    // Lists that a host interleaved (items of one on both sides of another's last item) would
+    // close out of order; such a list is closed once the lists opened inside it are, so that the
+    // elements stay nested.
+    void closeList(const QTextList *list)
+    {
+        auto it = std::find_if(openLists.begin(), openLists.end(),
+                               [list](const OpenList &open) { return open.list == list; });
+        if (it == openLists.end())
+            return;
+        it->ended = true;
+        while (!openLists.empty() && openLists.back().ended) {
+            out += listEndTag(openLists.back().list->format().style());
+            openLists.pop_back();
+        }
     }
 
     void writeFragment(const QTextFragment &fragment)
@@ -278,6 +302,13 @@ private:
     QString out;
     // By the document's format index: documents hold few distinct formats.
     std::vector<RunMarkup> markups;
+
+    struct OpenList
+    {
+        const QTextList *list;
+        bool ended;
+    };
+    std::vector<OpenList> openLists;
 };
 
 } // namespace
