@@ -3,12 +3,15 @@
 
 #include "testutil.h"
 
-// The gallery is a program, not a library: its toolbar code is compiled into this test.
-#include "../examples/gallery/gallerytoolbars.cpp"
+#include "gallerytoolbars.h"
+
+#include <toolbarmanager/toolbarmanager.h>
 
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
 
 class TestGalleryToolBars : public QObject
 {

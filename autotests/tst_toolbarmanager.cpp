@@ -431,7 +431,6 @@ void TestToolBarManager::widgetActionMoves()
 void TestToolBarManager::createToolBarNumbers()
 {
     Host host;
-    qRegisterMetaType<QToolBar *>();
     QSignalSpy created(host.manager, &ToolBarManager::toolBarCreated);
     QToolBar *first = host.manager->createToolBar(QStringLiteral("Mine"));
     QToolBar *second = host.manager->createToolBar(QStringLiteral("Mine"));

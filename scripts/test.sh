@@ -64,8 +64,8 @@ if command -v clang++ >/dev/null 2>&1 && compgen -G "fuzz/fuzz_*.cpp" >/dev/null
         -DKIV_BUILD_FUZZERS=ON -DKIV_BUILD_TESTS=OFF -DKIV_BUILD_BENCHMARKS=OFF \
         -DKIV_BUILD_GALLERY=OFF
     cmake --build build/fuzz -j "$jobs"
-    export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
-    export LSAN_OPTIONS="suppressions=$root/autotests/lsan.supp:print_suppressions=0"
+    export ASAN_OPTIONS=detect_leaks=1
+    export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
     for source in fuzz/fuzz_*.cpp; do
         target=$(basename "$source" .cpp)
         corpus=$(mktemp -d)

@@ -3,6 +3,8 @@
 #include "gallerypage.h"
 #include "gallerytoolbars.h"
 
+#include <toolbarmanager/toolbarmenu.h>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -42,7 +44,8 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
     statusBar()->showMessage(QStringLiteral("Pick a page on the left."));
     docks = new GalleryDocks(this);
-    installToolBars(this, useSettings);
+    menuBar()->addMenu(new KIV::Common::Widgets::ToolbarManager::ToolBarMenu(
+        installToolBars(this, useSettings), false, this));
 
     pageList->setCurrentRow(0);
     resize(1024, 720);

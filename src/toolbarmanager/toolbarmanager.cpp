@@ -361,7 +361,11 @@ void ToolBarManagerPrivate::unindexToolBarName(QToolBar *toolBar, const QString 
 ToolBarManager::ToolBarManager(QMainWindow *mainWindow)
     : QObject(mainWindow)
     , d(std::make_unique<ToolBarManagerPrivate>(mainWindow))
-{}
+{
+    // The signals' argument types, so that hosts can queue them or watch them with QSignalSpy.
+    qRegisterMetaType<QToolBar *>();
+    qRegisterMetaType<QList<QAction *>>();
+}
 
 ToolBarManager::~ToolBarManager()
 {

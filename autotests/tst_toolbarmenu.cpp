@@ -1,0 +1,278 @@
+// The "Toolbars" menu on a real main window: entries, marks, toggling and the dialog it opens.
+
+#include "testutil.h"
+
+#include <toolbarmanager/toolbardialog.h>
+#include <toolbarmanager/toolbarmanager.h>
+#include <toolbarmanager/toolbarmenu.h>
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolbarManager::ToolBarMenu;
+
+namespace {
+
+struct Host
+{
+    std::unique_ptr<QMainWindow> window =
+        TestUtil::mainWindowWithActions({QStringLiteral("New"), QStringLiteral("Cut")});
+    ToolBarManager *manager = new ToolBarManager(window.get());
+    QToolBar *file = window->addToolBar(QStringLiteral("File"));
+    QToolBar *edit = window->addToolBar(QStringLiteral("Edit"));
+
+    Host()
+    {
+        file->setObjectName(QStringLiteral("fileToolBar"));
+        file->addAction(TestUtil::actionNamed(window.get(), QStringLiteral("New")));
+        edit->setObjectName(QStringLiteral("editToolBar"));
+        edit->addAction(TestUtil::actionNamed(window.get(), QStringLiteral("Cut")));
+        manager->addDefaultToolBar(file, QStringLiteral("File"));
+        manager->addDefaultToolBar(edit, QStringLiteral("Edit"));
+        window->show();
+    }
+};
+
+// Opens the menu as a popup and returns its entries as "File*|Edit|-|Configure Toolbars...",
+// '*' marking a checked entry; the menu stays open.
+QString openMenu(QMenu *menu)
+{
+    menu->popup(QPoint(0, 0));
+    QStringList parts;
+    for (const QAction *action : menu->actions()) {
+        if (action->isSeparator())
+            parts << QStringLiteral("-");
+        else
+            parts << action->text() + (action->isChecked() ? QStringLiteral("*") : QString());
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
+// What the menu should list for the manager's toolbars, followed by its fixed tail.
+QString expectedMenu(const ToolBarManager *manager)
+{
+    QStringList parts;
+    for (const QToolBar *toolBar : manager->getToolBars())
+        parts << toolBar->windowTitle() + (toolBar->isVisible() ? QStringLiteral("*") : QString());
+    parts << QStringLiteral("-") << QStringLiteral("Configure Toolbars...");
+    return parts.join(QLatin1Char('|'));
+}
+
+int visibleCount(const ToolBarManager *manager)
+{
+    int count = 0;
+    for (const QToolBar *toolBar : manager->getToolBars())
+        count += toolBar->isVisible() ? 1 : 0;
+    return count;
+}
+
+QAction *entry(QMenu *menu, const QString &text)
+{
+    for (QAction *action : menu->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// Chooses an entry of the open menu with the mouse.
+void choose(QMenu *menu, const QString &text)
+{
+    QAction *action = entry(menu, text);
+    QVERIFY2(action, qPrintable(text));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+}
+
+} // namespace
+
+class TestToolBarMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entries();
+    void fixedTexts();
+    void disabledMenu();
+    void toggling();
+    void staleEntries();
+    void configureToolBars();
+};
+
+void TestToolBarMenu::entries()
+{
+    Host host;
+    ToolBarMenu menu(host.manager, false, host.window.get());
+    QCOMPARE(menu.title(), QStringLiteral("Toolbars"));
+    QCOMPARE(menu.parentWidget(), host.window.get());
+    QVERIFY(menu.actions().isEmpty()); // built when it opens
+
+    // Both toolbars are shown, so both entries carry the mark, in the manager's order.
+    const QString text = openMenu(&menu);
+    QCOMPARE(text, expectedMenu(host.manager));
+    QVERIFY(text == QLatin1String("File*|Edit*|-|Configure Toolbars...") ||
+            text == QLatin1String("Edit*|File*|-|Configure Toolbars..."));
+    for (QAction *action : menu.actions()) {
+        QVERIFY(action->isEnabled());
+        QCOMPARE(action->parent(), &menu);
+        if (!action->isSeparator() && action->text() != QLatin1String("Configure Toolbars..."))
+            QVERIFY(action->isCheckable());
+    }
+    menu.hide();
+
+    // Every opening rebuilds: the entries of the last build are gone, a new toolbar shows.
+    QPointer<QAction> old = menu.actions().first();
+    host.manager->createToolBar(QStringLiteral("Mine"));
+    host.edit->hide(); // hidden by the host, not through the menu
+    QTRY_VERIFY(host.manager->getToolBars().size() == 3 && visibleCount(host.manager) == 2);
+    const QString rebuilt = openMenu(&menu);
+    QVERIFY(!old);
+    QCOMPARE(rebuilt, expectedMenu(host.manager));
+    QCOMPARE(rebuilt.split(QLatin1Char('|')).size(), 5);
+    QVERIFY(rebuilt.contains(QLatin1String("Mine*")));
+    QVERIFY(rebuilt.split(QLatin1Char('|')).contains(QStringLiteral("Edit")));
+    menu.hide();
+
+    // A manager without toolbars gives the tail only.
+    ToolBarManager empty(host.window.get());
+    ToolBarMenu bare(&empty, false, host.window.get());
+    QCOMPARE(openMenu(&bare), QStringLiteral("-|Configure Toolbars..."));
+    bare.hide();
+}
+
+// Marks every text it is asked for with its context.
+class MarkingTranslator : public QTranslator
+{
+public:
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return QLatin1String(context) + QLatin1Char(':') + QLatin1String(source);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+void TestToolBarMenu::fixedTexts()
+{
+    MarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    Host host;
+    ToolBarMenu menu(host.manager, false, host.window.get());
+    QCOMPARE(menu.title(), QStringLiteral("Toolbars"));
+    QVERIFY(openMenu(&menu).endsWith(QLatin1String("|-|Configure Toolbars...")));
+    menu.hide();
+}
+
+void TestToolBarMenu::disabledMenu()
+{
+    Host host;
+    ToolBarMenu menu(host.manager, true, host.window.get());
+    QCOMPARE(openMenu(&menu), expectedMenu(host.manager));
+    for (QAction *action : menu.actions())
+        if (!action->isSeparator())
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    choose(&menu, QStringLiteral("File"));
+    QVERIFY(host.file->isVisible());
+    menu.hide();
+}
+
+void TestToolBarMenu::toggling()
+{
+    Host host;
+    ToolBarMenu menu(host.manager, false, host.window.get());
+    openMenu(&menu);
+    choose(&menu, QStringLiteral("File"));
+    QVERIFY(!host.file->isVisible());
+    QVERIFY(host.edit->isVisible());
+    QString text = openMenu(&menu);
+    QVERIFY(!text.contains(QLatin1String("File*")));
+    QVERIFY(text.contains(QLatin1String("Edit*")));
+
+    choose(&menu, QStringLiteral("File"));
+    QVERIFY(host.file->isVisible());
+    QCOMPARE(openMenu(&menu), expectedMenu(host.manager));
+    QVERIFY(openMenu(&menu).contains(QLatin1String("File*")));
+    menu.hide();
+}
+
+void TestToolBarMenu::staleEntries()
+{
+    Host host;
+    QToolBar *mine = host.manager->createToolBar(QStringLiteral("Mine"));
+    ToolBarMenu menu(host.manager, false, host.window.get());
+    openMenu(&menu);
+    menu.hide();
+    QAction *last = nullptr; // the entry with the highest index
+    for (QAction *action : menu.actions())
+        if (action->data().toInt() == 2 && action->isCheckable())
+            last = action;
+    QVERIFY(last);
+
+    // The toolbar list got shorter since the menu was built: the entry does nothing.
+    host.manager->deleteToolBar(mine);
+    last->trigger();
+    QVERIFY(host.file->isVisible() && host.edit->isVisible());
+    // Called other than by one of its entries, the slot does nothing either.
+    menu.toggleVisible();
+    QAction stranger(QStringLiteral("File"), nullptr);
+    stranger.setData(0);
+    connect(&stranger, &QAction::triggered, &menu, &ToolBarMenu::toggleVisible);
+    stranger.trigger();
+    QVERIFY(host.file->isVisible() && host.edit->isVisible());
+}
+
+void TestToolBarMenu::configureToolBars()
+{
+    Host host;
+    ToolBarMenu menu(host.manager, false, host.window.get());
+
+    QPointer<ToolBarDialog> first;
+    bool fresh = false;
+    TestUtil::whenModalShown([&](QWidget *modal) {
+        first = qobject_cast<ToolBarDialog *>(modal);
+        if (!first) {
+            modal->close();
+            return;
+        }
+        QCOMPARE(first->parentWidget(), host.window.get());
+        QVERIFY(first->isModal());
+        fresh = first->findChild<QListWidget *>(QStringLiteral("toolbarsListWidget"))->count() == 2;
+        // Make a custom toolbar and close with OK.
+        QTest::mouseClick(first->findChild<QPushButton *>(QStringLiteral("addToolbarButton")),
+                          Qt::LeftButton);
+        auto *box = first->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    openMenu(&menu);
+    choose(&menu, QStringLiteral("Configure Toolbars..."));
+    // exec() has returned: the dialog is gone and its work reached the manager.
+    QVERIFY(fresh);
+    QVERIFY(!first);
+    QCOMPARE(host.manager->getToolBars().size(), 3);
+    // The main window shows a toolbar added to it from its event loop.
+    QTRY_COMPARE(visibleCount(host.manager), 3);
+    const QString text = openMenu(&menu);
+    QVERIFY2(text.contains(QLatin1String("Custom Toolbar*")), qPrintable(text));
+    QCOMPARE(text, expectedMenu(host.manager));
+
+    // A second use opens a new dialog, filled afresh (three toolbars now), and Cancel keeps all.
+    int listed = 0;
+    bool opened = false;
+    TestUtil::whenModalShown([&](QWidget *modal) {
+        opened = true;
+        listed = modal->findChild<QListWidget *>(QStringLiteral("toolbarsListWidget"))->count();
+        auto *box = modal->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    });
+    choose(&menu, QStringLiteral("Configure Toolbars..."));
+    QVERIFY(opened);
+    QCOMPARE(listed, 3);
+    QCOMPARE(host.manager->getToolBars().size(), 3);
+    QVERIFY(host.window->findChildren<ToolBarDialog *>().isEmpty());
+}
+
+QTEST_MAIN(TestToolBarMenu)
+#include "tst_toolbarmenu.moc"
