@@ -21,6 +21,7 @@
 #include <controls/richtextcombobox.h>
 #include <controls/sortablecombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
+#include <richtexteditwidget.h>
 
 namespace KIV::Common::Widgets::Designer {
 
@@ -28,7 +29,9 @@ namespace {
 
 // Only classes whose constructor takes the parent alone belong here: Designer and uic build
 // every widget as "new Class(parent)". Classes that need more (ClickableMenu and ColorRowMenu a
-// title or flag, FormattingToolButton its command, PinnableDockWidget a title) are left out.
+// title or flag, FormattingToolButton its command, PinnableDockWidget a title, ToolBarMenu a
+// manager) are left out, and so are the dialogs: they bring their own contents, so they can
+// neither stand inside a form nor carry one.
 template <class Widget>
 WidgetInfo widget(const char *group, const char *className, const char *header, const char *toolTip,
                   const char *iconPath = "")
@@ -55,6 +58,7 @@ WidgetInfo container(WidgetInfo info, const char *content = "")
 constexpr const char *colourGroup = "Colour controls";
 constexpr const char *styleGroup = "Style pickers";
 constexpr const char *fontGroup = "Font and formatting";
+constexpr const char *richTextGroup = "Rich text";
 constexpr const char *viewGroup = "Item views";
 constexpr const char *generalGroup = "General controls";
 constexpr const char *windowGroup = "Main window";
@@ -112,6 +116,11 @@ std::vector<WidgetInfo> libraryWidgets()
                                             "controls/richtextcombobox.h",
                                             "Combo box that renders its current item as HTML"));
 
+    list.push_back(widget<RichTextEditWidget>(
+        richTextGroup, "RichTextEditWidget", "richtexteditwidget.h",
+        "Rich text editor under a formatting toolbar; exchanges the library's compact HTML",
+        ":/formatting/bold"));
+
     list.push_back(widget<BlankRowTableView>(
         viewGroup, "BlankRowTableView", "blankrowtableview.h",
         "Table view that tabs from the blank row of a BlankRowModel into the new record"));
@@ -132,15 +141,17 @@ std::vector<WidgetInfo> libraryWidgets()
         container(widget<MdiArea>(generalGroup, "Controls::MdiArea", "controls/mdiarea.h",
                                   "MDI area showing its sub-windows as document tabs")));
 
-    // A main window needs its central widget in the widget box entry: Designer builds a new form
-    // of this class from that entry.
-    list.push_back(
-        container(widget<EnhancedMainWindow::EnhancedMainWindow>(
-                      windowGroup, "EnhancedMainWindow::EnhancedMainWindow",
-                      "enhancedmainwindow/enhancedmainwindow.h",
-                      "Main window whose docks can be unpinned to buttons on side toolbars",
-                      ":/general/unpin"),
-                  "<widget class=\"QWidget\" name=\"centralwidget\"/>"));
+    // Meant as the base of a form (File > New Form > Widgets): a main window is a window of its
+    // own also when it has a parent. Designer builds that form from the widget box entry, which
+    // therefore carries the central widget.
+    list.push_back(container(
+        widget<EnhancedMainWindow::EnhancedMainWindow>(
+            windowGroup, "EnhancedMainWindow::EnhancedMainWindow",
+            "enhancedmainwindow/enhancedmainwindow.h",
+            "Main window whose docks can be unpinned to buttons on side toolbars; make a new "
+            "form of it rather than placing it in one",
+            ":/general/unpin"),
+        "<widget class=\"QWidget\" name=\"centralwidget\"/>"));
 
     return list;
 }

@@ -38,12 +38,12 @@ void TestDesignerForm::includesLibraryHeadersAsInstalled()
         if (!file.startsWith(QLatin1String("<Qt")))
             includes << file;
     }
-    QCOMPARE(
-        includes.join(QLatin1Char('|')),
-        QStringLiteral("<blankrowtableview.h>|<controls/advancedlineedit.h>|"
-                       "<controls/alignmentcombobox.h>|<controls/colortoolbutton.h>|"
-                       "<controls/fontbutton.h>|<controls/fontlabel.h>|"
-                       "<controls/linestylecombo.h>|<enhancedmainwindow/enhancedmainwindow.h>"));
+    QCOMPARE(includes.join(QLatin1Char('|')),
+             QStringLiteral("<blankrowtableview.h>|<controls/advancedlineedit.h>|"
+                            "<controls/alignmentcombobox.h>|<controls/colortoolbutton.h>|"
+                            "<controls/fontbutton.h>|<controls/fontlabel.h>|"
+                            "<controls/linestylecombo.h>|<enhancedmainwindow/enhancedmainwindow.h>|"
+                            "<richtexteditwidget.h>"));
 }
 
 void TestDesignerForm::showsTheWidgets()
@@ -56,9 +56,9 @@ void TestDesignerForm::showsTheWidgets()
 
     QCOMPARE(window.windowTitle(), QStringLiteral("Designer form"));
     QCOMPARE(window.centralWidget(), ui.centralwidget);
-    const QList<QWidget *> widgets = {ui.colorToolButton,  ui.lineStyleCombo, ui.alignmentComboBox,
-                                      ui.fontButton,       ui.fontLabel,      ui.advancedLineEdit,
-                                      ui.blankRowTableView};
+    const QList<QWidget *> widgets = {
+        ui.colorToolButton, ui.lineStyleCombo,   ui.alignmentComboBox, ui.fontButton,
+        ui.fontLabel,       ui.advancedLineEdit, ui.blankRowTableView, ui.richTextEditWidget};
     for (QWidget *widget : widgets) {
         QVERIFY2(widget->isVisible(), qPrintable(widget->objectName()));
         QCOMPARE(widget->parentWidget(), ui.centralwidget);

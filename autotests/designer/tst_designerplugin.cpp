@@ -21,6 +21,7 @@
 #include <controls/richtextcombobox.h>
 #include <controls/sortablecombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
+#include <richtexteditwidget.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -69,7 +70,11 @@ const QStringList notOffered = {
     QStringLiteral("FileDialog"),
     QStringLiteral("IGuiFileDialog"),
     QStringLiteral("ToolBarManager"),
-    // A title, a disabled flag, a command, a title.
+    // Dialogs bring their own contents, so they neither stand in a form nor carry one.
+    QStringLiteral("RichTextEditorDialog"),
+    QStringLiteral("ToolBarDialog"),
+    // A title, a disabled flag, a command, a title, a manager.
+    QStringLiteral("ToolBarMenu"),
     QStringLiteral("ClickableMenu"),
     QStringLiteral("ColorRowMenu"),
     QStringLiteral("FormattingToolButton"),
@@ -123,6 +128,7 @@ std::vector<Expected> expectedWidgets()
     row("Controls::FontLabel", "Font and formatting", "<controls/fontlabel.h>", isA<FontLabel>());
     row("Controls::RichTextComboBox", "Font and formatting", "<controls/richtextcombobox.h>",
         isA<RichTextComboBox>());
+    row("RichTextEditWidget", "Rich text", "<richtexteditwidget.h>", isA<RichTextEditWidget>());
     row("BlankRowTableView", "Item views", "<blankrowtableview.h>", isA<BlankRowTableView>());
     row("Controls::FocusTreeView", "Item views", "<controls/focustreeview.h>",
         isA<FocusTreeView>());
@@ -321,15 +327,16 @@ void TestDesignerPlugin::loadsFormsThroughQUiLoader()
     QVERIFY2(window, qPrintable(uiLoader.errorString()));
     QVERIFY(dynamic_cast<EnhancedMainWindow::EnhancedMainWindow *>(window.get()));
     QStringList found;
-    for (const char *name : {"colorToolButton", "lineStyleCombo", "alignmentComboBox", "fontButton",
-                             "fontLabel", "advancedLineEdit", "blankRowTableView"}) {
+    for (const char *name :
+         {"colorToolButton", "lineStyleCombo", "alignmentComboBox", "fontButton", "fontLabel",
+          "advancedLineEdit", "blankRowTableView", "richTextEditWidget"}) {
         auto *child = window->findChild<QWidget *>(QLatin1String(name));
         QVERIFY2(child, name);
         found << shortName(QString::fromLatin1(child->metaObject()->className()));
     }
     QCOMPARE(found.join(QLatin1Char('|')),
              QStringLiteral("ColorToolButton|LineStyleCombo|AlignmentComboBox|FontButton|"
-                            "FontLabel|AdvancedLineEdit|BlankRowTableView"));
+                            "FontLabel|AdvancedLineEdit|BlankRowTableView|RichTextEditWidget"));
     QCOMPARE(window->findChild<Controls::FontButton *>()->text(), QStringLiteral("Font..."));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
