@@ -16,6 +16,7 @@ LineStyleCombo::LineStyleCombo(QWidget *parent)
     setMinimumWidth(80);
     setItemDelegate(new LineStyleDelegate(this));
     populateList();
+    setAccessibleName(tr("Line Style"));
 }
 
 Qt::PenStyle LineStyleCombo::getLineStyle() const
