@@ -1,0 +1,650 @@
+// RichTextEditWidget driven through its toolbar as a user does: commands on a selection and on
+// the word under the cursor, the controls following the cursor, lists, and the texts a host
+// puts in and takes out.
+
+#include "testutil.h"
+
+#include <controls/colortoolbutton.h>
+#include <kivcommonwidgets_constants.h>
+#include <richtexteditwidget.h>
+
+#include <QAbstractItemView>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLayout>
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextList>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+
+using KIV::Common::Widgets::DefaultFontFamily;
+using KIV::Common::Widgets::RichTextEditWidget;
+using KIV::Common::Widgets::Controls::ColorToolButton;
+
+using FormatTest = std::function<bool(const QTextCharFormat &)>;
+Q_DECLARE_METATYPE(FormatTest)
+
+namespace {
+
+const QStringList ButtonImages = {
+    QStringLiteral("align-left"),  QStringLiteral("align-center"),  QStringLiteral("align-right"),
+    QStringLiteral("bold"),        QStringLiteral("italic"),        QStringLiteral("underline"),
+    QStringLiteral("overbar"),     QStringLiteral("strikethrough"), QStringLiteral("subscript"),
+    QStringLiteral("superscript"), QStringLiteral("clear")};
+
+// The editor shown on screen, with its toolbar's controls named by what they show.
+struct Editor
+{
+    Editor()
+        : widget(nullptr)
+    {
+        widget.resize(1400, 300);
+        widget.show();
+        if (!QTest::qWaitForWindowExposed(&widget))
+            qWarning("editor not exposed");
+        edit = widget.findChild<QTextEdit *>();
+        toolBar = widget.findChild<QToolBar *>();
+        for (QAction *action : toolBar->actions()) {
+            QWidget *control = toolBar->widgetForAction(action);
+            const QString name = nameOf(control);
+            layout << (action->isSeparator() ? QStringLiteral("-") : name);
+            if (auto *button = qobject_cast<QToolButton *>(control))
+                buttons.insert(name, button);
+            if (auto *box = qobject_cast<QComboBox *>(control))
+                boxes.insert(name, box);
+        }
+        family = qobject_cast<QFontComboBox *>(boxes.value(QStringLiteral("family")));
+        size = boxes.value(QStringLiteral("size"));
+        list = boxes.value(QStringLiteral("list"));
+        color = qobject_cast<ColorToolButton *>(buttons.value(QStringLiteral("color")));
+    }
+
+    static QString nameOf(QWidget *control)
+    {
+        if (qobject_cast<QFontComboBox *>(control))
+            return QStringLiteral("family");
+        if (auto *box = qobject_cast<QComboBox *>(control))
+            return box->isEditable() ? QStringLiteral("size") : QStringLiteral("list");
+        if (qobject_cast<ColorToolButton *>(control))
+            return QStringLiteral("color");
+        auto *button = qobject_cast<QToolButton *>(control);
+        if (button == nullptr)
+            return QStringLiteral("?");
+        if (!button->text().isEmpty())
+            return button->text();
+        const QImage shown = TestUtil::iconImage(button->icon(), QSize(28, 20));
+        for (const QString &image : ButtonImages) {
+            const QImage source = QImage(QStringLiteral(":/formatting/") + image)
+                                      .convertToFormat(QImage::Format_ARGB32);
+            if (shown == source)
+                return image;
+        }
+        return QStringLiteral("?");
+    }
+
+    void click(const QString &button)
+    {
+        QToolButton *target = buttons.value(button);
+        QVERIFY2(target != nullptr && target->isVisible(), qPrintable(button));
+        QTest::mouseClick(target, Qt::LeftButton);
+    }
+
+    // Picks an item from the box's popup list, as a user does with the mouse.
+    void choose(QComboBox *box, int index)
+    {
+        box->showPopup();
+        QAbstractItemView *view = box->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const QModelIndex item = view->model()->index(index, box->modelColumn());
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        QTRY_VERIFY(!view->isVisible());
+    }
+
+    // Types into an editable box and confirms with Enter.
+    void type(QComboBox *box, const QString &text)
+    {
+        box->lineEdit()->selectAll();
+        QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClicks(box->lineEdit(), text);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    }
+
+    void setCursor(int position, int anchor = -1)
+    {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(anchor < 0 ? position : anchor);
+        cursor.setPosition(position, QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+    }
+
+    // One character per character of the document: '_' where `test` holds for its format.
+    QString marks(const FormatTest &test) const
+    {
+        QString result;
+        QTextCursor cursor(edit->document());
+        const int end = edit->document()->characterCount() - 1;
+        for (int position = 1; position <= end; ++position) {
+            cursor.setPosition(position);
+            const bool separator =
+                edit->document()->characterAt(position - 1) == QChar::ParagraphSeparator;
+            result += separator                   ? QLatin1Char('|')
+                      : test(cursor.charFormat()) ? QLatin1Char('_')
+                                                  : QLatin1Char(' ');
+        }
+        return result;
+    }
+
+    // What the toolbar shows: family, size, checked buttons, colour, list style.
+    QString controls() const
+    {
+        QStringList checked;
+        for (const QString &name :
+             {QStringLiteral("align-left"), QStringLiteral("align-center"),
+              QStringLiteral("align-right"), QStringLiteral("Justify"), QStringLiteral("bold"),
+              QStringLiteral("italic"), QStringLiteral("underline"), QStringLiteral("overbar"),
+              QStringLiteral("strikethrough"), QStringLiteral("subscript"),
+              QStringLiteral("superscript")})
+            if (buttons.value(name)->isChecked())
+                checked << name;
+        return QStringList{
+            family->currentIndex() < 0 ? QStringLiteral("(none)") : family->currentText(),
+            size->currentIndex() < 0 ? QStringLiteral("(none)") : size->currentText(),
+            checked.join(QLatin1Char(',')), color->getColor().name(QColor::HexArgb),
+            list->currentIndex() < 0 ? QStringLiteral("(none)") : list->currentText()}
+            .join(QLatin1Char('|'));
+    }
+
+    RichTextEditWidget widget;
+    QTextEdit *edit = nullptr;
+    QToolBar *toolBar = nullptr;
+    QStringList layout;
+    QHash<QString, QToolButton *> buttons;
+    QHash<QString, QComboBox *> boxes;
+    QFontComboBox *family = nullptr;
+    QComboBox *size = nullptr;
+    QComboBox *list = nullptr;
+    ColorToolButton *color = nullptr;
+};
+
+bool isBold(const QTextCharFormat &f)
+{
+    return f.fontWeight() > QFont::Normal;
+}
+
+// A family of the family box that the font system resolves to itself, other than `other`.
+QString realFamily(const QFontComboBox *box, const QString &other = QString())
+{
+    for (int i = 0; i < box->count(); ++i) {
+        const QString family = box->itemText(i);
+        if (family != other && QFontInfo(QFont(family)).family() == family)
+            return family;
+    }
+    return QString();
+}
+
+QAction *colorAction(ColorToolButton *button, const QString &text)
+{
+    for (QAction *action : button->menu()->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
+class TestRichTextEditWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buildsTheToolbar();
+    void startsInTheDefaultFormat();
+    void characterCommands_data();
+    void characterCommands();
+    void commandInEmptySpaceFormatsTypedText();
+    void familyAndSize();
+    void invalidSizesAreIgnored_data();
+    void invalidSizesAreIgnored();
+    void subscriptAndSuperscriptAreExclusive();
+    void colorFromTheMenu();
+    void clearRestoresTheDefaultFormat();
+    void alignment_data();
+    void alignment();
+    void controlsFollowTheCursor_data();
+    void controlsFollowTheCursor();
+    void listStyles_data();
+    void listStyles();
+    void listStyleOnAListItemKeepsItsFormat();
+    void standardOnAListItem();
+    void listStyleIsOneUndoStep();
+    void hostTexts();
+};
+
+void TestRichTextEditWidget::buildsTheToolbar()
+{
+    Editor editor;
+    QCOMPARE(editor.toolBar->windowTitle(), QStringLiteral("Default Actions"));
+    QCOMPARE(editor.layout.join(QLatin1Char('|')),
+             QStringLiteral("family|size|-|align-left|align-center|align-right|Justify|-|bold|"
+                            "italic|underline|overbar|strikethrough|subscript|superscript|color|-|"
+                            "list|-|clear"));
+    QVERIFY(editor.buttons.value(QStringLiteral("bold"))->isCheckable());
+    QVERIFY(!editor.buttons.value(QStringLiteral("clear"))->isCheckable());
+
+    QStringList listItems;
+    for (int i = 0; i < editor.list->count(); ++i)
+        listItems << editor.list->itemText(i);
+    QCOMPARE(listItems.join(QLatin1Char('|')),
+             QStringLiteral("Standard|Bullet List (Disc)|Bullet List (Circle)|"
+                            "Bullet List (Square)|Ordered List (Decimal)|"
+                            "Ordered List (Alpha lower)|Ordered List (Alpha upper)|"
+                            "Ordered List (Roman lower)|Ordered List (Roman upper)"));
+    QStringList sizes;
+    for (int i = 0; i < editor.size->count(); ++i)
+        sizes << editor.size->itemText(i);
+    QStringList standard;
+    for (const int size : QFontDatabase::standardSizes())
+        standard << QString::number(size);
+    QCOMPARE(sizes, standard);
+
+    QCOMPARE(editor.family->minimumSize(), QSize(120, 25));
+    QCOMPARE(editor.size->minimumSize(), QSize(40, 25));
+    QCOMPARE(editor.widget.layout()->contentsMargins(), QMargins(3, 3, 3, 3));
+    QVERIFY(editor.toolBar->geometry().bottom() < editor.edit->geometry().top());
+}
+
+void TestRichTextEditWidget::startsInTheDefaultFormat()
+{
+    Editor editor;
+    if (!QFontDatabase::standardSizes().contains(10))
+        QSKIP("the platform's standard sizes lack 10");
+    QCOMPARE(editor.size->currentText(), QStringLiteral("10"));
+    QCOMPARE(editor.list->currentIndex(), 0);
+    QCOMPARE(editor.color->getColor(), QColor(Qt::black));
+    const QTextCharFormat format = editor.edit->currentCharFormat();
+    QCOMPARE(format.fontFamily(), DefaultFontFamily);
+    QCOMPARE(format.fontPointSize(), 10.0);
+    QCOMPARE(format.font().styleHint(), QFont::SansSerif);
+    QCOMPARE(format.foreground(), QBrush(Qt::black));
+    QCOMPARE(format.fontWeight(), 50);
+    const int family = editor.family->findText(QFontInfo(format.font()).family());
+    QCOMPARE(editor.family->currentIndex(), family);
+}
+
+void TestRichTextEditWidget::characterCommands_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<FormatTest>("test");
+
+    QTest::newRow("bold") << QStringLiteral("bold") << FormatTest(isBold);
+    QTest::newRow("italic") << QStringLiteral("italic")
+                            << FormatTest([](const QTextCharFormat &f) { return f.fontItalic(); });
+    QTest::newRow("underline") << QStringLiteral("underline")
+                               << FormatTest([](const auto &f) { return f.fontUnderline(); });
+    QTest::newRow("overline") << QStringLiteral("overbar")
+                              << FormatTest([](const auto &f) { return f.fontOverline(); });
+    QTest::newRow("strike-out") << QStringLiteral("strikethrough")
+                                << FormatTest([](const auto &f) { return f.fontStrikeOut(); });
+    QTest::newRow("subscript") << QStringLiteral("subscript") << FormatTest([](const auto &f) {
+        return f.verticalAlignment() == QTextCharFormat::AlignSubScript;
+    });
+    QTest::newRow("superscript") << QStringLiteral("superscript") << FormatTest([](const auto &f) {
+        return f.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+    });
+}
+
+void TestRichTextEditWidget::characterCommands()
+{
+    QFETCH(QString, button);
+    QFETCH(FormatTest, test);
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one two three"));
+
+    // The word under the cursor, without changing what is selected.
+    editor.setCursor(5);
+    editor.click(button);
+    QCOMPARE(editor.marks(test), QStringLiteral("    ___      "));
+    QVERIFY(editor.buttons.value(button)->isChecked());
+    QVERIFY(!editor.edit->textCursor().hasSelection());
+    QCOMPARE(editor.edit->textCursor().position(), 5);
+    QTest::keyClicks(editor.edit, QStringLiteral("X"));
+    QCOMPARE(editor.marks(test), QStringLiteral("    ____      "));
+
+    // A selection, across word boundaries; clicking again turns it off.
+    editor.setCursor(12, 2);
+    QVERIFY(!editor.buttons.value(button)->isChecked());
+    editor.click(button);
+    QCOMPARE(editor.marks(test), QStringLiteral("  __________  "));
+    QCOMPARE(editor.edit->textCursor().selectedText(), QStringLiteral("e tXwo thr"));
+    editor.setCursor(6);
+    QVERIFY(editor.buttons.value(button)->isChecked());
+    editor.click(button);
+    QCOMPARE(editor.marks(test), QStringLiteral("  __    ____  "));
+}
+
+void TestRichTextEditWidget::commandInEmptySpaceFormatsTypedText()
+{
+    // In an empty paragraph there is no word under the cursor (between words Qt takes the one
+    // before), so only what is typed next takes the format.
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one\n\ntwo"));
+    editor.setCursor(4);
+    editor.click(QStringLiteral("bold"));
+    QCOMPARE(editor.marks(isBold), QStringLiteral("   ||   "));
+    QTest::keyClicks(editor.edit, QStringLiteral("AB"));
+    QCOMPARE(editor.widget.getPlainText(), QStringLiteral("one\nAB\ntwo"));
+    QCOMPARE(editor.marks(isBold), QStringLiteral("   |__|   "));
+}
+
+void TestRichTextEditWidget::familyAndSize()
+{
+    Editor editor;
+    const QString family = realFamily(editor.family);
+    if (family.isEmpty())
+        QSKIP("no font family resolves to itself");
+    editor.widget.setPlainText(QStringLiteral("one two"));
+    editor.setCursor(1);
+    editor.type(editor.family, family);
+    editor.setCursor(5);
+    editor.type(editor.size, QStringLiteral("14.5"));
+
+    const auto familyMarks =
+        editor.marks([&family](const QTextCharFormat &f) { return f.fontFamily() == family; });
+    QCOMPARE(familyMarks, QStringLiteral("___    "));
+    QCOMPARE(editor.marks([](const auto &f) { return f.fontPointSize() == 14.5; }),
+             QStringLiteral("    ___"));
+    QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("font-family: '") + family +
+                                                 QStringLiteral("';  font-size: 10pt; \">one")));
+    QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("font-size: 14.5pt; \">two")));
+}
+
+void TestRichTextEditWidget::invalidSizesAreIgnored_data()
+{
+    QTest::addColumn<QString>("text");
+    for (const char *text : {"abc", "0", "-3", "inf", "nan", ""})
+        QTest::newRow(text) << QString::fromLatin1(text);
+}
+
+void TestRichTextEditWidget::invalidSizesAreIgnored()
+{
+    QFETCH(QString, text);
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one two"));
+    editor.setCursor(1);
+    const QString before = editor.widget.getHtmlText();
+    editor.type(editor.size, text);
+    QCOMPARE(editor.widget.getHtmlText(), before);
+    QCOMPARE(editor.edit->currentCharFormat().fontPointSize(), 10.0);
+    QCOMPARE(editor.size->currentText(), text);
+}
+
+void TestRichTextEditWidget::subscriptAndSuperscriptAreExclusive()
+{
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("x2"));
+    editor.setCursor(2, 1);
+    editor.click(QStringLiteral("superscript"));
+    QVERIFY(editor.buttons.value(QStringLiteral("superscript"))->isChecked());
+    editor.click(QStringLiteral("subscript"));
+    QVERIFY(editor.buttons.value(QStringLiteral("subscript"))->isChecked());
+    QVERIFY(!editor.buttons.value(QStringLiteral("superscript"))->isChecked());
+    QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("\"><sub>2</sub></span>")));
+    QVERIFY(!editor.widget.getHtmlText().contains(QStringLiteral("sup>")));
+}
+
+void TestRichTextEditWidget::colorFromTheMenu()
+{
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one two"));
+    editor.setCursor(5);
+    QAction *darkBlue = colorAction(editor.color, QStringLiteral("Dark Blue"));
+    QVERIFY(darkBlue != nullptr);
+    darkBlue->trigger();
+    QCOMPARE(editor.marks([](const auto &f) { return f.foreground().color() == Qt::darkBlue; }),
+             QStringLiteral("    ___"));
+    QCOMPARE(editor.color->getColor(), QColor(Qt::darkBlue));
+    QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("color: #000080;")));
+
+    // "Clear" gives the text back its default colour instead of making it invisible.
+    editor.setCursor(5);
+    colorAction(editor.color, QStringLiteral("Clear"))->trigger();
+    QCOMPARE(editor.marks([](const auto &f) { return f.foreground() == QBrush(Qt::black); }),
+             QStringLiteral("_______"));
+    QCOMPARE(editor.color->getColor(), QColor(Qt::black));
+}
+
+void TestRichTextEditWidget::clearRestoresTheDefaultFormat()
+{
+    Editor editor;
+    editor.widget.setHtmlText(
+        QStringLiteral("<p><span style=\"font-family: 'Serif'; color: #ff0000; font-size: 20pt;\">"
+                       "<o><s><b><u><i><sup>styled</sup></i></u></b></s></o></span> plain</p>"));
+    editor.setCursor(3);
+    QVERIFY(editor.buttons.value(QStringLiteral("bold"))->isChecked());
+    editor.click(QStringLiteral("clear"));
+    QCOMPARE(editor.widget.getHtmlText(),
+             QStringLiteral("<style type=\"text/css\">p, ul, ol, li { white-space: pre-wrap; "
+                            "margin: 0px; }</style><body style=\"font-family:'MS Shell Dlg 2'; "
+                            "font-size:10pt;\"><p align=\"left\"><span style=\"font-family: 'MS "
+                            "Shell Dlg 2';  font-size: 10pt; \">styled</span> plain</p></body>"));
+    QCOMPARE(editor.controls().section(QLatin1Char('|'), 2),
+             QStringLiteral("align-left|#ff000000|Standard"));
+}
+
+void TestRichTextEditWidget::alignment_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("alignment");
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("left") << QStringLiteral("align-left") << int(Qt::AlignLeft | Qt::AlignAbsolute)
+                          << QStringLiteral("left");
+    QTest::newRow("centre") << QStringLiteral("align-center") << int(Qt::AlignHCenter)
+                            << QStringLiteral("center");
+    QTest::newRow("right") << QStringLiteral("align-right")
+                           << int(Qt::AlignRight | Qt::AlignAbsolute) << QStringLiteral("right");
+    QTest::newRow("justify") << QStringLiteral("Justify") << int(Qt::AlignJustify)
+                             << QStringLiteral("justify");
+}
+
+void TestRichTextEditWidget::alignment()
+{
+    QFETCH(QString, button);
+    QFETCH(int, alignment);
+    QFETCH(QString, attribute);
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one\ntwo\nthree"));
+    editor.setCursor(9, 5); // the second and third paragraphs
+    if (button == QStringLiteral("align-left"))
+        editor.click(QStringLiteral("Justify")); // so that left is a change
+    editor.click(button);
+    const QTextBlock first = editor.edit->document()->begin();
+    QCOMPARE(int(first.blockFormat().alignment()), int(Qt::AlignLeft));
+    QCOMPARE(int(first.next().blockFormat().alignment()), alignment);
+    QCOMPARE(int(first.next().next().blockFormat().alignment()), alignment);
+    QCOMPARE(editor.widget.getHtmlText().count(QStringLiteral("<p align=\"") + attribute),
+             attribute == QStringLiteral("left") ? 3 : 2);
+    // The group is exclusive.
+    int checked = 0;
+    for (const char *name : {"align-left", "align-center", "align-right", "Justify"})
+        checked += editor.buttons.value(QString::fromLatin1(name))->isChecked() ? 1 : 0;
+    QCOMPARE(checked, 1);
+    QVERIFY(editor.buttons.value(button)->isChecked());
+}
+
+void TestRichTextEditWidget::controlsFollowTheCursor_data()
+{
+    QTest::addColumn<QString>("html");     // with %1 for a family of the family box
+    QTest::addColumn<QString>("controls"); // likewise
+
+    const QString span = QStringLiteral("<span style=\"font-family: '%1';");
+    QTest::newRow("family and size")
+        << QStringLiteral("<p>") + span + QStringLiteral(" font-size: 14pt;\">x</span></p>")
+        << QStringLiteral("%1|14|align-left|#ff000000|Standard");
+    QTest::newRow("size not offered")
+        << QStringLiteral("<p>") + span + QStringLiteral(" font-size: 13pt;\">x</span></p>")
+        << QStringLiteral("%1|(none)|align-left|#ff000000|Standard");
+    QTest::newRow("every style")
+        << QStringLiteral("<p align=\"center\">") + span +
+               QStringLiteral(" font-size: 10pt; color: #00ff00;\"><o><s><b><u><i><sub>x</sub></i>"
+                              "</u></b></s></o></span></p>")
+        << QStringLiteral("%1|10|align-center,bold,italic,underline,overbar,strikethrough,"
+                          "subscript|#ff00ff00|Standard");
+    QTest::newRow("superscript, right")
+        << QStringLiteral("<p align=\"right\">") + span +
+               QStringLiteral(" font-size: 10pt;\"><sup>x</sup></span></p>")
+        << QStringLiteral("%1|10|align-right,superscript|#ff000000|Standard");
+    QTest::newRow("semibold, oblique, justified")
+        << QStringLiteral("<p align=\"justify\">") + span +
+               QStringLiteral(" font-size: 10pt; font-weight: 600; font-style: oblique;\">x"
+                              "</span></p>")
+        << QStringLiteral("%1|10|Justify,bold,italic|#ff000000|Standard");
+    // Qt reads a CSS weight as a font weight of an eighth of it: 456 is QFont::Medium.
+    QTest::newRow("medium is not bold")
+        << QStringLiteral("<p>") + span +
+               QStringLiteral(" font-size: 10pt; font-weight: 456;\">x</span></p>")
+        << QStringLiteral("%1|10|align-left|#ff000000|Standard");
+    QTest::newRow("decimal list") << QStringLiteral("<ol><li>") + span +
+                                         QStringLiteral(" font-size: 8pt;\">x</span></li></ol>")
+                                  << QStringLiteral(
+                                         "%1|8|align-left|#ff000000|Ordered List (Decimal)");
+    QTest::newRow("square list") << QStringLiteral("<ul type=\"square\"><li>") + span +
+                                        QStringLiteral(" font-size: 8pt;\">x</span></li></ul>")
+                                 << QStringLiteral(
+                                        "%1|8|align-left|#ff000000|Bullet List (Square)");
+    QTest::newRow("roman list") << QStringLiteral("<ol type=\"I\"><li>") + span +
+                                       QStringLiteral(" font-size: 8pt;\">x</span></li></ol>")
+                                << QStringLiteral(
+                                       "%1|8|align-left|#ff000000|Ordered List (Roman upper)");
+}
+
+void TestRichTextEditWidget::controlsFollowTheCursor()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, controls);
+    Editor editor;
+    const QString family = realFamily(editor.family);
+    const QString other = realFamily(editor.family, family);
+    if (other.isEmpty())
+        QSKIP("the platform offers fewer than two font families");
+
+    // Start in a paragraph whose format differs in every respect, so that every control follows.
+    editor.widget.setHtmlText(
+        QStringLiteral("<ul type=\"circle\"><li align=\"justify\"><span style=\"font-family: '") +
+        other +
+        QStringLiteral("'; font-size: 30pt; color: #123456;\"><o><s><b><u><i><sup>first</sup></i>"
+                       "</u></b></s></o></span></li></ul>") +
+        html.arg(family));
+    editor.setCursor(3);
+    QCOMPARE(editor.controls(),
+             other + QStringLiteral("|(none)|Justify,bold,italic,underline,overbar,strikethrough,"
+                                    "superscript|#ff123456|Bullet List (Circle)"));
+    editor.setCursor(7);
+    QCOMPARE(editor.controls(), controls.arg(family));
+}
+
+void TestRichTextEditWidget::listStyles_data()
+{
+    QTest::addColumn<int>("index");
+    for (int index = 1; index <= 8; ++index)
+        QTest::addRow("index %d", index) << index;
+}
+
+void TestRichTextEditWidget::listStyles()
+{
+    QFETCH(int, index);
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one\ntwo"));
+    QTextBlockFormat indented;
+    indented.setIndent(2);
+    QTextCursor(editor.edit->document()->begin().next()).mergeBlockFormat(indented);
+    editor.setCursor(5);
+    editor.choose(editor.list, index);
+
+    const QTextBlock block = editor.edit->document()->begin().next();
+    QVERIFY(block.textList() != nullptr);
+    QCOMPARE(int(block.textList()->format().style()), -index);
+    QCOMPARE(block.textList()->format().indent(), 3); // the paragraph's indent moves to the list
+    QCOMPARE(block.blockFormat().indent(), 0);
+    QVERIFY(editor.edit->document()->begin().textList() == nullptr);
+    QCOMPARE(editor.list->currentIndex(), index);
+    editor.setCursor(1);
+    QCOMPARE(editor.list->currentIndex(), 0);
+    editor.setCursor(5);
+    QCOMPARE(editor.list->currentIndex(), index);
+}
+
+void TestRichTextEditWidget::listStyleOnAListItemKeepsItsFormat()
+{
+    Editor editor;
+    editor.widget.setHtmlText(QStringLiteral("<ol><li>one</li><li>two</li><li>three</li></ol>"));
+    QTextList *old = editor.edit->document()->begin().textList();
+    QTextListFormat format = old->format();
+    format.setIndent(4);
+    format.setNumberPrefix(QStringLiteral("("));
+    old->setFormat(format);
+    editor.setCursor(5);
+    editor.choose(editor.list, 7);
+
+    const QTextBlock second = editor.edit->document()->begin().next();
+    QTextList *created = second.textList();
+    QVERIFY(created != nullptr && created != old);
+    QCOMPARE(int(created->format().style()), int(QTextListFormat::ListLowerRoman));
+    QCOMPARE(created->format().indent(), 4);
+    QCOMPARE(created->format().numberPrefix(), QStringLiteral("("));
+    QCOMPARE(old->count(), 2);
+    QCOMPARE(editor.widget.getPlainText(), QStringLiteral("one\ntwo\nthree"));
+}
+
+void TestRichTextEditWidget::standardOnAListItem()
+{
+    Editor editor;
+    editor.widget.setHtmlText(QStringLiteral(
+        "<ul><li><b>bold item</b></li><li><h2><b>bold</b> head</h2></li><li>last</li></ul>"));
+    editor.setCursor(13);
+    QCOMPARE(editor.list->currentIndex(), 1);
+    editor.choose(editor.list, 0);
+
+    const QTextBlock second = editor.edit->document()->begin().next();
+    QVERIFY(second.textList() == nullptr);
+    QCOMPARE(second.blockFormat().headingLevel(), 0);
+    QCOMPARE(editor.marks(isBold), QStringLiteral("_________|         |    "));
+    QVERIFY(editor.edit->document()->begin().textList() != nullptr);
+    QCOMPARE(editor.list->currentIndex(), 0);
+    QVERIFY(!editor.buttons.value(QStringLiteral("bold"))->isChecked());
+}
+
+void TestRichTextEditWidget::listStyleIsOneUndoStep()
+{
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one"));
+    QTextBlockFormat indented;
+    indented.setIndent(1);
+    QTextCursor(editor.edit->document()).mergeBlockFormat(indented);
+    const QString before = editor.widget.getHtmlText();
+    editor.setCursor(1);
+    editor.choose(editor.list, 2);
+    QVERIFY(editor.edit->document()->begin().textList() != nullptr);
+    editor.edit->undo();
+    QVERIFY(editor.edit->document()->begin().textList() == nullptr);
+    QCOMPARE(editor.edit->document()->begin().blockFormat().indent(), 1);
+    QCOMPARE(editor.widget.getHtmlText(), before);
+}
+
+void TestRichTextEditWidget::hostTexts()
+{
+    RichTextEditWidget widget(nullptr);
+    widget.setHtmlText(QStringLiteral("<p>a <b>b</b> <o>c</o> &lt;d&gt; %1</p><p>e</p>"));
+    QCOMPARE(widget.getPlainText(), QStringLiteral("a b c <d> %1\ne"));
+    widget.setPlainText(QStringLiteral("<b>not markup</b>"));
+    QCOMPARE(widget.getPlainText(), QStringLiteral("<b>not markup</b>"));
+    QVERIFY(widget.getHtmlText().contains(QStringLiteral("&lt;b&gt;not markup&lt;/b&gt;")));
+}
+
+QTEST_MAIN(TestRichTextEditWidget)
+#include "tst_richtexteditwidget.moc"

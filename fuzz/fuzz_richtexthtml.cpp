@@ -1,0 +1,68 @@
+// Loads arbitrary text with RichTextEditWidget::setHtmlText(), then writes the compact HTML and
+// reads it back twice. Every write must be well-formed markup, and the output must settle once
+// it has been read back (the first read gives runs the body's family and size).
+
+#include "../autotests/testutil.h"
+
+#include <richtexteditwidget.h>
+
+#include <QApplication>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+struct Fixture
+{
+    Fixture(int &argc, char **argv)
+        : app(argc, argv)
+        , editor(nullptr)
+    {}
+
+    QApplication app;
+    KIV::Common::Widgets::RichTextEditWidget editor;
+};
+
+Fixture *fixture = nullptr;
+
+void fail(const char *what, const QString &input, const QString &output)
+{
+    std::fprintf(stderr, "%s\n--- input\n%s\n--- output\n%s\n", what, input.toUtf8().constData(),
+                 output.toUtf8().constData());
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's HTML reader warns about every odd attribute; printing them only slows the search.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    // Never destroyed: tearing Qt down at exit only makes its platform plugin report leaks.
+    fixture = new Fixture(*argc, *argv);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // Large inputs only slow the search down; the reader's cost is linear.
+    if (size > 64 * 1024)
+        return -1;
+    const QString input = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
+    auto &editor = fixture->editor;
+    editor.setHtmlText(input);
+    QString previous;
+    for (int write = 1; write <= 3; ++write) {
+        const QString html = editor.getHtmlText();
+        if (!TestUtil::isWellFormedMarkup(html))
+            fail("malformed output", input, html);
+        if (write == 3 && html != previous)
+            fail("output changed after reading it back", previous, html);
+        previous = html;
+        editor.setHtmlText(html);
+    }
+    return 0;
+}

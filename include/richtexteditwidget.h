@@ -1,0 +1,34 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QWidget>
+
+#include <memory>
+
+namespace KIV::Common::Widgets {
+
+class RichTextEditWidgetPrivate;
+
+/// A compact rich text editor: a text edit under a one-row formatting toolbar (family, size,
+/// alignment, character styles, text colour, list style, clear). Every command acts on the
+/// selection or, without one, on the word under the cursor, and the toolbar follows the format
+/// at the cursor. Hosts put text in with setHtmlText() or setPlainText() and take it out with
+/// getPlainText() or getHtmlText(), the library's compact HTML, which setHtmlText() reads back.
+class KIVCOMMONWIDGETS_EXPORT RichTextEditWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit RichTextEditWidget(QWidget *parent);
+    ~RichTextEditWidget() override;
+
+    QString getHtmlText() const;
+    QString getPlainText() const;
+    void setHtmlText(const QString &html);
+    void setPlainText(const QString &text);
+
+private:
+    std::unique_ptr<RichTextEditWidgetPrivate> d;
+};
+
+} // namespace KIV::Common::Widgets

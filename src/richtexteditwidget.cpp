@@ -1,0 +1,408 @@
+#include <richtexteditwidget.h>
+
+#include "richtexthtmlwriter.h"
+
+#include <controls/colortoolbutton.h>
+#include <controls/formattingtoolbutton.h>
+#include <kivcommonwidgets_constants.h>
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QHash>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextList>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace KIV::Common::Widgets {
+
+using Controls::ColorToolButton;
+using Controls::FormattingToolButton;
+
+namespace {
+
+const char *const ListStyleNames[] = {
+    "Standard",
+    "Bullet List (Disc)",
+    "Bullet List (Circle)",
+    "Bullet List (Square)",
+    "Ordered List (Decimal)",
+    "Ordered List (Alpha lower)",
+    "Ordered List (Alpha upper)",
+    "Ordered List (Roman lower)",
+    "Ordered List (Roman upper)",
+};
+constexpr int ListStyleCount = int(sizeof(ListStyleNames) / sizeof(ListStyleNames[0]));
+
+// Cursor moves through varied text meet the same few fonts again and again.
+constexpr int MaxRememberedFonts = 256;
+
+QTextCharFormat defaultCharFormat()
+{
+    QFont font(DefaultFontFamily);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
+    font.setPointSize(10);
+    QTextCharFormat format;
+    format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    format.setForeground(QBrush(Qt::black));
+    format.setProperty(QTextFormat::TextVerticalAlignment, 0);
+    format.setProperty(QTextFormat::FontStrikeOut, false);
+    format.setProperty(QTextFormat::FontOverline, false);
+    format.setProperty(QTextFormat::TextUnderlineStyle, 0);
+    format.setProperty(QTextFormat::FontItalic, false);
+    format.setProperty(QTextFormat::FontWeight, 50);
+    return format;
+}
+
+QTextCharFormat formatWith(QTextFormat::Property property, const QVariant &value)
+{
+    QTextCharFormat format;
+    format.setProperty(property, value);
+    return format;
+}
+
+void setChecked(QAbstractButton *button, bool checked)
+{
+    if (button->isChecked() != checked)
+        button->setChecked(checked);
+}
+
+void setCurrentIndex(QComboBox *box, int index)
+{
+    if (box->currentIndex() != index)
+        box->setCurrentIndex(index);
+}
+
+} // namespace
+
+class RichTextEditWidgetPrivate
+{
+public:
+    explicit RichTextEditWidgetPrivate(RichTextEditWidget *q);
+
+    void applyCharFormat(const QTextCharFormat &format);
+    void applyDefaultFormat();
+    void setFamily(const QString &family);
+    void setSize(const QString &text);
+    void setAlignment(QAbstractButton *button);
+    void setColor(QColor color);
+    void setListStyle(int index);
+    void followCharFormat(const QTextCharFormat &format);
+    void followParagraph();
+    int familyIndex(const QString &family);
+
+    QTextEdit *textEdit;
+    QFontComboBox *fontFamilyBox;
+    QComboBox *fontSizeBox;
+    FormattingToolButton *boldButton;
+    FormattingToolButton *italicButton;
+    FormattingToolButton *underlineButton;
+    FormattingToolButton *overlineButton;
+    FormattingToolButton *strikeOutButton;
+    FormattingToolButton *subscriptButton;
+    FormattingToolButton *superscriptButton;
+    ColorToolButton *textColorButton;
+    FormattingToolButton *clearButton;
+    FormattingToolButton *alignLeftButton;
+    FormattingToolButton *alignCenterButton;
+    FormattingToolButton *alignRightButton;
+    FormattingToolButton *justifyButton;
+    QComboBox *listStyleBox;
+
+    // Resolving a font and searching the family box are the costly parts of following the
+    // cursor, so their results are kept.
+    QHash<QFont, QString> resolvedFamilies;
+    QHash<QString, int> familyIndexes;
+
+    // The context of every connection to a child: the children outlive this part while the
+    // widget's base destructor deletes them, and must not reach it then.
+    QObject receiver;
+};
+
+RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
+{
+    textEdit = new QTextEdit(q);
+
+    fontFamilyBox = new QFontComboBox(q);
+    fontFamilyBox->setMinimumSize(120, 25);
+
+    fontSizeBox = new QComboBox(q);
+    fontSizeBox->setMinimumSize(40, 25);
+    fontSizeBox->setEditable(true);
+    const QList<int> sizes = QFontDatabase::standardSizes();
+    for (const int size : sizes)
+        fontSizeBox->addItem(QString::number(size));
+    fontSizeBox->setCurrentIndex(sizes.indexOf(10));
+
+    alignLeftButton = new FormattingToolButton(FormattingToolButton::AlignLeft, q);
+    alignCenterButton = new FormattingToolButton(FormattingToolButton::AlignCenter, q);
+    alignRightButton = new FormattingToolButton(FormattingToolButton::AlignRight, q);
+    justifyButton = new FormattingToolButton(FormattingToolButton::Justify, q);
+    boldButton = new FormattingToolButton(FormattingToolButton::Bold, q);
+    italicButton = new FormattingToolButton(FormattingToolButton::Italic, q);
+    underlineButton = new FormattingToolButton(FormattingToolButton::Underline, q);
+    overlineButton = new FormattingToolButton(FormattingToolButton::Overbar, q);
+    strikeOutButton = new FormattingToolButton(FormattingToolButton::Strikethrough, q);
+    subscriptButton = new FormattingToolButton(FormattingToolButton::Subscript, q);
+    superscriptButton = new FormattingToolButton(FormattingToolButton::Superscript, q);
+    textColorButton = new ColorToolButton(ColorToolButton::TextColor, q);
+    clearButton = new FormattingToolButton(FormattingToolButton::Clear, q);
+
+    listStyleBox = new QComboBox(q);
+    for (const char *name : ListStyleNames)
+        listStyleBox->addItem(QString::fromLatin1(name));
+
+    auto *alignmentGroup = new QButtonGroup(q);
+    alignmentGroup->addButton(alignLeftButton);
+    alignmentGroup->addButton(alignCenterButton);
+    alignmentGroup->addButton(alignRightButton);
+    alignmentGroup->addButton(justifyButton);
+
+    QObject::connect(textEdit, &QTextEdit::currentCharFormatChanged, &receiver,
+                     [this](const QTextCharFormat &format) { followCharFormat(format); });
+    QObject::connect(textEdit, &QTextEdit::cursorPositionChanged, &receiver,
+                     [this]() { followParagraph(); });
+    QObject::connect(fontFamilyBox, &QComboBox::textActivated, &receiver,
+                     [this](const QString &family) { setFamily(family); });
+    QObject::connect(fontSizeBox, &QComboBox::textActivated, &receiver,
+                     [this](const QString &text) { setSize(text); });
+    QObject::connect(alignmentGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked),
+                     &receiver, [this](QAbstractButton *button) { setAlignment(button); });
+    QObject::connect(boldButton, &QAbstractButton::clicked, &receiver, [this]() {
+        applyCharFormat(formatWith(QTextFormat::FontWeight, boldButton->isChecked() ? 75 : 50));
+    });
+    QObject::connect(italicButton, &QAbstractButton::clicked, &receiver, [this]() {
+        applyCharFormat(formatWith(QTextFormat::FontItalic, italicButton->isChecked()));
+    });
+    QObject::connect(underlineButton, &QAbstractButton::clicked, &receiver, [this]() {
+        applyCharFormat(
+            formatWith(QTextFormat::TextUnderlineStyle, underlineButton->isChecked() ? 1 : 0));
+    });
+    QObject::connect(overlineButton, &QAbstractButton::clicked, &receiver, [this]() {
+        applyCharFormat(formatWith(QTextFormat::FontOverline, overlineButton->isChecked()));
+    });
+    QObject::connect(strikeOutButton, &QAbstractButton::clicked, &receiver, [this]() {
+        applyCharFormat(formatWith(QTextFormat::FontStrikeOut, strikeOutButton->isChecked()));
+    });
+    QObject::connect(subscriptButton, &QAbstractButton::clicked, &receiver, [this]() {
+        applyCharFormat(
+            formatWith(QTextFormat::TextVerticalAlignment, subscriptButton->isChecked() ? 2 : 0));
+    });
+    QObject::connect(superscriptButton, &QAbstractButton::clicked, &receiver, [this]() {
+        applyCharFormat(
+            formatWith(QTextFormat::TextVerticalAlignment, superscriptButton->isChecked() ? 1 : 0));
+    });
+    QObject::connect(textColorButton, &ColorToolButton::colorChanged, &receiver,
+                     [this](const QColor &color) { setColor(color); });
+    QObject::connect(clearButton, &QAbstractButton::clicked, &receiver,
+                     [this]() { applyDefaultFormat(); });
+    QObject::connect(listStyleBox, QOverload<int>::of(&QComboBox::activated), &receiver,
+                     [this](int index) { setListStyle(index); });
+    // The family box rebuilds its list when the installed fonts change.
+    QAbstractItemModel *families = fontFamilyBox->model();
+    const auto forgetFamilies = [this]() { familyIndexes.clear(); };
+    QObject::connect(families, &QAbstractItemModel::modelReset, &receiver, forgetFamilies);
+    QObject::connect(families, &QAbstractItemModel::layoutChanged, &receiver, forgetFamilies);
+    QObject::connect(families, &QAbstractItemModel::rowsInserted, &receiver, forgetFamilies);
+    QObject::connect(families, &QAbstractItemModel::rowsRemoved, &receiver, forgetFamilies);
+
+    auto *toolBar = new QToolBar(QStringLiteral("Default Actions"), q);
+    toolBar->addWidget(fontFamilyBox);
+    toolBar->addWidget(fontSizeBox);
+    toolBar->addSeparator();
+    for (QAbstractButton *button : alignmentGroup->buttons())
+        toolBar->addWidget(button);
+    toolBar->addSeparator();
+    for (QWidget *widget : {boldButton, italicButton, underlineButton, overlineButton,
+                            strikeOutButton, subscriptButton, superscriptButton})
+        toolBar->addWidget(widget);
+    toolBar->addWidget(textColorButton);
+    toolBar->addSeparator();
+    toolBar->addWidget(listStyleBox);
+    toolBar->addSeparator();
+    toolBar->addWidget(clearButton);
+
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(3, 3, 3, 3);
+    layout->setMenuBar(toolBar);
+    layout->addWidget(textEdit);
+    q->setLayout(layout);
+
+    applyDefaultFormat();
+}
+
+void RichTextEditWidgetPrivate::applyCharFormat(const QTextCharFormat &format)
+{
+    QTextCursor cursor = textEdit->textCursor();
+    if (!cursor.hasSelection())
+        cursor.select(QTextCursor::WordUnderCursor);
+    cursor.mergeCharFormat(format);
+    textEdit->mergeCurrentCharFormat(format);
+}
+
+void RichTextEditWidgetPrivate::applyDefaultFormat()
+{
+    applyCharFormat(defaultCharFormat());
+    textColorButton->setColor(QColor(Qt::black));
+}
+
+void RichTextEditWidgetPrivate::setFamily(const QString &family)
+{
+    applyCharFormat(formatWith(QTextFormat::FontFamily, family));
+}
+
+void RichTextEditWidgetPrivate::setSize(const QString &text)
+{
+    const double size = text.toDouble();
+    // A typed "inf" would reach the font engine as an infinite size.
+    if (size > 0 && std::isfinite(size))
+        applyCharFormat(formatWith(QTextFormat::FontPointSize, size));
+}
+
+void RichTextEditWidgetPrivate::setAlignment(QAbstractButton *button)
+{
+    if (button == alignLeftButton)
+        textEdit->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+    else if (button == alignCenterButton)
+        textEdit->setAlignment(Qt::AlignHCenter);
+    else if (button == alignRightButton)
+        textEdit->setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+    else if (button == justifyButton)
+        textEdit->setAlignment(Qt::AlignJustify);
+}
+
+void RichTextEditWidgetPrivate::setColor(QColor color)
+{
+    // "Clear" on the colour button means no colour of its own, which for text is the default
+    // black; a transparent foreground would make the text invisible.
+    if (color.alpha() == 0)
+        color = QColor(Qt::black);
+    applyCharFormat(formatWith(QTextFormat::ForegroundBrush, QBrush(color)));
+    textColorButton->setColor(color);
+}
+
+void RichTextEditWidgetPrivate::setListStyle(int index)
+{
+    QTextCursor cursor = textEdit->textCursor();
+    cursor.beginEditBlock();
+    QTextBlockFormat blockFormat = cursor.blockFormat();
+    if (index >= 1 && index < ListStyleCount) {
+        QTextListFormat listFormat;
+        if (const QTextList *list = cursor.currentList()) {
+            listFormat = list->format();
+        } else {
+            listFormat.setIndent(blockFormat.indent() + 1);
+            blockFormat.setIndent(0);
+            cursor.setBlockFormat(blockFormat);
+        }
+        listFormat.setStyle(static_cast<QTextListFormat::Style>(-index));
+        cursor.createList(listFormat);
+    } else {
+        blockFormat.setObjectIndex(-1);
+        blockFormat.setHeadingLevel(0);
+        cursor.setBlockFormat(blockFormat);
+        const QTextCharFormat normal = formatWith(QTextFormat::FontWeight, 50);
+        cursor.select(QTextCursor::LineUnderCursor);
+        cursor.mergeCharFormat(normal);
+        textEdit->mergeCurrentCharFormat(normal);
+    }
+    cursor.endEditBlock();
+}
+
+int RichTextEditWidgetPrivate::familyIndex(const QString &family)
+{
+    const auto known = familyIndexes.constFind(family);
+    if (known != familyIndexes.constEnd())
+        return *known;
+    const int index = fontFamilyBox->findText(family, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    familyIndexes.insert(family, index);
+    return index;
+}
+
+void RichTextEditWidgetPrivate::followCharFormat(const QTextCharFormat &format)
+{
+    const QFont font = format.font();
+    auto resolved = resolvedFamilies.constFind(font);
+    if (resolved == resolvedFamilies.constEnd()) {
+        if (resolvedFamilies.size() >= MaxRememberedFonts)
+            resolvedFamilies.clear();
+        resolved = resolvedFamilies.insert(font, QFontInfo(font).family());
+    }
+    setCurrentIndex(fontFamilyBox, familyIndex(*resolved));
+
+    const QString size = QString::number(font.pointSize());
+    const int sizeIndex = fontSizeBox->currentIndex();
+    if (sizeIndex < 0 || fontSizeBox->itemText(sizeIndex) != size)
+        fontSizeBox->setCurrentIndex(
+            fontSizeBox->findText(size, Qt::MatchExactly | Qt::MatchCaseSensitive));
+
+    setChecked(boldButton, font.weight() > QFont::Medium);
+    setChecked(italicButton, font.style() != QFont::StyleNormal);
+    setChecked(underlineButton, font.underline());
+
+    const QColor color = format.foreground().color();
+    if (textColorButton->getColor() != color)
+        textColorButton->setColor(color);
+
+    setChecked(overlineButton, format.boolProperty(QTextFormat::FontOverline));
+    setChecked(strikeOutButton, format.boolProperty(QTextFormat::FontStrikeOut));
+    const int verticalAlignment = format.intProperty(QTextFormat::TextVerticalAlignment);
+    setChecked(subscriptButton, verticalAlignment == 2);
+    setChecked(superscriptButton, verticalAlignment == 1);
+}
+
+void RichTextEditWidgetPrivate::followParagraph()
+{
+    const Qt::Alignment alignment = textEdit->alignment();
+    if (alignment & Qt::AlignLeft)
+        setChecked(alignLeftButton, true);
+    else if (alignment & Qt::AlignHCenter)
+        setChecked(alignCenterButton, true);
+    else if (alignment & Qt::AlignRight)
+        setChecked(alignRightButton, true);
+    else if (alignment & Qt::AlignJustify)
+        setChecked(justifyButton, true);
+
+    int index = 0;
+    if (const QTextList *list = textEdit->textCursor().currentList()) {
+        const int style = list->format().style();
+        index = style <= -1 && style >= -(ListStyleCount - 1) ? -style : -1;
+    }
+    setCurrentIndex(listStyleBox, index);
+}
+
+RichTextEditWidget::RichTextEditWidget(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<RichTextEditWidgetPrivate>(this))
+{}
+
+RichTextEditWidget::~RichTextEditWidget() = default;
+
+QString RichTextEditWidget::getHtmlText() const
+{
+    return RichTextHtmlWriter::write(*d->textEdit->document());
+}
+
+QString RichTextEditWidget::getPlainText() const
+{
+    return d->textEdit->toPlainText();
+}
+
+void RichTextEditWidget::setHtmlText(const QString &html)
+{
+    d->textEdit->setHtml(RichTextHtmlWriter::toQtHtml(html));
+}
+
+void RichTextEditWidget::setPlainText(const QString &text)
+{
+    d->textEdit->setPlainText(text);
+}
+
+} // namespace KIV::Common::Widgets
