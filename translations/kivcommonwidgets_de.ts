@@ -616,6 +616,25 @@
     </message>
 </context>
 <context>
+    <name>KIV::Common::Widgets::RichTextEditWidget</name>
+    <message>
+        <source>Font Family</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>List Style</source>
+        <translation>Listenformat</translation>
+    </message>
+    <message>
+        <source>More Tools</source>
+        <translation>Weitere Werkzeuge</translation>
+    </message>
+</context>
+<context>
     <name>KIV::Common::Widgets::ToolbarManager::ToolBarDialog</name>
     <message>
         <source>&lt;SEPARATOR&gt;</source>
