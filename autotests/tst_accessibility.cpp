@@ -21,8 +21,10 @@
 #include <controls/formattingtoolbutton.h>
 #include <controls/linestylecombo.h>
 #include <controls/lineweightcombobox.h>
+#include <dialogs/richtexteditordialog.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <enhancedmainwindow/pinnabledockwidget.h>
+#include <richtexteditwidget.h>
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
 
@@ -30,6 +32,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -163,6 +166,7 @@ private slots:
     void pickerItems_data();
     void pickerItems();
     void dockTitleBar();
+    void richTextToolBar();
 };
 
 void TestAccessibility::galleryPages_data()
@@ -500,6 +504,57 @@ void TestAccessibility::dockTitleBar()
         QVERIFY(dock->pinnableToolButton().isVisible());
         QCOMPARE(accessibleName(&dock->pinnableToolButton()), QStringLiteral("Notes"));
         const QStringList unnamed = unnamedControls(&window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+}
+
+// The editor's toolbar as a screen reader lists it, with the tool tips a sighted user sees.
+void TestAccessibility::richTextToolBar()
+{
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        KIV::Common::Widgets::RichTextEditWidget editor(nullptr);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const auto *toolBar = editor.findChild<QToolBar *>();
+        QVERIFY(toolBar);
+
+        QStringList names;
+        QStringList toolTips;
+        for (QAction *action : toolBar->actions()) {
+            QWidget *widget = toolBar->widgetForAction(action);
+            if (!widget || action->isSeparator())
+                continue;
+            // A combo box reports its current text as its name on X11; its own name is the
+            // property.
+            names << (qobject_cast<QComboBox *>(widget) ? widget->accessibleName()
+                                                        : accessibleName(widget));
+            toolTips << widget->toolTip();
+        }
+        QCOMPARE(names.join(QLatin1Char('|')),
+                 german ? QStringLiteral("Schriftart|Schriftgröße|Linksbündig|Zentriert|"
+                                         "Rechtsbündig|Justify|Fett|Kursiv|Unterstrichen|"
+                                         "Überstrichen|Durchgestrichen|Tiefgestellt|Hochgestellt|"
+                                         "Textfarbe|Listenformat|Formatierung entfernen")
+                        : QStringLiteral("Font Family|Font Size|Align Left|Align Center|"
+                                         "Align Right|Justify|Bold|Italic|Underline|Overline|"
+                                         "Strikethrough|Subscript|Superscript|Text Color|"
+                                         "List Style|Clear Formatting"));
+        // Every control but Justify, which shows its text, has its name as its tool tip.
+        QStringList expectedTips = names;
+        expectedTips[5].clear();
+        QCOMPARE(toolTips, expectedTips);
+        QStringList unnamed = unnamedControls(&editor);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+
+        KIV::Common::Widgets::Dialogs::RichTextEditorDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // OK, Cancel and the editor's tools that fit, with the button for the others.
+        QVERIFY(countControls(QAccessible::queryAccessibleInterface(&dialog)) > 4);
+        unnamed = unnamedControls(&dialog);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 }

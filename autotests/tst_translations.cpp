@@ -17,6 +17,7 @@
 #include <controls/lineweightcombobox.h>
 #include <controls/mdiarea.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
+#include <richtexteditwidget.h>
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
 #include <toolbarmanager/toolbarmenu.h>
@@ -269,6 +270,18 @@ void TestTranslations::texts_data()
         "Bottom|Top|Left|Right||No Border|All Borders");
     fixed(
         "alignment items", [] { return itemTexts(AlignmentComboBox()); }, "Left|Center|Right");
+    fixed(
+        "rich text toolbar and list styles",
+        [] {
+            KIV::Common::Widgets::RichTextEditWidget editor(nullptr);
+            const auto *toolBar = editor.findChild<QToolBar *>();
+            const auto *listStyles = qobject_cast<QComboBox *>(
+                toolBar->widgetForAction(toolBar->actions().at(toolBar->actions().size() - 3)));
+            return toolBar->windowTitle() + QLatin1Char(':') + itemTexts(*listStyles);
+        },
+        "Default Actions:Standard|Bullet List (Disc)|Bullet List (Circle)|Bullet List (Square)|"
+        "Ordered List (Decimal)|Ordered List (Alpha lower)|Ordered List (Alpha upper)|"
+        "Ordered List (Roman lower)|Ordered List (Roman upper)");
     fixed(
         "MDI system menu",
         [] {
