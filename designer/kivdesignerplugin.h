@@ -5,6 +5,7 @@
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace KIV::Common::Widgets::Designer {
@@ -19,11 +20,13 @@ struct WidgetInfo
     QString iconPath; // a picture of the library's bundle, or empty
     std::function<QWidget *(QWidget *parent)> create;
     bool container = false;
+    QString domContent; // children of the widget box entry, e.g. a main window's central widget
 };
 
-/// The widgets the plugin offers, by area.
+/// The widgets the plugin offers, by area (defined in widgetlist.cpp).
 std::vector<WidgetInfo> libraryWidgets();
 
+/// Offers one class of the library to Designer and to QUiLoader.
 class WidgetPlugin : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
@@ -38,7 +41,7 @@ public:
     QString includeFile() const override { return info.includeFile; }
     QIcon icon() const override;
     bool isContainer() const override { return info.container; }
-    QWidget *createWidget(QWidget *parent) override { return info.create(parent); }
+    QWidget *createWidget(QWidget *parent) override;
     bool isInitialized() const override { return initialized; }
     void initialize(QDesignerFormEditorInterface *) override { initialized = true; }
     QString domXml() const override;
@@ -48,6 +51,7 @@ private:
     bool initialized = false;
 };
 
+/// The plugin's entry point: every class of libraryWidgets().
 class WidgetCollection : public QObject, public QDesignerCustomWidgetCollectionInterface
 {
     Q_OBJECT

@@ -13,12 +13,16 @@ class KIVCOMMONWIDGETS_EXPORT BlankRowTableView : public QTableView
 {
     Q_OBJECT
 public:
+    /// An empty table view; give it the model with setModel().
     explicit BlankRowTableView(QWidget *parent = nullptr);
     ~BlankRowTableView() override;
 
+    /// Shows `model`, usually a BlankRowModel or a proxy over one.
     void setModel(QAbstractItemModel *model) override;
 
 protected:
+    /// Tab and Backtab in the last row go to the row above it, one column on (skipping
+    /// hidden columns); every other move is QTableView's.
     QModelIndex moveCursor(QAbstractItemView::CursorAction action,
                            Qt::KeyboardModifiers modifiers) override;
 };

@@ -23,17 +23,24 @@ class KIVCOMMONWIDGETS_EXPORT ButtonItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    /// A delegate drawing buttons with `text` and the icon at `iconPath` (either may be empty).
+    /// `visibilityRole` is the data role that decides per cell whether a button shows, or -1 for
+    /// every cell.
     ButtonItemDelegate(const QString &text, const QString &iconPath, int visibilityRole,
                        QObject *parent);
     ~ButtonItemDelegate() override;
 
+    /// Draws the button in its normal, hovered or pressed look.
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
+    /// Tracks presses and releases on the button; a release over the pressed cell clicks it.
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
 signals:
+    /// The button of the cell at `index` was clicked with the left mouse button.
     void clicked(QModelIndex index);
+    /// The button at `index` changed its look; connect to the view's update(QModelIndex).
     void needsUpdate(QModelIndex index);
 
 private:

@@ -19,12 +19,17 @@ class KIVCOMMONWIDGETS_EXPORT RichTextEditWidget : public QWidget
 {
     Q_OBJECT
 public:
+    /// An empty editor with its toolbar.
     explicit RichTextEditWidget(QWidget *parent);
     ~RichTextEditWidget() override;
 
+    /// The text as the library's compact HTML, to store and give back to setHtmlText().
     QString getHtmlText() const;
+    /// The text without formatting.
     QString getPlainText() const;
+    /// Replaces the text by `html`: the compact HTML of getHtmlText() or ordinary rich text.
     void setHtmlText(const QString &html);
+    /// Replaces the text by unformatted `text`.
     void setPlainText(const QString &text);
 
 private:

@@ -5,7 +5,7 @@
 #     suite passes on the offscreen platform;
 #  3. the API documentation builds with doxygen without warnings;
 #  4. the installed package is found by tests/consumer (through CMake and through pkg-config),
-#     which builds and runs;
+#     which builds and runs, and the Designer plugin is installed below the prefix;
 #  5. the test suite passes again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer.
 set -euo pipefail
@@ -47,6 +47,10 @@ pkg-config --exists --print-errors 'kivCommonWidgets = 1.0.0'
 g++ -std=c++17 -fPIC tests/consumer/main.cpp -o build/consumer/kivConsumerPkgConfig \
     $(pkg-config --cflags --libs kivCommonWidgets)
 LD_LIBRARY_PATH="$root/build/stage/lib:${LD_LIBRARY_PATH:-}" build/consumer/kivConsumerPkgConfig
+# The Designer plugin lies in Qt's designer folder below the prefix and finds the library there.
+plugin=$(find build/stage -path '*/plugins/designer/libkivCommonWidgetsDesigner.so')
+[ -n "$plugin" ] || { echo "The Designer plugin is not installed below the prefix." >&2; exit 1; }
+ldd "$plugin" | grep -q "libkivCommonWidgets.so.1 => $root/build/stage/"
 
 step "Sanitizers (address, undefined)"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIV_WARNINGS_AS_ERRORS=ON \

@@ -17,17 +17,25 @@ class KIVCOMMONWIDGETS_EXPORT AdvancedLineEdit : public QLineEdit
 {
     Q_OBJECT
 public:
+    /// An empty line edit without a completer.
     explicit AdvancedLineEdit(QWidget *parent = nullptr);
+    /// A line edit showing `contents`, without a completer.
     explicit AdvancedLineEdit(const QString &contents, QWidget *parent = nullptr);
 
+    /// Completes from `completer`, which stays the host's and may be shared; null stops
+    /// completing. Hides QLineEdit::setCompleter, which would complete the whole text.
     void setCompleter(QCompleter *completer);
+    /// The completer set with setCompleter(), or null (also after the host deleted it).
     QCompleter *completer() const;
 
 signals:
+    /// The line edit got the keyboard focus.
     void focusIn();
+    /// The line edit lost the keyboard focus.
     void focusOut();
 
 protected:
+    /// The blank-free word around the cursor, or an empty string between blanks.
     QString textUnderCursor();
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;

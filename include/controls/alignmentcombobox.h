@@ -13,9 +13,12 @@ class KIVCOMMONWIDGETS_EXPORT AlignmentComboBox : public QComboBox
 {
     Q_OBJECT
 public:
+    /// A picker holding "Left", "Center" and "Right", with "Left" current.
     explicit AlignmentComboBox(QWidget *parent = nullptr);
 
+    /// The current item's alignment.
     Qt::Alignment getAlignment() const;
+    /// Selects the item offering `alignment`; other values leave the selection unchanged.
     void setAlignment(Qt::Alignment alignment);
 
     /// The alignment values item `index` stands for, as a QVariantList of integers, the item's

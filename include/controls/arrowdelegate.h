@@ -14,6 +14,7 @@ class KIVCOMMONWIDGETS_EXPORT ArrowDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    /// A delegate for the list of `parent`, usually an ArrowStyleComboBox.
     explicit ArrowDelegate(QWidget *parent);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

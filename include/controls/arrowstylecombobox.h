@@ -14,8 +14,10 @@ class KIVCOMMONWIDGETS_EXPORT ArrowStyleComboBox : public QComboBox
 {
     Q_OBJECT
 public:
+    /// A picker of the four arrow styles, with "No Arrow" current.
     explicit ArrowStyleComboBox(QWidget *parent = nullptr);
 
+    /// The current item's arrow style.
     ArrowStyle getArrowStyle() const;
     /// Selects the item offering `style`; a value no item offers leaves the selection unchanged.
     void setArrow(ArrowStyle style);

@@ -14,8 +14,10 @@ class KIVCOMMONWIDGETS_EXPORT BorderStyleCombo : public QComboBox
 {
     Q_OBJECT
 public:
+    /// A picker of the six border choices, with "No Border" current.
     explicit BorderStyleCombo(QWidget *parent = nullptr);
 
+    /// The borders of the current item.
     QFlags<Borders> getBorderStyle() const;
     /// Selects the item offering exactly `borders`; other combinations change nothing.
     void setBorderStyle(QFlags<Borders> borders);

@@ -12,8 +12,10 @@ class KIVCOMMONWIDGETS_EXPORT BrushStyleComboBox : public QComboBox
 {
     Q_OBJECT
 public:
+    /// A picker of the fill patterns, with "No Brush" current.
     explicit BrushStyleComboBox(QWidget *parent = nullptr);
 
+    /// The current item's fill pattern.
     Qt::BrushStyle getBrushStyle() const;
     /// Selects the item offering `style`; a style no item offers leaves the selection unchanged.
     void setBrushStyle(Qt::BrushStyle style);

@@ -12,6 +12,7 @@ class KIVCOMMONWIDGETS_EXPORT BrushStyleDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    /// A delegate for the list of `parent`, usually a BrushStyleComboBox.
     explicit BrushStyleDelegate(QWidget *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

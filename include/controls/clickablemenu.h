@@ -13,6 +13,7 @@ class KIVCOMMONWIDGETS_EXPORT ClickableMenu : public QMenu
 {
     Q_OBJECT
 public:
+    /// An empty menu with `title`; fill it with QMenu's addAction() and addMenu().
     explicit ClickableMenu(const QString &title, QWidget *parent = nullptr);
 
 protected:

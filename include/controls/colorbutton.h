@@ -15,19 +15,25 @@ class KIVCOMMONWIDGETS_EXPORT ColorButton : public QPushButton
 {
     Q_OBJECT
 public:
+    /// A button showing black.
     explicit ColorButton(QWidget *parent = nullptr);
 
     /// Applies the colour through the virtual colorChanged(QColor); the signal follows every time.
     void setColor(QColor color);
+    /// The colour last applied.
     QColor getColor() const;
 
 public slots:
+    /// Opens the system colour dialog and applies the chosen colour; cancelling changes nothing.
     void selectColor();
 
 signals:
+    /// A colour was applied, by the dialog or by setColor(); read it with getColor().
     void colorChanged();
 
 protected:
+    /// Stores `color`, redraws the swatch and emits the signal colorChanged(). Subclasses
+    /// override it to do more with every applied colour and call this version.
     virtual void colorChanged(QColor color);
 
 private:

@@ -13,6 +13,7 @@ class KIVCOMMONWIDGETS_EXPORT ColorComboBox : public QComboBox
 {
     Q_OBJECT
 public:
+    /// A combo box of the standard palette, with its first colour current.
     explicit ColorComboBox(QWidget *parent);
 
     /// The current item's colour; invalid when there is no current item.

@@ -16,17 +16,22 @@ class KIVCOMMONWIDGETS_EXPORT ColorPushButton : public QPushButton
 {
     Q_OBJECT
 public:
+    /// A button showing black, with the palette menu attached.
     explicit ColorPushButton(QWidget *parent = nullptr);
 
     /// Sets the colour, redraws the swatch and emits colorChanged(), also for an unchanged colour.
     void setColor(QColor color);
+    /// The colour last set or picked.
     QColor getColor() const;
 
 signals:
+    /// A colour was picked from the menu or the colour dialog, or set; read it with getColor().
     void colorChanged();
 
 public slots:
+    /// Takes the colour of the palette entry that sent the call (connected to the menu).
     void menuColorChanged();
+    /// Opens the system colour dialog for "Custom Color"; cancelling changes nothing.
     void customColorTriggered();
 
 private:

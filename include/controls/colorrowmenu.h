@@ -17,9 +17,11 @@ public:
     ColorRowMenu(bool disabled, QWidget *parent);
 
 signals:
+    /// The user picked `newColor` from the menu.
     void colorChanged(QColor newColor);
 
 public slots:
+    /// Emits colorChanged() with the colour of the entry that sent the call.
     void colorClicked();
 
 private:

@@ -28,12 +28,16 @@ public:
         TextColor = 2
     };
 
+    /// A text colour button with 30 x 30 icons, showing black.
     explicit ColorToolButton(QWidget *parent = nullptr);
+    /// A button of the given image with 30 x 30 icons, showing black.
     ColorToolButton(Icon icon, QWidget *parent);
+    /// A button of the given image and icon size, showing black.
     ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent);
 
     /// Sets the colour and redraws the bar; emits nothing.
     void setColor(QColor color);
+    /// The current colour; transparent after "Clear".
     QColor getColor() const;
 
 signals:
@@ -41,9 +45,13 @@ signals:
     void colorChanged(const QColor &color);
 
 public slots:
+    /// Takes the colour of the palette entry that sent the call and emits colorChanged().
     void menuColorChanged();
+    /// Emits colorChanged() with the current colour (the main part was clicked).
     void toolButtonTriggered();
+    /// Opens the system colour dialog; a chosen colour becomes current and is emitted.
     void customColorTriggered();
+    /// Makes the colour transparent and emits it ("Clear").
     void clearColorTriggered();
 
 private:

@@ -15,12 +15,17 @@ class KIVCOMMONWIDGETS_EXPORT FocusTreeView : public QTreeView
 {
     Q_OBJECT
 public:
+    /// An empty single-selection tree view with drag and drop enabled.
     explicit FocusTreeView(QWidget *parent = nullptr);
 
 signals:
+    /// The view got the keyboard focus.
     void focusIn();
+    /// The view lost the keyboard focus.
     void focusOut();
+    /// The selection changed; read it from selectionModel().
     void itemSelectionChanged();
+    /// The user asked for a context menu; `event` holds the position. Accept it once handled.
     void createRightClickMenu(QContextMenuEvent *event);
 
 protected:

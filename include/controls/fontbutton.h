@@ -16,12 +16,15 @@ class KIVCOMMONWIDGETS_EXPORT FontButton : public QPushButton
 {
     Q_OBJECT
 public:
+    /// A button without text and without a label; it opens nothing until setLabel().
     explicit FontButton(QWidget *parent = nullptr);
 
     /// The label is not owned; once it is destroyed the button opens nothing until another is set.
     void setLabel(FontLabel &label);
 
 public slots:
+    /// Opens the font dialog on the label's font and passes the chosen font to the label;
+    /// cancelling changes nothing.
     void selectFont();
 
 private:

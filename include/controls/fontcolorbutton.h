@@ -15,6 +15,7 @@ class FontLabel;
 class KIVCOMMONWIDGETS_EXPORT FontColorButton : public ColorButton
 {
 public:
+    /// A colour button without a label.
     explicit FontColorButton(QWidget *parent = nullptr);
 
     /// The label is not owned; once it is destroyed colours reach only the button.

@@ -18,6 +18,7 @@ class KIVCOMMONWIDGETS_EXPORT FontLabel : public QLabel
 {
     Q_OBJECT
 public:
+    /// An empty label; it shows a font once one is set.
     explicit FontLabel(QWidget *parent = nullptr);
 
     /// The stored font (hides QWidget::font(), which follows it after every refresh).
@@ -26,10 +27,13 @@ public:
     QColor fontColor() const;
 
 public slots:
+    /// Stores `f` and shows it.
     void updateFont(const QFont &f);
+    /// Stores `color` and draws the text in it.
     void updateFontColor(QColor color);
 
 signals:
+    /// The shown font or colour changed.
     void textChanged();
 
 private:

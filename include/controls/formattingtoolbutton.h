@@ -33,7 +33,9 @@ public:
         Underline = 12
     };
 
+    /// A button for the command `icon`, showing its image at `iconSize`.
     FormattingToolButton(Icon icon, const QSize &iconSize, QWidget *parent);
+    /// A button for the command `icon` with 30 x 30 icons.
     FormattingToolButton(Icon icon, QWidget *parent);
 };
 

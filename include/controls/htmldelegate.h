@@ -11,8 +11,10 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT HtmlDelegate : public QItemDelegate
 {
 public:
+    /// A delegate to install on a view with setItemDelegate().
     explicit HtmlDelegate(QObject *parent = nullptr);
 
+    /// The size of the rendered HTML, so that rows fit their text.
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:

@@ -14,14 +14,22 @@ class KIVCOMMONWIDGETS_EXPORT InfiniteScrollBar : public QScrollBar
 {
     Q_OBJECT
 public:
+    /// A scroll bar over the range 0 to 0, at value 0.
     explicit InfiniteScrollBar(QWidget *parent = nullptr);
 
+    /// The top of the range.
     double maximum() const;
+    /// The bottom of the range.
     double minimum() const;
+    /// The current value, always within the range.
     double value() const;
+    /// Raises the maximum; a value not above the current maximum is ignored.
     void setMaximum(double maximum);
+    /// Sets the minimum, at most the maximum; the value follows if it falls outside.
     void setMinimum(double minimum);
+    /// Sets the value, clamped into the range, and moves the slider to it.
     void setValue(double value);
+    /// Takes the value from the slider's position after the user dragged it.
     void sliderMoved();
 
 private:

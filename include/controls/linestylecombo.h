@@ -13,8 +13,10 @@ class KIVCOMMONWIDGETS_EXPORT LineStyleCombo : public QComboBox
 {
     Q_OBJECT
 public:
+    /// A picker of the six pen styles, with "None" current.
     explicit LineStyleCombo(QWidget *parent = nullptr);
 
+    /// The current item's pen style.
     Qt::PenStyle getLineStyle() const;
     /// Selects the item offering `style`; a style no item offers leaves the selection unchanged.
     void setLineStyle(Qt::PenStyle style);

@@ -12,6 +12,7 @@ class KIVCOMMONWIDGETS_EXPORT LineStyleDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    /// A delegate for the list of `parent`, usually a LineStyleCombo.
     explicit LineStyleDelegate(QWidget *parent);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -12,8 +12,10 @@ class KIVCOMMONWIDGETS_EXPORT LineWeightComboBox : public QComboBox
 {
     Q_OBJECT
 public:
+    /// A picker of the weights 1 to 6, with 1 current.
     explicit LineWeightComboBox(QWidget *parent = nullptr);
 
+    /// The current item's weight.
     float getLineWeight() const;
     /// Selects the item whose weight equals `weight` exactly; other values change nothing.
     void setLineWeight(float weight);

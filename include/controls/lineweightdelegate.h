@@ -12,6 +12,7 @@ class KIVCOMMONWIDGETS_EXPORT LineWeightDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    /// A delegate for the list of `parent`, usually a LineWeightComboBox.
     explicit LineWeightDelegate(QWidget *parent = nullptr);
 
     /// Where, from the item's left edge, the sample line starts (leaving room for the text).

@@ -16,12 +16,17 @@ class KIVCOMMONWIDGETS_EXPORT MdiArea : public QMdiArea
 {
     Q_OBJECT
 public:
+    /// An empty area in tabbed view mode.
     explicit MdiArea(QWidget *parent = nullptr);
 
+    /// Adds `widget` as a sub-window as QMdiArea does and puts "Cascade Tabs" and "Tile
+    /// Tabs" into its system menu.
     QMdiSubWindow *addSubWindow(QWidget *widget, Qt::WindowFlags flags = Qt::WindowFlags());
+    /// Sets the text of the tab of `window`; a window the area does not hold is ignored.
     void setTabText(QMdiSubWindow *window, const QString &text);
 
 protected slots:
+    /// Activates the sub-window of the tab at `index`.
     void tabChanged(int index);
 
 protected:

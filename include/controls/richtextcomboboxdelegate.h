@@ -12,6 +12,7 @@ class KIVCOMMONWIDGETS_EXPORT RichTextComboBoxDelegate : public QStyledItemDeleg
 {
     Q_OBJECT
 public:
+    /// A delegate to install on a combo box with setItemDelegate().
     explicit RichTextComboBoxDelegate(QObject *parent);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,

@@ -15,10 +15,14 @@ class KIVCOMMONWIDGETS_EXPORT SortableComboBox : public QComboBox
 {
     Q_OBJECT
 public:
+    /// An empty combo box over a sorted model of its own.
     explicit SortableComboBox(QWidget *parent = nullptr);
 
+    /// Adds `text`, sorts the items and makes the new item current.
     void addAndSelectItem(const QString &text);
+    /// Adds every text of `items` and sorts the items.
     void addAndSortItems(const QStringList &items);
+    /// Makes the last item with exactly `text` current; an unknown text changes nothing.
     void selectItem(const QString &text);
 
 private:

@@ -25,6 +25,7 @@ public:
     FileDialog &operator=(FileDialog &&) = default;
     ~FileDialog() = default;
 
+    /// The overloads without a parent: the dialog has no parent window.
     QString getExistingDirectory(const QString &caption, const QString &dir,
                                  KIV::Common::IO::DialogOption options) override;
     QString getOpenFileName(const QString &caption, const QString &dir, const QString &filter,
@@ -37,6 +38,7 @@ public:
                             QString *selectedFilter,
                             KIV::Common::IO::DialogOption options) override;
 
+    /// The overloads with a parent window, on QFileDialog's static functions.
     QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir,
                                  KIV::Common::IO::DialogOption options) override;
     QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,

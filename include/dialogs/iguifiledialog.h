@@ -18,16 +18,20 @@ public:
     using KIV::Common::IO::IFileDialog::getOpenFileNames;
     using KIV::Common::IO::IFileDialog::getSaveFileName;
 
+    /// As IFileDialog::getExistingDirectory, with the dialog belonging to `parent`.
     virtual QString getExistingDirectory(QWidget *parent, const QString &caption,
                                          const QString &dir,
                                          KIV::Common::IO::DialogOption options) = 0;
+    /// As IFileDialog::getOpenFileName, with the dialog belonging to `parent`.
     virtual QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter, QString *selectedFilter,
                                     KIV::Common::IO::DialogOption options) = 0;
+    /// As IFileDialog::getOpenFileNames, with the dialog belonging to `parent`.
     virtual QStringList getOpenFileNames(QWidget *parent, const QString &caption,
                                          const QString &dir, const QString &filter,
                                          QString *selectedFilter,
                                          KIV::Common::IO::DialogOption options) = 0;
+    /// As IFileDialog::getSaveFileName, with the dialog belonging to `parent`.
     virtual QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
                                     const QString &filter, QString *selectedFilter,
                                     KIV::Common::IO::DialogOption options) = 0;

@@ -17,11 +17,16 @@ class KIVCOMMONWIDGETS_EXPORT RichTextEditorDialog : public QDialog
 {
     Q_OBJECT
 public:
+    /// An empty editor dialog; fill it, then run it with exec() or show().
     explicit RichTextEditorDialog(QWidget *parent = nullptr);
 
+    /// The edited text as compact HTML (see RichTextEditWidget::getHtmlText()).
     QString getHtmlText() const;
+    /// The edited text without formatting.
     QString getPlainText() const;
+    /// Puts `html` into the editor (see RichTextEditWidget::setHtmlText()).
     void setHtmlText(const QString &html);
+    /// Puts unformatted `text` into the editor.
     void setPlainText(const QString &text);
 
 signals:

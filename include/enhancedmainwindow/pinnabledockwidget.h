@@ -17,22 +17,34 @@ class KIVCOMMONWIDGETS_EXPORT PinnableDockWidget : public QDockWidget
 {
     Q_OBJECT
 public:
+    /// An unpinned dock with the title bar of pin, float and close buttons, showing `title`.
+    /// Usually made by EnhancedMainWindow::addPinnableWidget.
     explicit PinnableDockWidget(const QString &title);
     ~PinnableDockWidget() override;
 
+    /// Whether the dock stays open (pinned) rather than collapsing to its button.
     bool isPinned() const;
+    /// Whether the dock is closed (by its close button or a restored state); showing it reopens it.
     bool isClosed() const;
+    /// The side toolbar button that stands for the dock (an internal type).
     PinnableToolButton &pinnableToolButton() const;
 
 signals:
+    /// A closed dock was shown again.
     void openPinnableDockWidget();
+    /// The user closed the dock.
     void closePinnableDockWidget();
+    /// The dock was pinned or unpinned.
     void pinStateChanged(bool pinned);
 
 public slots:
+    /// Floats a docked dock or docks a floating one (the float button).
     void toggleFloating();
+    /// Pins or unpins the dock (the pin button); an unpinned open dock collapses.
     void togglePinned();
+    /// Marks the dock closed and announces it (the close button).
     void closeDockWidget();
+    /// Showing a closed dock reopens it.
     void setVisible(bool visible) override;
 
 private:

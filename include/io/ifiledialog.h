@@ -34,14 +34,19 @@ constexpr DialogOption operator|(DialogOption a, DialogOption b)
 class IFileDialog
 {
 public:
+    /// Asks for a directory, starting in `dir`; the chosen path, or empty if cancelled.
     virtual QString getExistingDirectory(const QString &caption, const QString &dir,
                                          DialogOption options) = 0;
+    /// Asks for one existing file shown through `filter` (";;"-separated, e.g.
+    /// "Text files (*.txt);;All files (*)"); the chosen name, or empty if cancelled.
     virtual QString getOpenFileName(const QString &caption, const QString &dir,
                                     const QString &filter, QString *selectedFilter,
                                     DialogOption options) = 0;
+    /// Asks for any number of existing files; the chosen names, or empty if cancelled.
     virtual QStringList getOpenFileNames(const QString &caption, const QString &dir,
                                          const QString &filter, QString *selectedFilter,
                                          DialogOption options) = 0;
+    /// Asks for a name to save under; the chosen name, or empty if cancelled.
     virtual QString getSaveFileName(const QString &caption, const QString &dir,
                                     const QString &filter, QString *selectedFilter,
                                     DialogOption options) = 0;

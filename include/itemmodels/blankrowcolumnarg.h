@@ -9,8 +9,11 @@ namespace KIV::Common::Widgets::ItemModels {
 /// Hosts pass one per column, in column order: `{tr("Click to add a name"), true, true}`.
 struct BlankRowColumnArg
 {
+    /// The prompt shown in the empty cell, in light grey.
     QString text;
+    /// Whether the user may type into the cell.
     bool editable = false;
+    /// Whether the record is inserted only once this cell has a value.
     bool required = false;
 };
 

@@ -30,15 +30,23 @@ class KIVCOMMONWIDGETS_EXPORT BlankRowModel : public QIdentityProxyModel
 {
     Q_OBJECT
 public:
+    /// A model whose blank row has one cell per entry of `columns`; set the source with
+    /// setSourceModel().
     explicit BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *parent = nullptr);
     ~BlankRowModel() override;
 
+    /// Shows `sourceModel` followed by the blank row.
     void setSourceModel(QAbstractItemModel *sourceModel) override;
+    /// The source's rows; at the top level one more, the blank row.
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex index(int row, int column,
                       const QModelIndex &parent = QModelIndex()) const override;
+    /// The source's data; in the blank row the typed value, or the column's prompt while empty.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    /// The source's flags; in the blank row, editable only where the column allows it.
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    /// Writes to the source; in the blank row it keeps the value until the record is complete
+    /// and then inserts it into the source.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // The blank row has no source cell behind it; these keep it out of the source.

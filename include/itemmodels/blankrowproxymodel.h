@@ -13,10 +13,12 @@ class KIVCOMMONWIDGETS_EXPORT BlankRowProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
 public:
+    /// A proxy to put over a BlankRowModel with setSourceModel().
     explicit BlankRowProxyModel(QObject *parent = nullptr);
     ~BlankRowProxyModel() override;
 
 protected:
+    /// Accepts the last source row always, any other as QSortFilterProxyModel does.
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 };
 

@@ -17,11 +17,16 @@ class KIVCOMMONWIDGETS_EXPORT ExtraColumnModel : public QIdentityProxyModel
 {
     Q_OBJECT
 public:
+    /// A model adding `extraColumns` columns (at least one) after those of the source set with
+    /// setSourceModel().
     explicit ExtraColumnModel(int extraColumns, QObject *parent = nullptr);
     ~ExtraColumnModel() override;
 
+    /// Shows `sourceModel` with the extra columns after its own.
     void setSourceModel(QAbstractItemModel *sourceModel) override;
+    /// The source's columns plus the extra ones.
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    /// The source's headers; none for the extra columns.
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 

@@ -39,13 +39,18 @@ class KIVCOMMONWIDGETS_EXPORT ToolBarDialog : public QDialog
 {
     Q_OBJECT
 public:
+    /// A dialog without a manager; it edits nothing until setToolBarManager().
     explicit ToolBarDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
     ~ToolBarDialog() override;
 
+    /// The manager whose toolbars the dialog edits; not owned. Set while the dialog is shown,
+    /// it discards the edits and shows the new manager.
     void setToolBarManager(ToolBarManager *manager);
 
 protected:
+    /// Fills the dialog from the manager as it is now, dropping any earlier edits.
     void showEvent(QShowEvent *event) override;
+    /// Drops the working copy once it has been applied.
     void hideEvent(QHideEvent *event) override;
 
 private slots:

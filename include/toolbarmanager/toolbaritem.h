@@ -10,7 +10,9 @@ namespace KIV::Common::Widgets::ToolbarManager {
 /// toolbar made in the dialog and not yet applied) and the name the user gave it there.
 struct ToolBarItem
 {
+    /// The manager's toolbar, or null until a new toolbar is applied.
     QToolBar *toolBar = nullptr;
+    /// The title shown and edited in the dialog.
     QString toolBarName;
 };
 

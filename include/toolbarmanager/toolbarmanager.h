@@ -39,43 +39,84 @@ public:
     explicit ToolBarManager(QMainWindow *mainWindow);
     ~ToolBarManager() override;
 
+    /// The window given to the constructor.
     QMainWindow *mainWindow() const;
 
     // Registry
+    /// Registers `action` under `category` (made if new). Null actions, separators and actions
+    /// registered before are ignored: an action keeps its first category.
     void addAction(QAction *action, const QString &category);
+    /// Makes `category` known with no actions listed; on an existing category the list is
+    /// emptied while its actions stay registered.
     void addCategory(const QString &category);
+    /// Unregisters `action` and takes it off every managed toolbar and every default list; the
+    /// action itself is not deleted. A category left empty disappears.
     void removeAction(QAction *action);
+    /// Every registered action.
     QSet<QAction *> actions() const;
+    /// The current action list of a managed toolbar (null for a separator); empty for others.
     QList<QAction *> actions(QToolBar *toolBar) const;
+    /// The category names in case-sensitive order.
     QStringList categories() const;
+    /// The actions of `category` in order of registration.
     QList<QAction *> categoryActions(const QString &category) const;
+    /// The category of a registered action; empty for others.
     QString actionCategory(QAction *action) const;
+    /// Whether `category` is known.
     bool hasCategory(const QString &category) const;
+    /// Whether `action` is a registered plain QWidgetAction (not a subclass with its own
+    /// meta-object), which can stand on one toolbar at a time.
     bool isWidgetAction(QAction *action) const;
 
     // Toolbars
+    /// Adopts a host toolbar as a default toolbar: its actions are registered under `category`
+    /// and its current contents become the default that reset brings back. The widget is not
+    /// changed; a null or already managed toolbar is ignored.
     void addDefaultToolBar(QToolBar *toolBar, const QString &category);
+    /// Gives a default toolbar back to the host showing its default contents; its default actions
+    /// are unregistered.
     void removeDefaultToolBar(QToolBar *toolBar);
+    /// Each default toolbar with its default action list.
     QMap<QToolBar *, QList<QAction *>> getDefaultToolBars() const;
+    /// Whether `toolBar` was adopted with addDefaultToolBar().
     bool isDefaultToolBar(QToolBar *toolBar) const;
+    /// Makes an empty custom toolbar titled `title` in the window's top toolbar area, named
+    /// "_Custom_Toolbar_<n>" with the smallest free n; null without a main window.
     QToolBar *createToolBar(const QString &title);
+    /// Empties and deletes a custom toolbar; default and unmanaged toolbars are left alone.
     void deleteToolBar(QToolBar *toolBar);
+    /// Sets the contents of a managed toolbar. Unregistered actions and repeats are dropped; a
+    /// null entry becomes a separator.
     void setToolBar(QToolBar *toolBar, const QList<QAction *> &actions);
+    /// setToolBar() for each entry of `toolBars`.
     void setToolBars(const QMap<QToolBar *, QList<QAction *>> &toolBars);
+    /// Every managed toolbar, default and custom.
     QList<QToolBar *> getToolBars() const;
+    /// Each managed toolbar with its current action list.
     QMap<QToolBar *, QList<QAction *>> toolBarsActions() const;
 
     // Saved state
+    /// The action lists of all managed toolbars and the names and titles of the custom ones,
+    /// with actions named by object name (or text). Positions and visibility are left to
+    /// QMainWindow::saveState.
     QByteArray saveState();
+    /// Refills the default toolbars from `state`, recreates its custom toolbars and deletes custom
+    /// toolbars it does not list. Register the actions and default toolbars first. False for data
+    /// that is not a toolbar state; `version` is not used.
     bool restoreState(const QByteArray &state, int version);
 
 public slots:
+    /// Gives a default toolbar its default contents again; other toolbars are left alone.
     void resetToolBar(QToolBar *toolBar);
+    /// Resets every default toolbar and deletes every custom toolbar.
     void resetAllToolBars();
 
 signals:
+    /// For hosts and listeners to announce a new toolbar; the manager itself does not emit it.
     void toolBarCreated(QToolBar *toolBar);
+    /// For hosts and listeners to announce a removed toolbar; the manager does not emit it.
     void toolBarRemoved(QToolBar *toolBar);
+    /// For hosts and listeners to announce new contents; the manager does not emit it.
     void toolBarChanged(QToolBar *toolBar, QList<QAction *> actions);
 
 private:

@@ -17,12 +17,17 @@ class KIVCOMMONWIDGETS_EXPORT ToolBarMenu : public QMenu
 {
     Q_OBJECT
 public:
+    /// A "Toolbars" menu for the toolbars of `manager` (not owned). With `disabled` true every
+    /// entry is shown but cannot be chosen.
     ToolBarMenu(ToolBarManager *manager, bool disabled, QWidget *parent);
     ~ToolBarMenu() override;
 
 public slots:
+    /// Rebuilds the entries from the manager's toolbars; runs each time the menu opens.
     void buildMenu();
+    /// Runs a new ToolBarDialog on the manager modally and deletes it afterwards.
     void configureToolBars();
+    /// Shows or hides the toolbar of the entry that sent the call.
     void toggleVisible();
 
 private:

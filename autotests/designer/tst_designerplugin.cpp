@@ -1,0 +1,346 @@
+// The Qt Designer plugin, loaded from the built module as Designer and QUiLoader load it.
+
+#include <blankrowtableview.h>
+#include <controls/advancedlineedit.h>
+#include <controls/alignmentcombobox.h>
+#include <controls/arrowstylecombobox.h>
+#include <controls/borderstylecombo.h>
+#include <controls/brushstylecombobox.h>
+#include <controls/colorbutton.h>
+#include <controls/colorcombobox.h>
+#include <controls/colorpushbutton.h>
+#include <controls/colortoolbutton.h>
+#include <controls/focustreeview.h>
+#include <controls/fontbutton.h>
+#include <controls/fontcolorbutton.h>
+#include <controls/fontlabel.h>
+#include <controls/infinitescrollbar.h>
+#include <controls/linestylecombo.h>
+#include <controls/lineweightcombobox.h>
+#include <controls/mdiarea.h>
+#include <controls/richtextcombobox.h>
+#include <controls/sortablecombobox.h>
+#include <enhancedmainwindow/enhancedmainwindow.h>
+#include <richtexteditwidget.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QPluginLoader>
+#include <QRegularExpression>
+#include <QUiLoader>
+#include <QXmlStreamReader>
+#include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace KIV::Common::Widgets;
+
+using IsA = std::function<bool(QWidget *)>;
+Q_DECLARE_METATYPE(IsA)
+
+namespace {
+
+template <class Widget>
+IsA isA()
+{
+    return [](QWidget *w) { return dynamic_cast<Widget *>(w) != nullptr; };
+}
+
+const QString prefix = QStringLiteral("KIV::Common::Widgets::");
+
+// Exported classes that Designer cannot offer: they are no widgets, or their constructors need
+// more than a parent.
+const QStringList notOffered = {
+    QStringLiteral("BlankRowModel"),
+    QStringLiteral("BlankRowProxyModel"),
+    QStringLiteral("ExtraColumnModel"),
+    QStringLiteral("ButtonItemDelegate"),
+    QStringLiteral("ArrowDelegate"),
+    QStringLiteral("BrushStyleDelegate"),
+    QStringLiteral("LineStyleDelegate"),
+    QStringLiteral("LineWeightDelegate"),
+    QStringLiteral("HtmlDelegate"),
+    QStringLiteral("RichTextComboBoxDelegate"),
+    QStringLiteral("FileDialog"),
+    QStringLiteral("IGuiFileDialog"),
+    QStringLiteral("ToolBarManager"),
+    // Dialogs bring their own contents, so they neither stand in a form nor carry one.
+    QStringLiteral("RichTextEditorDialog"),
+    QStringLiteral("ToolBarDialog"),
+    // A title, a disabled flag, a command, a title, a manager.
+    QStringLiteral("ToolBarMenu"),
+    QStringLiteral("ClickableMenu"),
+    QStringLiteral("ColorRowMenu"),
+    QStringLiteral("FormattingToolButton"),
+    QStringLiteral("PinnableDockWidget"),
+};
+
+struct Expected
+{
+    QString className;
+    QString group;
+    QString includeFile;
+    IsA isA;
+    bool container = false;
+};
+
+// What Designer is to show for each class.
+std::vector<Expected> expectedWidgets()
+{
+    std::vector<Expected> list;
+    const auto row = [&list](const char *name, const char *group, const char *include, IsA isA,
+                             bool container = false) {
+        list.push_back({prefix + QLatin1String(name),
+                        QStringLiteral("kivCommonWidgets: ") + QLatin1String(group),
+                        QLatin1String(include), std::move(isA), container});
+    };
+    using namespace Controls;
+    row("Controls::ColorToolButton", "Colour controls", "<controls/colortoolbutton.h>",
+        isA<ColorToolButton>());
+    row("Controls::ColorPushButton", "Colour controls", "<controls/colorpushbutton.h>",
+        isA<ColorPushButton>());
+    row("Controls::ColorComboBox", "Colour controls", "<controls/colorcombobox.h>",
+        isA<ColorComboBox>());
+    row("Controls::ColorButton", "Colour controls", "<controls/colorbutton.h>",
+        [](QWidget *w) { return isA<ColorButton>()(w) && !isA<FontColorButton>()(w); });
+    row("Controls::FontColorButton", "Colour controls", "<controls/fontcolorbutton.h>",
+        isA<FontColorButton>());
+    row("Controls::LineStyleCombo", "Style pickers", "<controls/linestylecombo.h>",
+        isA<LineStyleCombo>());
+    row("Controls::LineWeightComboBox", "Style pickers", "<controls/lineweightcombobox.h>",
+        isA<LineWeightComboBox>());
+    row("Controls::BrushStyleComboBox", "Style pickers", "<controls/brushstylecombobox.h>",
+        isA<BrushStyleComboBox>());
+    row("Controls::ArrowStyleComboBox", "Style pickers", "<controls/arrowstylecombobox.h>",
+        isA<ArrowStyleComboBox>());
+    row("Controls::BorderStyleCombo", "Style pickers", "<controls/borderstylecombo.h>",
+        isA<BorderStyleCombo>());
+    row("Controls::AlignmentComboBox", "Style pickers", "<controls/alignmentcombobox.h>",
+        isA<AlignmentComboBox>());
+    row("Controls::FontButton", "Font and formatting", "<controls/fontbutton.h>",
+        isA<FontButton>());
+    row("Controls::FontLabel", "Font and formatting", "<controls/fontlabel.h>", isA<FontLabel>());
+    row("Controls::RichTextComboBox", "Font and formatting", "<controls/richtextcombobox.h>",
+        isA<RichTextComboBox>());
+    row("RichTextEditWidget", "Rich text", "<richtexteditwidget.h>", isA<RichTextEditWidget>());
+    row("BlankRowTableView", "Item views", "<blankrowtableview.h>", isA<BlankRowTableView>());
+    row("Controls::FocusTreeView", "Item views", "<controls/focustreeview.h>",
+        isA<FocusTreeView>());
+    row("Controls::AdvancedLineEdit", "General controls", "<controls/advancedlineedit.h>",
+        isA<AdvancedLineEdit>());
+    row("Controls::SortableComboBox", "General controls", "<controls/sortablecombobox.h>",
+        isA<SortableComboBox>());
+    row("Controls::InfiniteScrollBar", "General controls", "<controls/infinitescrollbar.h>",
+        isA<InfiniteScrollBar>());
+    row("Controls::MdiArea", "General controls", "<controls/mdiarea.h>", isA<MdiArea>(), true);
+    row("EnhancedMainWindow::EnhancedMainWindow", "Main window",
+        "<enhancedmainwindow/enhancedmainwindow.h>", isA<EnhancedMainWindow::EnhancedMainWindow>(),
+        true);
+    return list;
+}
+
+QString shortName(const QString &className)
+{
+    return className.mid(className.lastIndexOf(QLatin1Char(':')) + 1);
+}
+
+} // namespace
+
+class TestDesignerPlugin : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void offersEachWidget_data();
+    void offersEachWidget();
+    void offersEveryExportedWidget();
+    void widgetBoxEntries();
+    void loadsFormsThroughQUiLoader();
+
+private:
+    QDesignerCustomWidgetInterface *widget(const QString &className) const;
+
+    std::unique_ptr<QPluginLoader> loader;
+    QList<QDesignerCustomWidgetInterface *> widgets;
+};
+
+void TestDesignerPlugin::initTestCase()
+{
+    loader = std::make_unique<QPluginLoader>(QStringLiteral(KIV_DESIGNER_PLUGIN_PATH));
+    QVERIFY2(loader->load(), qPrintable(loader->errorString()));
+    QCOMPARE(loader->metaData().value(QStringLiteral("IID")).toString(),
+             QStringLiteral("org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface"));
+    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader->instance());
+    QVERIFY(collection);
+    widgets = collection->customWidgets();
+    QVERIFY(!widgets.isEmpty());
+}
+
+QDesignerCustomWidgetInterface *TestDesignerPlugin::widget(const QString &className) const
+{
+    for (QDesignerCustomWidgetInterface *w : widgets)
+        if (w->name() == className)
+            return w;
+    return nullptr;
+}
+
+void TestDesignerPlugin::offersEachWidget_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("includeFile");
+    QTest::addColumn<IsA>("isA");
+    QTest::addColumn<bool>("container");
+
+    for (const Expected &e : expectedWidgets())
+        QTest::newRow(qPrintable(e.className.mid(prefix.size())))
+            << e.className << e.group << e.includeFile << e.isA << e.container;
+}
+
+void TestDesignerPlugin::offersEachWidget()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, group);
+    QFETCH(QString, includeFile);
+    QFETCH(IsA, isA);
+    QFETCH(bool, container);
+
+    QDesignerCustomWidgetInterface *w = widget(className);
+    QVERIFY2(w, "not offered");
+    QCOMPARE(w->group(), group);
+    QCOMPARE(w->includeFile(), includeFile);
+    QCOMPARE(w->isContainer(), container);
+    QVERIFY(!w->toolTip().isEmpty());
+    QVERIFY(!w->whatsThis().isEmpty());
+    // An icon, where there is one, is a picture of the bundle, not a missing file.
+    QVERIFY(w->icon().isNull() || !w->icon().pixmap(16, 16).isNull());
+
+    // The header the form will include exists and declares the class.
+    const QString header = includeFile.mid(1, includeFile.size() - 2);
+    QFile file(QStringLiteral(KIV_INCLUDE_DIR "/") + header);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    QVERIFY(QString::fromUtf8(file.readAll())
+                .contains(QStringLiteral("class KIVCOMMONWIDGETS_EXPORT ") + shortName(className) +
+                          QLatin1Char(' ')));
+
+    QWidget parent;
+    QWidget *created = w->createWidget(&parent);
+    QVERIFY(created);
+    QCOMPARE(created->parentWidget(), &parent);
+    QVERIFY(isA(created));
+    // Designer warns of a class name mismatch unless the meta-object names the class;
+    // FontColorButton has no meta-object of its own.
+    const QString metaClass = QString::fromLatin1(created->metaObject()->className());
+    if (shortName(className) == QLatin1String("FontColorButton"))
+        QCOMPARE(metaClass, prefix + QStringLiteral("Controls::ColorButton"));
+    else
+        QCOMPARE(metaClass, className);
+}
+
+// Every exported class of the headers is offered or named above as one that cannot be.
+void TestDesignerPlugin::offersEveryExportedWidget()
+{
+    QStringList missing;
+    const QRegularExpression namespaceDecl(QStringLiteral("^namespace ([\\w:]+) \\{"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpression classDecl(QStringLiteral("^class KIVCOMMONWIDGETS_EXPORT (\\w+)"),
+                                       QRegularExpression::MultilineOption);
+    int classes = 0;
+    QDirIterator it(QStringLiteral(KIV_INCLUDE_DIR), {QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString code = QString::fromUtf8(file.readAll());
+        const QString ns = namespaceDecl.match(code).captured(1);
+        for (auto m = classDecl.globalMatch(code); m.hasNext();) {
+            const QString name = m.next().captured(1);
+            ++classes;
+            if (!notOffered.contains(name) && !widget(ns + QStringLiteral("::") + name))
+                missing << ns + QStringLiteral("::") + name;
+        }
+    }
+    QVERIFY(classes > notOffered.size());
+    QCOMPARE(missing.join(QLatin1Char(' ')), QString());
+    // And nothing is offered that offersEachWidget does not check.
+    QStringList unchecked;
+    for (QDesignerCustomWidgetInterface *w : widgets)
+        unchecked << w->name();
+    for (const Expected &e : expectedWidgets())
+        unchecked.removeAll(e.className);
+    QCOMPARE(unchecked.join(QLatin1Char(' ')), QString());
+}
+
+// What Designer puts into its widget box: one widget of the class with an object name, shown
+// under the class name without namespaces.
+void TestDesignerPlugin::widgetBoxEntries()
+{
+    for (QDesignerCustomWidgetInterface *w : widgets) {
+        QXmlStreamReader xml(w->domXml());
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QLatin1String("ui"));
+        QCOMPARE(xml.attributes().value(QLatin1String("language")), QLatin1String("c++"));
+        QCOMPARE(xml.attributes().value(QLatin1String("displayname")).toString(),
+                 shortName(w->name()));
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QLatin1String("widget"));
+        QCOMPARE(xml.attributes().value(QLatin1String("class")).toString(), w->name());
+        const QString objectName = xml.attributes().value(QLatin1String("name")).toString();
+        QCOMPARE(objectName.at(0), shortName(w->name()).at(0).toLower());
+        QCOMPARE(objectName.mid(1), shortName(w->name()).mid(1));
+        QStringList children;
+        while (xml.readNextStartElement()) {
+            children << xml.attributes().value(QLatin1String("class")).toString() +
+                            QLatin1Char(' ') +
+                            xml.attributes().value(QLatin1String("name")).toString();
+            xml.skipCurrentElement();
+        }
+        while (!xml.atEnd())
+            xml.readNext();
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        // A new main window form made from the entry gets its central widget.
+        QCOMPARE(children.join(QLatin1Char('|')),
+                 w->name().endsWith(QLatin1String("EnhancedMainWindow"))
+                     ? QStringLiteral("QWidget centralwidget")
+                     : QString());
+    }
+}
+
+// QUiLoader finds the plugin on its plugin path and builds a form's widgets through it.
+void TestDesignerPlugin::loadsFormsThroughQUiLoader()
+{
+    QUiLoader uiLoader;
+    uiLoader.clearPluginPaths();
+    uiLoader.addPluginPath(QFileInfo(QStringLiteral(KIV_DESIGNER_PLUGIN_PATH)).absolutePath());
+    QVERIFY(uiLoader.availableWidgets().contains(prefix + QStringLiteral("Controls::MdiArea")));
+
+    QFile form(QStringLiteral(KIV_DESIGNER_FORM));
+    QVERIFY(form.open(QIODevice::ReadOnly));
+    std::unique_ptr<QWidget> window(uiLoader.load(&form));
+    QVERIFY2(window, qPrintable(uiLoader.errorString()));
+    QVERIFY(dynamic_cast<EnhancedMainWindow::EnhancedMainWindow *>(window.get()));
+    QStringList found;
+    for (const char *name :
+         {"colorToolButton", "lineStyleCombo", "alignmentComboBox", "fontButton", "fontLabel",
+          "advancedLineEdit", "blankRowTableView", "richTextEditWidget"}) {
+        auto *child = window->findChild<QWidget *>(QLatin1String(name));
+        QVERIFY2(child, name);
+        found << shortName(QString::fromLatin1(child->metaObject()->className()));
+    }
+    QCOMPARE(found.join(QLatin1Char('|')),
+             QStringLiteral("ColorToolButton|LineStyleCombo|AlignmentComboBox|FontButton|"
+                            "FontLabel|AdvancedLineEdit|BlankRowTableView|RichTextEditWidget"));
+    QCOMPARE(window->findChild<Controls::FontButton *>()->text(), QStringLiteral("Font..."));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+QTEST_MAIN(TestDesignerPlugin)
+#include "tst_designerplugin.moc"
