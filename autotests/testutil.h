@@ -236,3 +236,32 @@ inline QString modelText(const QAbstractItemModel *model)
 }
 
 } // namespace TestUtil
+
+// Translations.
+
+#include <QLocale>
+
+namespace TestUtil {
+
+/// The library's embedded German translation, installed while this lives. `loaded` is false when
+/// the translation could not be loaded (then nothing is installed).
+class GermanTranslation
+{
+public:
+    GermanTranslation()
+        : loaded(translator.load(QLocale(QLocale::German, QLocale::Germany),
+                                 QStringLiteral("kivcommonwidgets"), QStringLiteral("_"),
+                                 QStringLiteral(":/translations")))
+    {
+        if (loaded)
+            QCoreApplication::installTranslator(&translator);
+    }
+    ~GermanTranslation() { QCoreApplication::removeTranslator(&translator); }
+    GermanTranslation(const GermanTranslation &) = delete;
+    GermanTranslation &operator=(const GermanTranslation &) = delete;
+
+    QTranslator translator;
+    const bool loaded;
+};
+
+} // namespace TestUtil

@@ -14,6 +14,8 @@ private slots:
     void everyPageRenders();
     void unknownPageFails();
     void recordsScreenshotLeavesUserDataAlone();
+    void germanChangesTheTexts();
+    void unknownLanguageFails();
 
 private:
     // Runs the gallery offscreen; returns its standard output, or with `withErrors` both streams.
@@ -96,6 +98,44 @@ void TestGallery::recordsScreenshotLeavesUserDataAlone()
     QCOMPARE(process.exitCode(), 0);
     QVERIFY(!QImage(file).isNull());
     QVERIFY(!QDir(home.filePath(QStringLiteral("data"))).exists());
+}
+
+// Translations: with --lang de the "Formatting" page shows the palette names in German (the
+// colour combo box reads "Dunkelblau"), so its picture differs from the English one.
+void TestGallery::germanChangesTheTexts()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QImage images[2];
+    for (const bool german : {false, true}) {
+        const QString file =
+            dir.filePath(german ? QStringLiteral("de.png") : QStringLiteral("en.png"));
+        QStringList arguments{QStringLiteral("--page"), QStringLiteral("Formatting"),
+                              QStringLiteral("--screenshot"), file};
+        if (german)
+            arguments << QStringLiteral("--lang") << QStringLiteral("de");
+        int rc = 0;
+        const QByteArray output = run(arguments, &rc);
+        QVERIFY2(rc == 0, output.constData());
+        QVERIFY2(!output.contains("no translation"), output.constData());
+        images[german] = QImage(file);
+        QVERIFY(!images[german].isNull());
+    }
+    QCOMPARE(images[1].size(), images[0].size());
+    QVERIFY(images[1] != images[0]);
+}
+
+void TestGallery::unknownLanguageFails()
+{
+    QTemporaryDir dir;
+    int rc = 0;
+    const QByteArray output =
+        run({QStringLiteral("--lang"), QStringLiteral("xx"), QStringLiteral("--screenshot"),
+             dir.filePath(QStringLiteral("x.png"))},
+            &rc);
+    QCOMPARE(rc, 2);
+    QVERIFY(output.contains("no translation for xx"));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.png"))));
 }
 
 QTEST_GUILESS_MAIN(TestGallery)

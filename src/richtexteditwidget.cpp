@@ -17,9 +17,11 @@
 #include <QTextEdit>
 #include <QTextList>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace KIV::Common::Widgets {
 
@@ -159,6 +161,17 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     for (const char *name : ListStyleNames)
         listStyleBox->addItem(QString::fromLatin1(name));
 
+    // The boxes show only their values; say what they choose, on screen and to screen readers.
+    const std::pair<QComboBox *, QString> boxNames[] = {
+        {fontFamilyBox, RichTextEditWidget::tr("Font Family")},
+        {fontSizeBox, RichTextEditWidget::tr("Font Size")},
+        {listStyleBox, RichTextEditWidget::tr("List Style")},
+    };
+    for (const auto &[box, name] : boxNames) {
+        box->setAccessibleName(name);
+        box->setToolTip(name);
+    }
+
     auto *alignmentGroup = new QButtonGroup(q);
     alignmentGroup->addButton(alignLeftButton);
     alignmentGroup->addButton(alignCenterButton);
@@ -228,6 +241,12 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     toolBar->addWidget(listStyleBox);
     toolBar->addSeparator();
     toolBar->addWidget(clearButton);
+    // Qt's own button for the tools that do not fit shows only an arrow.
+    if (auto *more = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                       Qt::FindDirectChildrenOnly)) {
+        more->setAccessibleName(RichTextEditWidget::tr("More Tools"));
+        more->setToolTip(RichTextEditWidget::tr("More Tools"));
+    }
 
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(3, 3, 3, 3);

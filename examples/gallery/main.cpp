@@ -1,17 +1,22 @@
 // The gallery: a host application that shows every class of the library.
 //
-//   kivGallery [--page NAME] [--screenshot FILE] [--list-pages]
+//   kivGallery [--page NAME] [--lang CODE] [--screenshot FILE] [--list-pages]
 //
 // --screenshot renders the main window to a PNG and exits; it works on the offscreen platform
-// and ignores the saved settings so that every run looks the same.
+// and ignores the saved settings so that every run looks the same. --lang shows the library's
+// texts and Qt's own in another language (for example "de"), as a host would by installing the
+// library's embedded translation.
 
 #include "gallerypage.h"
 #include "gallerywindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 
 int main(int argc, char *argv[])
 {
@@ -30,10 +35,33 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption listOption(QStringLiteral("list-pages"),
                                         QStringLiteral("Print the page names and exit."));
-    parser.addOptions({pageOption, screenshotOption, listOption});
+    const QCommandLineOption langOption(
+        QStringLiteral("lang"), QStringLiteral("Show the texts in language <code>, such as de."),
+        QStringLiteral("code"));
+    parser.addOptions({pageOption, screenshotOption, listOption, langOption});
     parser.process(app);
 
     QTextStream err(stderr);
+    // Installed before the window is built: the library translates its texts at construction.
+    QTranslator qtTranslator;
+    QTranslator libraryTranslator;
+    if (parser.isSet(langOption)) {
+        const QLocale locale(parser.value(langOption));
+        // English is the source language; there is nothing to load for it.
+        if (locale.language() != QLocale::English) {
+            if (locale.language() == QLocale::C ||
+                !libraryTranslator.load(locale, QStringLiteral("kivcommonwidgets"),
+                                        QStringLiteral("_"), QStringLiteral(":/translations"))) {
+                err << "kivGallery: no translation for " << parser.value(langOption) << '\n';
+                return 2;
+            }
+            QApplication::installTranslator(&libraryTranslator);
+            if (qtTranslator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+                QApplication::installTranslator(&qtTranslator);
+        }
+        QLocale::setDefault(locale);
+    }
     if (parser.isSet(listOption)) {
         QTextStream out(stdout);
         for (const Gallery::Page &page : Gallery::pages())

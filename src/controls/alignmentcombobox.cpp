@@ -8,6 +8,7 @@ AlignmentComboBox::AlignmentComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     populateList();
+    setAccessibleName(tr("Alignment"));
 }
 
 Qt::Alignment AlignmentComboBox::getAlignment() const

@@ -15,6 +15,11 @@ ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
     setMinimumWidth(50);
     setItemDelegate(new ArrowDelegate(this));
     populateList();
+    setAccessibleName(tr("Arrow Style"));
+    // Only the samples tell these items apart; screen readers read their names instead.
+    setItemData(1, tr("Line Arrow"), Qt::AccessibleTextRole);
+    setItemData(2, tr("Hollow Arrow"), Qt::AccessibleTextRole);
+    setItemData(3, tr("Filled Arrow"), Qt::AccessibleTextRole);
 }
 
 ArrowStyle ArrowStyleComboBox::getArrowStyle() const

@@ -11,6 +11,7 @@ BorderStyleCombo::BorderStyleCombo(QWidget *parent)
 {
     populateList();
     setCurrentIndex(5);
+    setAccessibleName(tr("Borders"));
 }
 
 QFlags<Borders> BorderStyleCombo::getBorderStyle() const

@@ -16,6 +16,26 @@ BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     setMinimumWidth(80);
     setItemDelegate(new BrushStyleDelegate(this));
     populateList();
+    setAccessibleName(tr("Brush Style"));
+    // Only the samples tell the patterns apart; screen readers read their names instead.
+    const char *const patternNames[] = {
+        QT_TR_NOOP("Solid"),
+        QT_TR_NOOP("Extremely Dense"),
+        QT_TR_NOOP("Very Dense"),
+        QT_TR_NOOP("Somewhat Dense"),
+        QT_TR_NOOP("Half Dense"),
+        QT_TR_NOOP("Somewhat Sparse"),
+        QT_TR_NOOP("Very Sparse"),
+        QT_TR_NOOP("Extremely Sparse"),
+        QT_TR_NOOP("Horizontal Lines"),
+        QT_TR_NOOP("Vertical Lines"),
+        QT_TR_NOOP("Cross"),
+        QT_TR_NOOP("Backward Diagonal Lines"),
+        QT_TR_NOOP("Forward Diagonal Lines"),
+        QT_TR_NOOP("Diagonal Cross"),
+    };
+    for (int style = Qt::SolidPattern; style <= Qt::DiagCrossPattern; ++style)
+        setItemData(style, tr(patternNames[style - Qt::SolidPattern]), Qt::AccessibleTextRole);
 }
 
 Qt::BrushStyle BrushStyleComboBox::getBrushStyle() const

@@ -12,6 +12,9 @@ ColorButton::ColorButton(QWidget *parent)
     ColorButton::colorChanged(QColor(Qt::black));
     connect(this, &QPushButton::clicked, this, &ColorButton::selectColor);
     setFixedSize(24, 24);
+    // The button shows only a swatch.
+    setAccessibleName(tr("Color"));
+    setToolTip(tr("Choose a color"));
 }
 
 void ColorButton::setColor(QColor color)

@@ -8,6 +8,7 @@ ColorComboBox::ColorComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     populateList();
+    setAccessibleName(tr("Color"));
 }
 
 QColor ColorComboBox::getColor() const

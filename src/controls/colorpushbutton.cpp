@@ -20,6 +20,9 @@ ColorPushButton::ColorPushButton(QWidget *parent)
     setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
     setIcon(createColorButtonIcon(QColor(Qt::black)));
     setAutoFillBackground(true);
+    // The button shows only a swatch.
+    setAccessibleName(tr("Color"));
+    setToolTip(tr("Choose a color"));
 }
 
 void ColorPushButton::setColor(QColor color)

@@ -16,17 +16,22 @@ constexpr int ImageWidth = 28;
 constexpr int ImageHeight = 20;
 constexpr int SwatchSize = 20;
 
-// The bar fills the inside of the framed box that each image carries at its left edge.
+// The bar fills the inside of the framed box that each image carries at its left edge. The name
+// says what the image shows, for tool tips and screen readers.
 struct ColorImage
 {
     const char *path;
     int barLeft;
+    const char *name;
 };
 
 constexpr ColorImage ColorImages[] = {
-    {":/formatting/fill-color", 2},
-    {":/formatting/line-color", 4},
-    {":/formatting/text-color", 3},
+    {":/formatting/fill-color", 2,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Fill Color")},
+    {":/formatting/line-color", 4,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Line Color")},
+    {":/formatting/text-color", 3,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Text Color")},
 };
 
 bool isKnownIcon(ColorToolButton::Icon icon)
@@ -54,6 +59,9 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
     setIconSize(iconSize);
     setAutoFillBackground(true);
     connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
+    const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
+    setAccessibleName(name);
+    setToolTip(name);
 }
 
 void ColorToolButton::setColor(QColor color)

@@ -6,7 +6,11 @@ namespace KIV::Common::Widgets::Controls {
 
 FontColorButton::FontColorButton(QWidget *parent)
     : ColorButton(parent)
-{}
+{
+    // The class has no meta-object of its own: its texts belong to ColorButton's context.
+    setAccessibleName(ColorButton::tr("Font Color"));
+    setToolTip(ColorButton::tr("Choose the font color"));
+}
 
 void FontColorButton::setLabel(FontLabel &label)
 {

@@ -18,6 +18,23 @@ constexpr const char *ImagePaths[] = {
     ":/formatting/underline",
 };
 
+// What the image says, for tool tips and screen readers; Justify's own text says it already.
+constexpr const char *ImageNames[] = {
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Align Left"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Align Right"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Align Center"),
+    nullptr,
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Bold"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Clear Formatting"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Italic"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Overline"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Strikethrough"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Subscript"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Superscript"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Text Color"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Underline"),
+};
+
 } // namespace
 
 FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWidget *parent)
@@ -28,6 +45,9 @@ FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWi
         setText(QStringLiteral("Justify"));
     } else if (icon >= AlignLeft && icon <= Underline) {
         setIcon(QIcon(QPixmap(QString::fromLatin1(ImagePaths[icon]))));
+        const QString name = tr(ImageNames[icon]);
+        setAccessibleName(name);
+        setToolTip(name);
         if (icon == Clear)
             setCheckable(false);
     }

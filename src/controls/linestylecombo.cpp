@@ -16,6 +16,12 @@ LineStyleCombo::LineStyleCombo(QWidget *parent)
     setMinimumWidth(80);
     setItemDelegate(new LineStyleDelegate(this));
     populateList();
+    setAccessibleName(tr("Line Style"));
+    // The list shows only samples of these styles; screen readers read their names instead.
+    const char *const styleNames[] = {QT_TR_NOOP("Solid"), QT_TR_NOOP("Dash"), QT_TR_NOOP("Dot"),
+                                      QT_TR_NOOP("Dash Dot"), QT_TR_NOOP("Dash Dot Dot")};
+    for (int style = Qt::SolidLine; style <= Qt::DashDotDotLine; ++style)
+        setItemData(style, tr(styleNames[style - Qt::SolidLine]), Qt::AccessibleTextRole);
 }
 
 Qt::PenStyle LineStyleCombo::getLineStyle() const

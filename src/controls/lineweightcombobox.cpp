@@ -16,6 +16,7 @@ LineWeightComboBox::LineWeightComboBox(QWidget *parent)
     setMinimumWidth(80);
     setItemDelegate(new LineWeightDelegate(this));
     populateList();
+    setAccessibleName(tr("Line Weight"));
 }
 
 float LineWeightComboBox::getLineWeight() const

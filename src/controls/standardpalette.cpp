@@ -6,14 +6,14 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <cstddef>
 #include <iterator>
 
 namespace KIV::Common::Widgets::Controls {
 
 namespace {
 
-// The source texts are marked once, in a context of their own; each consumer translates them in
-// its own context at run time.
+// The palette's own context: a translation may give the names there once for every consumer.
 constexpr char PaletteContext[] = "KIV::Common::Widgets::Controls::StandardPalette";
 
 struct PaletteSource
@@ -48,6 +48,110 @@ constexpr PaletteSource Palette[] = {
     {QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::StandardPalette", "Light Gray"),
      Qt::lightGray},
 };
+
+// lupdate lists the names once more in the context of each class that shows them, so that each
+// class carries translations of its own. The check below keeps these lists equal to the palette.
+constexpr const char *RowMenuNames[] = {
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Black"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "White"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Red"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Dark Red"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Green"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Dark Green"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Blue"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Dark Blue"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Cyan"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Dark Cyan"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Magenta"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Dark Magenta"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Yellow"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Dark Yellow"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Gray"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Dark Gray"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "Light Gray"),
+};
+constexpr const char *ToolButtonNames[] = {
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Black"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "White"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Red"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Dark Red"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Green"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Dark Green"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Blue"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Dark Blue"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Cyan"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Dark Cyan"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Magenta"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Dark Magenta"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Yellow"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Dark Yellow"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Gray"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Dark Gray"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Light Gray"),
+};
+constexpr const char *PushButtonNames[] = {
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Black"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "White"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Red"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Dark Red"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Green"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Dark Green"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Blue"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Dark Blue"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Cyan"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Dark Cyan"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Magenta"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Dark Magenta"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Yellow"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Dark Yellow"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Gray"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Dark Gray"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "Light Gray"),
+};
+constexpr const char *ComboBoxNames[] = {
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Black"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "White"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Red"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Dark Red"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Green"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Dark Green"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Blue"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Dark Blue"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Cyan"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Dark Cyan"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Magenta"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Dark Magenta"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Yellow"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Dark Yellow"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Gray"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Dark Gray"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "Light Gray"),
+};
+
+constexpr bool sameText(const char *a, const char *b)
+{
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+template <std::size_t Count>
+constexpr bool namesPalette(const char *const (&names)[Count])
+{
+    if (Count != std::size(Palette))
+        return false;
+    for (std::size_t i = 0; i < Count; ++i) {
+        if (!sameText(names[i], Palette[i].name))
+            return false;
+    }
+    return true;
+}
+
+static_assert(namesPalette(RowMenuNames) && namesPalette(ToolButtonNames) &&
+                  namesPalette(PushButtonNames) && namesPalette(ComboBoxNames),
+              "every consumer's list names the palette's colours in palette order");
 
 } // namespace
 

@@ -23,8 +23,9 @@ struct PaletteEntry
 
 /// The seventeen palette entries in display order, built afresh on every call, with the names
 /// translated in `context` (pass the consumer's staticMetaObject.className(), the context of its
-/// tr()). A name that `context` leaves untranslated falls back to the palette's own context
-/// "KIV::Common::Widgets::Controls::StandardPalette", where lupdate finds the source texts.
+/// tr()); lupdate finds the names in each consumer's context. A name that `context` leaves
+/// untranslated falls back to the palette's own context
+/// "KIV::Common::Widgets::Controls::StandardPalette", where a translation may give it once.
 QVector<PaletteEntry> standardPalette(const char *context);
 
 /// The colour stored in a palette action's data: the QColor it holds or converts to, otherwise an

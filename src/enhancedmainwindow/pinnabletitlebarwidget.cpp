@@ -42,6 +42,16 @@ PinnableTitleBarWidget::PinnableTitleBarWidget(QWidget *dockWidget)
     pinButton->setCheckable(true);
     pinButton->setChecked(false);
 
+    // The buttons show only icons.
+    closeButton->setAccessibleName(tr("Close"));
+    closeButton->setToolTip(tr("Close"));
+    floatButton->setAccessibleName(tr("Float"));
+    floatButton->setToolTip(tr("Float"));
+    pinButton->setAccessibleName(tr("Pin"));
+    pinButton->setToolTip(tr("Pin"));
+    connect(pinButton, &QPushButton::toggled, this,
+            [this](bool pinned) { pinButton->setToolTip(pinned ? tr("Unpin") : tr("Pin")); });
+
     if (auto *dock = qobject_cast<PinnableDockWidget *>(dockWidget)) {
         connect(closeButton, &QPushButton::clicked, dock, &PinnableDockWidget::closeDockWidget);
         connect(floatButton, &QPushButton::clicked, dock, &PinnableDockWidget::toggleFloating);

@@ -1,0 +1,563 @@
+// What a screen reader finds: every button and combo box of the gallery's pages, docks and
+// customization dialog has an accessible name, the library's icon-only controls name themselves
+// (in the installed language) and offer a tool tip, and the picker lists name every item.
+
+#include "testutil.h"
+
+#include "gallerypage.h"
+#include "gallerywindow.h"
+
+#include "enhancedmainwindow/pinnabletoolbutton.h"
+
+#include <controls/alignmentcombobox.h>
+#include <controls/arrowstylecombobox.h>
+#include <controls/borderstylecombo.h>
+#include <controls/brushstylecombobox.h>
+#include <controls/colorbutton.h>
+#include <controls/colorcombobox.h>
+#include <controls/colorpushbutton.h>
+#include <controls/colortoolbutton.h>
+#include <controls/fontcolorbutton.h>
+#include <controls/formattingtoolbutton.h>
+#include <controls/linestylecombo.h>
+#include <controls/lineweightcombobox.h>
+#include <dialogs/richtexteditordialog.h>
+#include <enhancedmainwindow/enhancedmainwindow.h>
+#include <enhancedmainwindow/pinnabledockwidget.h>
+#include <richtexteditwidget.h>
+#include <toolbarmanager/toolbardialog.h>
+#include <toolbarmanager/toolbarmanager.h>
+
+#include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace KIV::Common::Widgets::Controls;
+using KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow;
+using KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget;
+using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+
+using Factory = std::function<QWidget *()>;
+Q_DECLARE_METATYPE(Factory)
+
+namespace {
+
+bool isButtonOrComboBox(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonDropGrid:
+    case QAccessible::ComboBox:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString describe(const QAccessibleInterface *iface)
+{
+    const QObject *object = iface->object();
+    if (!object)
+        return QStringLiteral("(item)");
+    QString text = QLatin1String(object->metaObject()->className());
+    if (!object->objectName().isEmpty())
+        text += QLatin1Char('#') + object->objectName();
+    return text;
+}
+
+// Qt names a control without a name of its own after its group box; twelve buttons all called
+// "Formatting" tell a screen reader user nothing, so such a name does not count.
+bool hasOwnName(const QAccessibleInterface *iface)
+{
+    const QString name = iface->text(QAccessible::Name).trimmed();
+    if (name.isEmpty())
+        return false;
+    const auto *widget = qobject_cast<const QWidget *>(iface->object());
+    const auto *group = widget ? qobject_cast<const QGroupBox *>(widget->parentWidget()) : nullptr;
+    return !group || name != group->title();
+}
+
+// The names of the items of a combo box's list, separators left out; the list need not be shown.
+QStringList comboItemNames(QAccessibleInterface *combo)
+{
+    QStringList names;
+    for (int i = 0; i < combo->childCount(); ++i) {
+        QAccessibleInterface *list = combo->child(i);
+        if (!list || list->role() != QAccessible::List)
+            continue;
+        for (int j = 0; j < list->childCount(); ++j) {
+            QAccessibleInterface *item = list->child(j);
+            if (item && item->text(QAccessible::Description) != QLatin1String("separator"))
+                names << item->text(QAccessible::Name);
+        }
+    }
+    return names;
+}
+
+// Walks the visible accessible tree below `iface` and lists every button or combo box without a
+// name, and every unnamed item of a combo box's list, with the path that leads to it.
+void collectUnnamed(QAccessibleInterface *iface, const QString &path, QStringList *unnamed)
+{
+    if (!iface || iface->state().invisible)
+        return;
+    const QString here = path + QLatin1Char('/') + describe(iface);
+    if (isButtonOrComboBox(iface->role()) && !hasOwnName(iface))
+        *unnamed << here;
+    if (iface->role() == QAccessible::ComboBox) {
+        const QStringList items = comboItemNames(iface);
+        for (int i = 0; i < items.size(); ++i)
+            if (items.at(i).trimmed().isEmpty())
+                *unnamed << here + QStringLiteral("/item ") + QString::number(i);
+        return;
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        collectUnnamed(iface->child(i), here, unnamed);
+}
+
+QStringList unnamedControls(QWidget *root)
+{
+    QStringList unnamed;
+    collectUnnamed(QAccessible::queryAccessibleInterface(root), QString(), &unnamed);
+    return unnamed;
+}
+
+// How many buttons and combo boxes the walk meets, so that a walk over nothing cannot pass.
+int countControls(QAccessibleInterface *iface)
+{
+    if (!iface || iface->state().invisible)
+        return 0;
+    int count = isButtonOrComboBox(iface->role()) ? 1 : 0;
+    if (iface->role() != QAccessible::ComboBox)
+        for (int i = 0; i < iface->childCount(); ++i)
+            count += countControls(iface->child(i));
+    return count;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void galleryPages_data();
+    void galleryPages();
+    void galleryDocks();
+    void customizationDialog();
+    void iconOnlyControls_data();
+    void iconOnlyControls();
+    void pickerItems_data();
+    void pickerItems();
+    void dockTitleBar();
+    void richTextToolBar();
+};
+
+void TestAccessibility::galleryPages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("german");
+    for (const Gallery::Page &page : Gallery::pages()) {
+        QTest::newRow(qPrintable(page.name)) << page.name << false;
+        QTest::newRow(qPrintable(page.name + QStringLiteral(" (de)"))) << page.name << true;
+    }
+}
+
+void TestAccessibility::galleryPages()
+{
+    QFETCH(QString, page);
+    QFETCH(bool, german);
+    std::unique_ptr<TestUtil::GermanTranslation> translation;
+    if (german) {
+        translation = std::make_unique<TestUtil::GermanTranslation>();
+        QVERIFY(translation->loaded);
+    }
+    Gallery::GalleryWindow window(false);
+    QVERIFY(window.showPage(page));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(countControls(QAccessible::queryAccessibleInterface(&window)) > 3);
+    const QStringList unnamed = unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+}
+
+// The docks collapsed to their side buttons, then pinned open with their title bars.
+void TestAccessibility::galleryDocks()
+{
+    Gallery::GalleryWindow window(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<PinnableDockWidget *> docks = window.findChildren<PinnableDockWidget *>();
+    QVERIFY(!docks.isEmpty());
+
+    QStringList sideButtons;
+    for (PinnableDockWidget *dock : docks) {
+        QVERIFY(dock->pinnableToolButton().isVisible());
+        sideButtons << accessibleName(&dock->pinnableToolButton());
+    }
+    sideButtons.sort();
+    QCOMPARE(sideButtons.join(QLatin1Char('|')), QStringLiteral("Log|Outline|Properties"));
+    QStringList unnamed = unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+
+    for (PinnableDockWidget *dock : docks) {
+        dock->togglePinned();
+        dock->show();
+    }
+    for (PinnableDockWidget *dock : docks)
+        QVERIFY(dock->isVisible() && dock->titleBarWidget()->isVisible());
+    unnamed = unnamedControls(&window);
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+}
+
+// The "Customize Toolbars" dialog on the gallery's own toolbars, in English and in German.
+void TestAccessibility::customizationDialog()
+{
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        Gallery::GalleryWindow window(false);
+        auto *manager = window.findChild<ToolBarManager *>();
+        QVERIFY(manager);
+        ToolBarDialog dialog(&window);
+        dialog.setToolBarManager(manager);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        QStringList names;
+        for (const char *name : {"addToolbarButton", "removeToolbarButton", "moveActionUpButton",
+                                 "removeActionbutton", "addActionButton", "moveActionDownButton"})
+            names << accessibleName(dialog.findChild<QAbstractButton *>(QLatin1String(name)));
+        QCOMPARE(names.join(QLatin1Char('|')),
+                 german ? QStringLiteral("Neue Symbolleiste|Symbolleiste entfernen|Nach oben|"
+                                         "Aktion entfernen|Aktion hinzufügen|Nach unten")
+                        : QStringLiteral("New toolbar|Remove toolbar|Up|Remove action|"
+                                         "Add action|Down"));
+        QVERIFY(countControls(QAccessible::queryAccessibleInterface(&dialog)) >= 11);
+        const QStringList unnamed = unnamedControls(&dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+}
+
+void TestAccessibility::iconOnlyControls_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("germanName");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("germanToolTip");
+
+    // With `toolTip` the button's tool tip is its name unless the row gives another.
+    const auto row = [](const char *tag, Factory factory, const char *name, const char *german,
+                        bool toolTip, const char *tip = nullptr, const char *germanTip = nullptr) {
+        const QString english = QString::fromUtf8(name);
+        const QString translated = QString::fromUtf8(german);
+        QTest::newRow(tag) << factory << english << translated
+                           << (toolTip ? (tip ? QString::fromUtf8(tip) : english) : QString())
+                           << (toolTip ? (germanTip ? QString::fromUtf8(germanTip) : translated)
+                                       : QString());
+    };
+    const auto formatting = [](FormattingToolButton::Icon icon) {
+        return Factory([icon] { return new FormattingToolButton(icon, nullptr); });
+    };
+    row("Formatting AlignLeft", formatting(FormattingToolButton::AlignLeft), "Align Left",
+        "Linksbündig", true);
+    row("Formatting AlignRight", formatting(FormattingToolButton::AlignRight), "Align Right",
+        "Rechtsbündig", true);
+    row("Formatting AlignCenter", formatting(FormattingToolButton::AlignCenter), "Align Center",
+        "Zentriert", true);
+    // Justify shows its fixed English text, which is also what it is called.
+    row("Formatting Justify", formatting(FormattingToolButton::Justify), "Justify", "Justify",
+        false);
+    row("Formatting Bold", formatting(FormattingToolButton::Bold), "Bold", "Fett", true);
+    row("Formatting Clear", formatting(FormattingToolButton::Clear), "Clear Formatting",
+        "Formatierung entfernen", true);
+    row("Formatting Italic", formatting(FormattingToolButton::Italic), "Italic", "Kursiv", true);
+    row("Formatting Overbar", formatting(FormattingToolButton::Overbar), "Overline", "Überstrichen",
+        true);
+    row("Formatting Strikethrough", formatting(FormattingToolButton::Strikethrough),
+        "Strikethrough", "Durchgestrichen", true);
+    row("Formatting Subscript", formatting(FormattingToolButton::Subscript), "Subscript",
+        "Tiefgestellt", true);
+    row("Formatting Superscript", formatting(FormattingToolButton::Superscript), "Superscript",
+        "Hochgestellt", true);
+    row("Formatting TextColor", formatting(FormattingToolButton::TextColor), "Text Color",
+        "Textfarbe", true);
+    row("Formatting Underline", formatting(FormattingToolButton::Underline), "Underline",
+        "Unterstrichen", true);
+
+    const auto colorTool = [](int icon) {
+        return Factory([icon] {
+            return new ColorToolButton(static_cast<ColorToolButton::Icon>(icon), nullptr);
+        });
+    };
+    row("ColorToolButton FillColor", colorTool(ColorToolButton::FillColor), "Fill Color",
+        "Füllfarbe", true);
+    row("ColorToolButton LineColor", colorTool(ColorToolButton::LineColor), "Line Color",
+        "Linienfarbe", true);
+    row("ColorToolButton TextColor", colorTool(ColorToolButton::TextColor), "Text Color",
+        "Textfarbe", true);
+    row("ColorToolButton unknown image", colorTool(7), "Color", "Farbe", true);
+    row(
+        "ColorToolButton default", [] { return new ColorToolButton; }, "Text Color", "Textfarbe",
+        true);
+    row(
+        "ColorPushButton", [] { return new ColorPushButton; }, "Color", "Farbe", true,
+        "Choose a color", "Farbe wählen");
+    row(
+        "ColorButton", [] { return new ColorButton; }, "Color", "Farbe", true, "Choose a color",
+        "Farbe wählen");
+    row(
+        "FontColorButton", [] { return new FontColorButton; }, "Font Color", "Schriftfarbe", true,
+        "Choose the font color", "Schriftfarbe wählen");
+
+    // Combo boxes show their value; a name says what they choose.
+    row(
+        "ColorComboBox", [] { return new ColorComboBox(nullptr); }, "Color", "Farbe", false);
+    row(
+        "LineStyleCombo", [] { return new LineStyleCombo; }, "Line Style", "Linienart", false);
+    row(
+        "LineWeightComboBox", [] { return new LineWeightComboBox; }, "Line Weight", "Linienstärke",
+        false);
+    row(
+        "ArrowStyleComboBox", [] { return new ArrowStyleComboBox; }, "Arrow Style", "Pfeilspitze",
+        false);
+    row(
+        "BrushStyleComboBox", [] { return new BrushStyleComboBox; }, "Brush Style", "Füllmuster",
+        false);
+    row(
+        "BorderStyleCombo", [] { return new BorderStyleCombo; }, "Borders", "Rahmenlinien", false);
+    row(
+        "AlignmentComboBox", [] { return new AlignmentComboBox; }, "Alignment", "Ausrichtung",
+        false);
+}
+
+void TestAccessibility::iconOnlyControls()
+{
+    QFETCH(Factory, factory);
+    QFETCH(QString, name);
+    QFETCH(QString, germanName);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, germanToolTip);
+
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        const std::unique_ptr<QWidget> widget(factory());
+        const QString expected = german ? germanName : name;
+        // On X11 Qt reads a combo box's label through relations and reports its current text
+        // as the name; the name the combo carries is its accessible name property.
+        const QString reported = qobject_cast<QComboBox *>(widget.get())
+                                     ? widget->accessibleName()
+                                     : accessibleName(widget.get());
+        QCOMPARE(reported, expected);
+        QVERIFY(!accessibleName(widget.get()).isEmpty());
+        QCOMPARE(widget->toolTip(), german ? germanToolTip : toolTip);
+    }
+}
+
+void TestAccessibility::pickerItems_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("germanNames");
+    QTest::addColumn<QString>("itemTexts");
+    QTest::addColumn<bool>("textsTranslated");
+
+    QTest::newRow("LineStyleCombo")
+        << Factory([] { return new LineStyleCombo; })
+        << QStringLiteral("None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot")
+        << QStringLiteral("None|Durchgezogen|Gestrichelt|Gepunktet|Strich-Punkt|Strich-Punkt-Punkt")
+        << QStringLiteral("None|||||") << false;
+    QTest::newRow("LineWeightComboBox") << Factory([] { return new LineWeightComboBox; })
+                                        << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt")
+                                        << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt")
+                                        << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt") << false;
+    QTest::newRow("ArrowStyleComboBox")
+        << Factory([] { return new ArrowStyleComboBox; })
+        << QStringLiteral("No Arrow|Line Arrow|Hollow Arrow|Filled Arrow")
+        << QStringLiteral("No Arrow|Linienpfeil|Hohler Pfeil|Gefüllter Pfeil")
+        << QStringLiteral("No Arrow|||") << false;
+    QTest::newRow("BrushStyleComboBox")
+        << Factory([] { return new BrushStyleComboBox; })
+        << QStringLiteral("No Brush|Solid|Extremely Dense|Very Dense|Somewhat Dense|Half Dense|"
+                          "Somewhat Sparse|Very Sparse|Extremely Sparse|Horizontal Lines|"
+                          "Vertical Lines|Cross|Backward Diagonal Lines|Forward Diagonal Lines|"
+                          "Diagonal Cross")
+        << QStringLiteral("No Brush|Vollfläche|Äußerst dicht|Sehr dicht|Ziemlich dicht|"
+                          "Halb dicht|Ziemlich licht|Sehr licht|Äußerst licht|Waagerechte Linien|"
+                          "Senkrechte Linien|Gitter|Steigende Diagonalen|Fallende Diagonalen|"
+                          "Diagonales Gitter")
+        << QStringLiteral("No Brush||||||||||||||") << false;
+    QTest::newRow("BorderStyleCombo")
+        << Factory([] { return new BorderStyleCombo; })
+        << QStringLiteral("Bottom|Top|Left|Right|No Border|All Borders")
+        << QStringLiteral("Bottom|Top|Left|Right|No Border|All Borders")
+        << QStringLiteral("Bottom|Top|Left|Right||No Border|All Borders") << false;
+    QTest::newRow("AlignmentComboBox")
+        << Factory([] { return new AlignmentComboBox; }) << QStringLiteral("Left|Center|Right")
+        << QStringLiteral("Left|Center|Right") << QStringLiteral("Left|Center|Right") << false;
+    QTest::newRow("ColorComboBox")
+        << Factory([] { return new ColorComboBox(nullptr); })
+        << QStringLiteral("Black|White|Red|Dark Red|Green|Dark Green|Blue|Dark Blue|Cyan|"
+                          "Dark Cyan|Magenta|Dark Magenta|Yellow|Dark Yellow|Gray|Dark Gray|"
+                          "Light Gray")
+        << QStringLiteral("Schwarz|Weiß|Rot|Dunkelrot|Grün|Dunkelgrün|Blau|Dunkelblau|Cyan|"
+                          "Dunkelcyan|Magenta|Dunkelmagenta|Gelb|Dunkelgelb|Grau|Dunkelgrau|"
+                          "Hellgrau")
+        << QStringLiteral("Black|White|Red|Dark Red|Green|Dark Green|Blue|Dark Blue|Cyan|"
+                          "Dark Cyan|Magenta|Dark Magenta|Yellow|Dark Yellow|Gray|Dark Gray|"
+                          "Light Gray")
+        << true;
+}
+
+// A screen reader names every item of a picker's list, also those that show only a sample; the
+// item texts themselves stay as they are.
+void TestAccessibility::pickerItems()
+{
+    QFETCH(Factory, factory);
+    QFETCH(QString, names);
+    QFETCH(QString, germanNames);
+    QFETCH(QString, itemTexts);
+    QFETCH(bool, textsTranslated);
+
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        const std::unique_ptr<QWidget> widget(factory());
+        auto *combo = qobject_cast<QComboBox *>(widget.get());
+        QVERIFY(combo);
+        QCOMPARE(
+            comboItemNames(QAccessible::queryAccessibleInterface(combo)).join(QLatin1Char('|')),
+            german ? germanNames : names);
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts << combo->itemText(i);
+        QCOMPARE(texts.join(QLatin1Char('|')), german && textsTranslated ? germanNames : itemTexts);
+    }
+}
+
+// The dock title bar's icon buttons, and the pin button's tool tip following the pin state.
+void TestAccessibility::dockTitleBar()
+{
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        EnhancedMainWindow window;
+        window.setCentralWidget(new QLabel(QStringLiteral("centre")));
+        auto *content = new QLabel(QStringLiteral("content"));
+        content->setWindowTitle(QStringLiteral("Notes"));
+        PinnableDockWidget *dock = window.addPinnableWidget(content, Qt::LeftDockWidgetArea);
+        dock->togglePinned();
+        dock->show();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const auto buttons = dock->titleBarWidget()->findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 3);
+        QStringList names;
+        QStringList toolTips;
+        QPushButton *pin = nullptr;
+        for (QPushButton *button : buttons) {
+            names << accessibleName(button);
+            toolTips << button->toolTip();
+            if (button->isCheckable())
+                pin = button;
+        }
+        names.sort();
+        toolTips.sort();
+        QCOMPARE(names.join(QLatin1Char('|')), german
+                                                   ? QStringLiteral("Abdocken|Anheften|Schließen")
+                                                   : QStringLiteral("Close|Float|Pin"));
+        // Pinned: the pin button offers to unpin.
+        QCOMPARE(toolTips.join(QLatin1Char('|')), german
+                                                      ? QStringLiteral("Abdocken|Lösen|Schließen")
+                                                      : QStringLiteral("Close|Float|Unpin"));
+        QVERIFY(pin && pin->isChecked());
+
+        dock->togglePinned();
+        QVERIFY(!pin->isChecked());
+        QCOMPARE(pin->toolTip(), german ? QStringLiteral("Anheften") : QStringLiteral("Pin"));
+        QCOMPARE(accessibleName(pin), german ? QStringLiteral("Anheften") : QStringLiteral("Pin"));
+        // Unpinned, the dock stands on the side toolbar as a button named by its title.
+        QVERIFY(dock->pinnableToolButton().isVisible());
+        QCOMPARE(accessibleName(&dock->pinnableToolButton()), QStringLiteral("Notes"));
+        const QStringList unnamed = unnamedControls(&window);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+}
+
+// The editor's toolbar as a screen reader lists it, with the tool tips a sighted user sees.
+void TestAccessibility::richTextToolBar()
+{
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        KIV::Common::Widgets::RichTextEditWidget editor(nullptr);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        const auto *toolBar = editor.findChild<QToolBar *>();
+        QVERIFY(toolBar);
+
+        QStringList names;
+        QStringList toolTips;
+        for (QAction *action : toolBar->actions()) {
+            QWidget *widget = toolBar->widgetForAction(action);
+            if (!widget || action->isSeparator())
+                continue;
+            // A combo box reports its current text as its name on X11; its own name is the
+            // property.
+            names << (qobject_cast<QComboBox *>(widget) ? widget->accessibleName()
+                                                        : accessibleName(widget));
+            toolTips << widget->toolTip();
+        }
+        QCOMPARE(names.join(QLatin1Char('|')),
+                 german ? QStringLiteral("Schriftart|Schriftgröße|Linksbündig|Zentriert|"
+                                         "Rechtsbündig|Justify|Fett|Kursiv|Unterstrichen|"
+                                         "Überstrichen|Durchgestrichen|Tiefgestellt|Hochgestellt|"
+                                         "Textfarbe|Listenformat|Formatierung entfernen")
+                        : QStringLiteral("Font Family|Font Size|Align Left|Align Center|"
+                                         "Align Right|Justify|Bold|Italic|Underline|Overline|"
+                                         "Strikethrough|Subscript|Superscript|Text Color|"
+                                         "List Style|Clear Formatting"));
+        // Every control but Justify, which shows its text, has its name as its tool tip.
+        QStringList expectedTips = names;
+        expectedTips[5].clear();
+        QCOMPARE(toolTips, expectedTips);
+        QStringList unnamed = unnamedControls(&editor);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+
+        KIV::Common::Widgets::Dialogs::RichTextEditorDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // OK, Cancel and the editor's tools that fit, with the button for the others.
+        QVERIFY(countControls(QAccessible::queryAccessibleInterface(&dialog)) > 4);
+        unnamed = unnamedControls(&dialog);
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
+    }
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,414 @@
+// The embedded German translation: a host loads it with one QTranslator::load, the translated
+// texts change while the fixed English ones stay, and the translation source is complete and
+// current with the code.
+
+#include "testutil.h"
+
+#include <controls/alignmentcombobox.h>
+#include <controls/arrowstylecombobox.h>
+#include <controls/borderstylecombo.h>
+#include <controls/brushstylecombobox.h>
+#include <controls/colorcombobox.h>
+#include <controls/colorpushbutton.h>
+#include <controls/colorrowmenu.h>
+#include <controls/colortoolbutton.h>
+#include <controls/formattingtoolbutton.h>
+#include <controls/linestylecombo.h>
+#include <controls/lineweightcombobox.h>
+#include <controls/mdiarea.h>
+#include <enhancedmainwindow/enhancedmainwindow.h>
+#include <richtexteditwidget.h>
+#include <toolbarmanager/toolbardialog.h>
+#include <toolbarmanager/toolbarmanager.h>
+#include <toolbarmanager/toolbarmenu.h>
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace KIV::Common::Widgets::Controls;
+using KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow;
+using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolbarManager::ToolBarMenu;
+
+// Builds what it reads afresh on every call, so that the texts come from the translator installed
+// at that moment.
+using Probe = std::function<QString()>;
+Q_DECLARE_METATYPE(Probe)
+
+namespace {
+
+const char *const EnglishPalette = "Black|White|Red|Dark Red|Green|Dark Green|Blue|Dark Blue|Cyan|"
+                                   "Dark Cyan|Magenta|Dark Magenta|Yellow|Dark Yellow|Gray|"
+                                   "Dark Gray|Light Gray";
+const char *const GermanPalette = "Schwarz|Weiß|Rot|Dunkelrot|Grün|Dunkelgrün|Blau|Dunkelblau|Cyan|"
+                                  "Dunkelcyan|Magenta|Dunkelmagenta|Gelb|Dunkelgelb|Grau|"
+                                  "Dunkelgrau|Hellgrau";
+
+constexpr int PaletteSize = 17;
+
+QString join(const QStringList &parts)
+{
+    return parts.join(QLatin1Char('|'));
+}
+
+QString itemTexts(const QComboBox &combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts << combo.itemText(i);
+    return join(texts);
+}
+
+QString menuTexts(const QMenu *menu, int from = 0, int count = -1)
+{
+    return TestUtil::actionsText(menu->actions().mid(from, count));
+}
+
+// A customization dialog shown on a manager with one default toolbar.
+struct DialogHost
+{
+    QMainWindow window;
+    ToolBarManager *manager = new ToolBarManager(&window);
+    std::unique_ptr<ToolBarDialog> dialog;
+
+    DialogHost()
+    {
+        auto *action = new QAction(QStringLiteral("New"), &window);
+        action->setObjectName(QStringLiteral("New"));
+        manager->addAction(action, QStringLiteral("File"));
+        QToolBar *toolBar = window.addToolBar(QStringLiteral("File"));
+        toolBar->setObjectName(QStringLiteral("fileToolBar"));
+        toolBar->addAction(action);
+        manager->addDefaultToolBar(toolBar, QStringLiteral("File"));
+        dialog = std::make_unique<ToolBarDialog>(&window);
+        dialog->setToolBarManager(manager);
+        dialog->show();
+    }
+
+    template <typename Widget>
+    Widget *widget(const char *name) const
+    {
+        auto *found = dialog->findChild<Widget *>(QLatin1String(name));
+        if (!found)
+            qFatal("no widget %s in the dialog", name);
+        return found;
+    }
+
+    QString titles() const
+    {
+        return join({dialog->windowTitle(), widget<QGroupBox>("actionsGroupBox")->title(),
+                     widget<QGroupBox>("toolbarsGroupBox")->title(),
+                     widget<QGroupBox>("currentToolbarGroupBox")->title(),
+                     widget<QPushButton>("renameToolbarButton")->text()});
+    }
+
+    QString toolButtons() const
+    {
+        QStringList parts;
+        for (const char *name : {"moveActionUpButton", "removeActionbutton", "addActionButton",
+                                 "moveActionDownButton"}) {
+            const auto *button = widget<QToolButton>(name);
+            parts << button->text() << button->toolTip();
+        }
+        return join(parts);
+    }
+};
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void hostLoadsTheTranslation_data();
+    void hostLoadsTheTranslation();
+    void hostLoadsTheTranslationByPath();
+    void texts_data();
+    void texts();
+    void sourceIsCompleteAndCurrent();
+};
+
+void TestTranslations::hostLoadsTheTranslation_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("de_DE") << QStringLiteral("de_DE") << true;
+    QTest::newRow("de_AT falls back to de") << QStringLiteral("de_AT") << true;
+    QTest::newRow("de_CH falls back to de") << QStringLiteral("de_CH") << true;
+    QTest::newRow("fr_FR has none") << QStringLiteral("fr_FR") << false;
+}
+
+void TestTranslations::hostLoadsTheTranslation()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, loads);
+    QTranslator translator;
+    QCOMPARE(translator.load(QLocale(locale), QStringLiteral("kivcommonwidgets"),
+                             QStringLiteral("_"), QStringLiteral(":/translations")),
+             loads);
+    if (loads) {
+        QCOMPARE(
+            translator.translate("KIV::Common::Widgets::Controls::ColorToolButton", "Custom Color"),
+            QStringLiteral("Benutzerdefinierte Farbe"));
+    }
+}
+
+void TestTranslations::hostLoadsTheTranslationByPath()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/translations/kivcommonwidgets_de")));
+    QCOMPARE(translator.translate("KIV::Common::Widgets::ToolbarManager::ToolBarDialog",
+                                  "Custom Toolbar"),
+             QStringLiteral("Benutzerdefinierte Symbolleiste"));
+}
+
+void TestTranslations::texts_data()
+{
+    QTest::addColumn<Probe>("probe");
+    QTest::addColumn<QString>("english");
+    QTest::addColumn<QString>("german");
+
+    const auto row = [](const char *name, Probe probe, const char *english, const char *german) {
+        QTest::newRow(name) << probe << QString::fromUtf8(english) << QString::fromUtf8(german);
+    };
+    const auto fixed = [row](const char *name, Probe probe, const char *english) {
+        row(name, std::move(probe), english, english);
+    };
+
+    // Translated: colour names and commands, each in the context of the class that shows them.
+    row(
+        "ColorRowMenu palette",
+        [] {
+            ColorRowMenu menu(false, nullptr);
+            return menuTexts(&menu);
+        },
+        EnglishPalette, GermanPalette);
+    row(
+        "ColorToolButton palette",
+        [] { return menuTexts(ColorToolButton().menu(), 0, PaletteSize); }, EnglishPalette,
+        GermanPalette);
+    row(
+        "ColorPushButton palette",
+        [] { return menuTexts(ColorPushButton().menu(), 0, PaletteSize); }, EnglishPalette,
+        GermanPalette);
+    row(
+        "ColorComboBox palette", [] { return itemTexts(ColorComboBox(nullptr)); }, EnglishPalette,
+        GermanPalette);
+    row(
+        "ColorToolButton commands", [] { return menuTexts(ColorToolButton().menu(), PaletteSize); },
+        "-|Custom Color|-|Clear", "-|Benutzerdefinierte Farbe|-|Farbe entfernen");
+    row(
+        "ColorPushButton commands", [] { return menuTexts(ColorPushButton().menu(), PaletteSize); },
+        "-|Custom Color", "-|Benutzerdefinierte Farbe");
+
+    // Translated: the customization dialog's form, "<SEPARATOR>" and "Custom Toolbar".
+    row(
+        "dialog titles", [] { return DialogHost().titles(); },
+        "Customize Toolbars|Actions|Toolbars|Current Toolbar Actions|Rename",
+        "Symbolleisten anpassen|Aktionen|Symbolleisten|Aktionen der aktuellen Symbolleiste|"
+        "Umbenennen");
+    row(
+        "dialog tool buttons", [] { return DialogHost().toolButtons(); },
+        "Up|Move action up|<-|Remove action from toolbar|->|Add action to toolbar|Down|"
+        "Move action down",
+        "Nach oben|Aktion nach oben verschieben|<-|Aktion aus der Symbolleiste entfernen|->|"
+        "Aktion zur Symbolleiste hinzufügen|Nach unten|Aktion nach unten verschieben");
+    row(
+        "dialog separator entry",
+        [] {
+            DialogHost host;
+            return host.widget<QTreeWidget>("actionsTreeWidget")->topLevelItem(0)->text(0);
+        },
+        "<SEPARATOR>", "<TRENNLINIE>");
+    row(
+        "dialog new toolbar",
+        [] {
+            DialogHost host;
+            host.widget<QPushButton>("addToolbarButton")->click();
+            return host.widget<QListWidget>("toolbarsListWidget")->currentItem()->text();
+        },
+        "Custom Toolbar", "Benutzerdefinierte Symbolleiste");
+
+    // Fixed English.
+    fixed(
+        "dialog tree header",
+        [] {
+            DialogHost host;
+            return host.widget<QTreeWidget>("actionsTreeWidget")->headerItem()->text(0);
+        },
+        "1");
+    fixed(
+        "Color Rows", [] { return ColorRowMenu(false, nullptr).title(); }, "Color Rows");
+    fixed(
+        "Justify",
+        [] { return FormattingToolButton(FormattingToolButton::Justify, nullptr).text(); },
+        "Justify");
+    fixed(
+        "line style items", [] { return itemTexts(LineStyleCombo()); }, "None|||||");
+    fixed(
+        "line weight items", [] { return itemTexts(LineWeightComboBox()); },
+        "1 pt|2 pt|3 pt|4 pt|5 pt|6 pt");
+    fixed(
+        "arrow items", [] { return itemTexts(ArrowStyleComboBox()); }, "No Arrow|||");
+    fixed(
+        "brush items", [] { return itemTexts(BrushStyleComboBox()); }, "No Brush||||||||||||||");
+    fixed(
+        "border items", [] { return itemTexts(BorderStyleCombo()); },
+        "Bottom|Top|Left|Right||No Border|All Borders");
+    fixed(
+        "alignment items", [] { return itemTexts(AlignmentComboBox()); }, "Left|Center|Right");
+    fixed(
+        "rich text toolbar and list styles",
+        [] {
+            KIV::Common::Widgets::RichTextEditWidget editor(nullptr);
+            const auto *toolBar = editor.findChild<QToolBar *>();
+            const auto *listStyles = qobject_cast<QComboBox *>(
+                toolBar->widgetForAction(toolBar->actions().at(toolBar->actions().size() - 3)));
+            return toolBar->windowTitle() + QLatin1Char(':') + itemTexts(*listStyles);
+        },
+        "Default Actions:Standard|Bullet List (Disc)|Bullet List (Circle)|Bullet List (Square)|"
+        "Ordered List (Decimal)|Ordered List (Alpha lower)|Ordered List (Alpha upper)|"
+        "Ordered List (Roman lower)|Ordered List (Roman upper)");
+    fixed(
+        "MDI system menu",
+        [] {
+            MdiArea area;
+            QMdiSubWindow *window = area.addSubWindow(new QWidget);
+            QStringList texts;
+            for (const QAction *action : window->systemMenu()->actions())
+                if (action->text().endsWith(QLatin1String(" Tabs")))
+                    texts << action->text();
+            return join(texts);
+        },
+        "Cascade Tabs|Tile Tabs");
+    fixed(
+        "Toolbars menu",
+        [] {
+            QMainWindow window;
+            ToolBarMenu menu(new ToolBarManager(&window), false, &window);
+            emit menu.aboutToShow();
+            return menu.title() + QLatin1Char(':') + menuTexts(&menu);
+        },
+        "Toolbars:-|Configure Toolbars...");
+    fixed(
+        "side toolbars",
+        [] {
+            EnhancedMainWindow window;
+            QStringList titles;
+            for (const QToolBar *toolBar : window.findChildren<QToolBar *>())
+                titles << toolBar->objectName() + QLatin1Char('=') + toolBar->windowTitle();
+            titles.sort();
+            return join(titles);
+        },
+        "Bottom=Bottom|Left=Left|Right=Right|Top=Top");
+}
+
+void TestTranslations::texts()
+{
+    QFETCH(Probe, probe);
+    QFETCH(QString, english);
+    QFETCH(QString, german);
+
+    QCOMPARE(probe(), english);
+    {
+        TestUtil::GermanTranslation translation;
+        QVERIFY(translation.loaded);
+        QCOMPARE(probe(), german);
+    }
+    QCOMPARE(probe(), english);
+}
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type;
+};
+
+QList<Message> readTs(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            messages.append({context, QString(), QString(), QString()});
+        } else if (xml.name() == QLatin1String("source") && !messages.isEmpty()) {
+            messages.last().source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation") && !messages.isEmpty()) {
+            messages.last().type = xml.attributes().value(QLatin1String("type")).toString();
+            messages.last().translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        qWarning("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
+}
+
+QStringList keys(const QList<Message> &messages)
+{
+    QStringList keys;
+    for (const Message &message : messages)
+        keys << message.context + QLatin1String("::") + message.source;
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+// Every message is translated, and lupdate over the sources finds exactly the messages of the
+// translation: no text was added, changed or dropped in the code without the .ts following.
+void TestTranslations::sourceIsCompleteAndCurrent()
+{
+    const QString tsPath =
+        QStringLiteral(KIV_SOURCE_DIR) + QStringLiteral("/translations/kivcommonwidgets_de.ts");
+    const QList<Message> committed = readTs(tsPath);
+    QVERIFY(committed.size() > 100);
+    for (const Message &message : committed) {
+        const QString where = message.context + QLatin1String(": ") + message.source;
+        QVERIFY2(message.type.isEmpty(), qPrintable(where + QLatin1String(" is ") + message.type));
+        QVERIFY2(!message.translation.isEmpty(), qPrintable(where + QLatin1String(" is empty")));
+    }
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString refreshed = dir.filePath(QStringLiteral("kivcommonwidgets_de.ts"));
+    QVERIFY(QFile::copy(tsPath, refreshed));
+    QProcess lupdate;
+    lupdate.setWorkingDirectory(QStringLiteral(KIV_SOURCE_DIR));
+    lupdate.start(QStringLiteral(KIV_LUPDATE),
+                  {QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
+                   QStringLiteral("none"), QStringLiteral("-extensions"),
+                   QStringLiteral("cpp,h,ui"), QStringLiteral("src"), QStringLiteral("include"),
+                   QStringLiteral("-ts"), refreshed});
+    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
+             lupdate.readAllStandardError().constData());
+    QCOMPARE(keys(readTs(refreshed)), keys(committed));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
