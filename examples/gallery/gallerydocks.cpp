@@ -53,10 +53,10 @@ GalleryDocks::GalleryDocks(EnhancedMainWindow *window)
         {logView, Qt::BottomDockWidgetArea, "logDock"},
     };
     QMenu *menu = window->menuBar()->addMenu(QStringLiteral("&Docks"));
-    for (const auto &spec : specs) {
-        PinnableDockWidget *dock = window->addPinnableWidget(spec.content, spec.area);
+    for (const auto &entry : specs) {
+        PinnableDockWidget *dock = window->addPinnableWidget(entry.content, entry.area);
         // QMainWindow::saveState finds docks by object name.
-        dock->setObjectName(QLatin1String(spec.name));
+        dock->setObjectName(QLatin1String(entry.name));
         menu->addAction(dock->toggleViewAction());
         const QString title = dock->windowTitle();
         connect(dock, &PinnableDockWidget::pinStateChanged, this, [this, title](bool pinned) {

@@ -51,9 +51,9 @@ struct ActionSpec
 QList<QAction *> makeActions(QMainWindow *window, const QList<ActionSpec> &specs)
 {
     QList<QAction *> actions;
-    for (const ActionSpec &spec : specs) {
-        auto *action = new QAction(spec.icon, QString::fromLatin1(spec.text), window);
-        action->setObjectName(QString::fromLatin1(spec.objectName));
+    for (const ActionSpec &entry : specs) {
+        auto *action = new QAction(entry.icon, QString::fromLatin1(entry.text), window);
+        action->setObjectName(QString::fromLatin1(entry.objectName));
         const QString message = action->text().remove(QLatin1Char('&')) + QStringLiteral(" chosen");
         QObject::connect(action, &QAction::triggered, window,
                          [window, message]() { window->statusBar()->showMessage(message, 3000); });
