@@ -1,32 +1,16 @@
 #include <itemmodels/blankrowmodel.h>
 
+#include "proxylayout.h"
+
 #include <QColor>
 #include <QItemSelection>
 
 namespace KIV::Common::Widgets::ItemModels {
 
-struct BlankRowModel::LayoutChange
-{
-    QModelIndexList proxyIndexes;
-    // Per proxy index its source cell; none for a blank-row cell, which keeps its column.
-    QList<QPersistentModelIndex> sourceIndexes;
-    QList<int> columns; // a blank-row cell's column, otherwise -1
-};
-
-namespace {
-
-QList<QPersistentModelIndex> mapParents(const QAbstractProxyModel *proxy,
-                                        const QList<QPersistentModelIndex> &sourceParents)
-{
-    QList<QPersistentModelIndex> parents;
-    parents.reserve(sourceParents.size());
-    for (const QPersistentModelIndex &parent : sourceParents)
-        parents << QPersistentModelIndex(parent.isValid() ? proxy->mapFromSource(parent)
-                                                          : QModelIndex());
-    return parents;
-}
-
-} // namespace
+// For a cell of this model's own, `sourceIndexes` holds nothing (a blank-row cell keeps its
+// column).
+struct BlankRowModel::LayoutChange : ProxyLayoutChange
+{};
 
 BlankRowModel::BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *parent)
     : QIdentityProxyModel(parent)
@@ -37,21 +21,9 @@ BlankRowModel::~BlankRowModel() = default;
 
 void BlankRowModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
-    if (currentSource) {
-        disconnect(currentSource, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
-        disconnect(currentSource, &QAbstractItemModel::layoutChanged, this, nullptr);
-    }
-    currentSource = sourceModel;
-    QIdentityProxyModel::setSourceModel(sourceModel);
-    if (!sourceModel)
-        return;
-    // Replace the identity proxy's own handling of layout changes.
-    disconnect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
-    disconnect(sourceModel, &QAbstractItemModel::layoutChanged, this, nullptr);
-    connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
-            &BlankRowModel::sourceLayoutAboutToBeChanged);
-    connect(sourceModel, &QAbstractItemModel::layoutChanged, this,
-            &BlankRowModel::sourceLayoutChanged);
+    setSourceWithOwnLayoutHandling<BlankRowModel, QIdentityProxyModel>(
+        this, currentSource, sourceModel, &BlankRowModel::sourceLayoutAboutToBeChanged,
+        &BlankRowModel::sourceLayoutChanged);
 }
 
 int BlankRowModel::blankRow() const

@@ -1,31 +1,14 @@
 #include <itemmodels/extracolumnmodel.h>
 
+#include "proxylayout.h"
+
 #include <QItemSelection>
 
 namespace KIV::Common::Widgets::ItemModels {
 
-struct ExtraColumnModel::LayoutChange
-{
-    QModelIndexList proxyIndexes;
-    // Per proxy index its source cell; for an extra cell the first source cell of its row.
-    QList<QPersistentModelIndex> sourceIndexes;
-    QList<int> columns; // an extra cell's column, otherwise -1
-};
-
-namespace {
-
-QList<QPersistentModelIndex> mapParents(const QAbstractProxyModel *proxy,
-                                        const QList<QPersistentModelIndex> &sourceParents)
-{
-    QList<QPersistentModelIndex> parents;
-    parents.reserve(sourceParents.size());
-    for (const QPersistentModelIndex &parent : sourceParents)
-        parents << QPersistentModelIndex(parent.isValid() ? proxy->mapFromSource(parent)
-                                                          : QModelIndex());
-    return parents;
-}
-
-} // namespace
+// For a cell of this model's own, `sourceIndexes` holds the first source cell of its row.
+struct ExtraColumnModel::LayoutChange : ProxyLayoutChange
+{};
 
 // An extra cell is an index of this model in a column at or beyond the source's columns. Its
 // internal pointer is that of the source index in column 0 of the same row, so that the
@@ -40,21 +23,9 @@ ExtraColumnModel::~ExtraColumnModel() = default;
 
 void ExtraColumnModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
-    if (currentSource) {
-        disconnect(currentSource, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
-        disconnect(currentSource, &QAbstractItemModel::layoutChanged, this, nullptr);
-    }
-    currentSource = sourceModel;
-    QIdentityProxyModel::setSourceModel(sourceModel);
-    if (!sourceModel)
-        return;
-    // Replace the identity proxy's own handling of layout changes.
-    disconnect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this, nullptr);
-    disconnect(sourceModel, &QAbstractItemModel::layoutChanged, this, nullptr);
-    connect(sourceModel, &QAbstractItemModel::layoutAboutToBeChanged, this,
-            &ExtraColumnModel::sourceLayoutAboutToBeChanged);
-    connect(sourceModel, &QAbstractItemModel::layoutChanged, this,
-            &ExtraColumnModel::sourceLayoutChanged);
+    setSourceWithOwnLayoutHandling<ExtraColumnModel, QIdentityProxyModel>(
+        this, currentSource, sourceModel, &ExtraColumnModel::sourceLayoutAboutToBeChanged,
+        &ExtraColumnModel::sourceLayoutChanged);
 }
 
 int ExtraColumnModel::sourceColumnCount() const
