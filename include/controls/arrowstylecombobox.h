@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// Picks an arrow head style ("No Arrow", line, hollow, filled), drawing a sample arrow in the
@@ -15,6 +17,7 @@ class KIVCOMMONWIDGETS_EXPORT ArrowStyleComboBox : public QComboBox
     Q_OBJECT
 public:
     explicit ArrowStyleComboBox(QWidget *parent = nullptr);
+    ~ArrowStyleComboBox() override;
 
     ArrowStyle getArrowStyle() const;
     /// Selects the item offering `style`; a value no item offers leaves the selection unchanged.
@@ -25,6 +28,9 @@ protected:
 
 private:
     void populateList();
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// Picks a Qt pen style ("None", solid, dash, dot, dash dot, dash dot dot), drawing a sample
@@ -14,6 +16,7 @@ class KIVCOMMONWIDGETS_EXPORT LineStyleCombo : public QComboBox
     Q_OBJECT
 public:
     explicit LineStyleCombo(QWidget *parent = nullptr);
+    ~LineStyleCombo() override;
 
     Qt::PenStyle getLineStyle() const;
     /// Selects the item offering `style`; a style no item offers leaves the selection unchanged.
@@ -26,6 +29,9 @@ protected:
 
 private:
     void populateList();
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls
