@@ -4,6 +4,8 @@
 
 #include <QItemDelegate>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// An item delegate for any view that shows each item's display text as an HTML fragment
@@ -12,12 +14,17 @@ class KIVCOMMONWIDGETS_EXPORT HtmlDelegate : public QItemDelegate
 {
 public:
     explicit HtmlDelegate(QObject *parent = nullptr);
+    ~HtmlDelegate() override;
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 protected:
     void drawDisplay(QPainter *painter, const QStyleOptionViewItem &option, const QRect &rect,
                      const QString &text) const override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

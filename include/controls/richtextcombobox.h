@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// A combo box that shows its current item's text rendered as HTML in its closed state. It keeps
@@ -13,9 +15,14 @@ class KIVCOMMONWIDGETS_EXPORT RichTextComboBox : public QComboBox
     Q_OBJECT
 public:
     explicit RichTextComboBox(QWidget *parent);
+    ~RichTextComboBox() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls
