@@ -146,7 +146,7 @@ void TextLabel::draw(QPainter *painter, const QRectF &rect, const QString &text)
             layout.endLayout();
         }
     }
-    if (!oneLine) {
+    if (!oneLine || painter->pen().style() == Qt::NoPen) {
         painter->drawText(rect, text, QTextOption());
         return;
     }
