@@ -14,9 +14,11 @@ struct LineStyleCombo::Private
 {
     SamplePainting::TextLabel label;
     SamplePainting::SampleImage sample;
-    // The width of the text before the sample, measured again only when text or font change.
+    // The width of the text before the sample, measured again only when text, font or
+    // resolution change.
     QString measuredText;
     QFont measuredFont;
+    int measuredDpi = 0;
     int measuredWidth = 0;
 };
 
@@ -80,9 +82,10 @@ void LineStyleCombo::paintEvent(QPaintEvent *)
     }
     d->label.draw(&painter, QRectF(editField), text);
 
-    if (text != d->measuredText || font() != d->measuredFont) {
+    if (text != d->measuredText || font() != d->measuredFont || logicalDpiY() != d->measuredDpi) {
         d->measuredText = text;
         d->measuredFont = font();
+        d->measuredDpi = logicalDpiY();
         d->measuredWidth = fontMetrics().horizontalAdvance(text);
     }
     const int x1 = d->measuredWidth + 10;
