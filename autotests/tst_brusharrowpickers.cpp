@@ -92,6 +92,8 @@ private slots:
     void closedArrowFollowsChanges_data();
     void closedArrowFollowsChanges();
     void brushSamples();
+    void closedBrushFollowsChanges_data();
+    void closedBrushFollowsChanges();
     void selectedRowShowsSample();
     void sizeHints();
 };
@@ -424,6 +426,44 @@ void TestBrushArrowPickers::brushSamples()
 }
 
 // The highlighted row keeps its sample over the selection colour.
+void TestBrushArrowPickers::closedBrushFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+
+    for (const char *change : {"brush", "no brush", "item text", "width", "height"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// The closed combo keeps its filled sample and laid-out text between paints; every change that
+// alters them shows at the next paint.
+void TestBrushArrowPickers::closedBrushFollowsChanges()
+{
+    QFETCH(QString, change);
+
+    const auto make = [&change] {
+        auto combo = std::make_unique<BrushStyleComboBox>();
+        combo->resize(120, 26);
+        combo->setBrushStyle(change == QLatin1String("item text") ? Qt::NoBrush
+                                                                  : Qt::Dense4Pattern);
+        return combo;
+    };
+    const auto apply = [&change](BrushStyleComboBox &combo) {
+        if (change == QLatin1String("brush"))
+            combo.setBrushStyle(Qt::CrossPattern);
+        else if (change == QLatin1String("no brush"))
+            combo.setBrushStyle(Qt::NoBrush);
+        else if (change == QLatin1String("item text"))
+            combo.setItemText(0, QStringLiteral("Empty"));
+        else if (change == QLatin1String("width"))
+            combo.resize(90, 26);
+        else
+            combo.resize(120, 40);
+    };
+    const TestUtil::ChangeImages images = TestUtil::imagesAroundChange(make, apply);
+    QVERIFY(images.after != images.before);
+    QCOMPARE(images.after, images.fresh);
+}
+
 void TestBrushArrowPickers::selectedRowShowsSample()
 {
     QListView view;

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// Picks a Qt fill pattern ("No Brush", solid, the dense patterns, lines and crosses), showing
@@ -13,6 +15,7 @@ class KIVCOMMONWIDGETS_EXPORT BrushStyleComboBox : public QComboBox
     Q_OBJECT
 public:
     explicit BrushStyleComboBox(QWidget *parent = nullptr);
+    ~BrushStyleComboBox() override;
 
     Qt::BrushStyle getBrushStyle() const;
     /// Selects the item offering `style`; a style no item offers leaves the selection unchanged.
@@ -25,6 +28,9 @@ protected:
 
 private:
     void populateList();
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -10,13 +10,22 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+struct BrushStyleComboBox::Private
+{
+    SamplePainting::TextLabel label;
+    SamplePainting::SampleImage sample;
+};
+
 BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<Private>())
 {
     setMinimumWidth(80);
     setItemDelegate(new BrushStyleDelegate(this));
     populateList();
 }
+
+BrushStyleComboBox::~BrushStyleComboBox() = default;
 
 Qt::BrushStyle BrushStyleComboBox::getBrushStyle() const
 {
@@ -44,10 +53,15 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
     const QRect editField =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
 
-    painter.drawText(QRectF(editField), currentText(), QTextOption());
-    painter.setPen(QColor(Qt::transparent));
-    painter.setBrush(QBrush(Qt::black, getBrushStyle()));
-    painter.drawRect(editField);
+    d->label.draw(&painter, QRectF(editField), currentText());
+    const Qt::BrushStyle brush = getBrushStyle();
+    const SamplePainting::SampleImage::Key key{brush, editField.x(), editField.y(),
+                                               editField.width(), editField.height()};
+    d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
+        target->setPen(QColor(Qt::transparent));
+        target->setBrush(QBrush(Qt::black, brush));
+        target->drawRect(editField);
+    });
 }
 
 void BrushStyleComboBox::populateList()
