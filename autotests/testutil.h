@@ -170,6 +170,33 @@ inline bool isWellFormedMarkup(const QString &html)
     return !reader.hasError();
 }
 
+// Pickers' kept drawings
+
+/// A widget drawn before and after a change, and a fresh widget given the same change.
+struct ChangeImages
+{
+    QImage before;
+    QImage after;
+    QImage fresh;
+};
+
+/// Paints a widget made by `make` (returning a std::unique_ptr), applies `change`, paints it
+/// again, and paints a second widget from `make` that got the change before its first paint.
+/// A drawing kept from before the change makes `after` differ from `fresh`.
+template <typename Make, typename Change>
+ChangeImages imagesAroundChange(Make make, Change change)
+{
+    ChangeImages images;
+    const auto widget = make();
+    images.before = render(widget.get());
+    change(*widget);
+    images.after = render(widget.get());
+    const auto fresh = make();
+    change(*fresh);
+    images.fresh = render(fresh.get());
+    return images;
+}
+
 } // namespace TestUtil
 
 // Pickers and item delegates: pixel checks of drawn samples.

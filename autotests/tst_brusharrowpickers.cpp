@@ -13,6 +13,8 @@
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
+#include <memory>
+
 using namespace KIV::Common::Widgets;
 using namespace KIV::Common::Widgets::Controls;
 
@@ -87,7 +89,11 @@ private slots:
     void drawArrowNarrowBoxes_data();
     void drawArrowNarrowBoxes();
     void arrowSamples();
+    void closedArrowFollowsChanges_data();
+    void closedArrowFollowsChanges();
     void brushSamples();
+    void closedBrushFollowsChanges_data();
+    void closedBrushFollowsChanges();
     void selectedRowShowsSample();
     void sizeHints();
 };
@@ -336,6 +342,55 @@ void TestBrushArrowPickers::arrowSamples()
     QCOMPARE(TestUtil::render(&combo), closed);
 }
 
+void TestBrushArrowPickers::closedArrowFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+
+    for (const char *change :
+         {"arrow", "no arrow", "item text", "font", "palette", "width", "height"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// The closed combo keeps its drawn arrow and laid-out text between paints; every change that
+// alters them shows at the next paint.
+void TestBrushArrowPickers::closedArrowFollowsChanges()
+{
+    QFETCH(QString, change);
+
+    const auto make = [&change] {
+        auto combo = std::make_unique<ArrowStyleComboBox>();
+        combo->resize(120, 26);
+        combo->setItemText(0, QStringLiteral("None here"));
+        combo->setArrow(change == QLatin1String("arrow") ? HollowArrow : NoArrow);
+        return combo;
+    };
+    const auto apply = [&change](ArrowStyleComboBox &combo) {
+        if (change == QLatin1String("arrow")) {
+            combo.setArrow(FilledArrow);
+        } else if (change == QLatin1String("no arrow")) {
+            combo.setArrow(LineArrow);
+        } else if (change == QLatin1String("item text")) {
+            combo.setItemText(0, QStringLiteral("Other"));
+        } else if (change == QLatin1String("font")) {
+            QFont font = combo.font();
+            font.setPixelSize(20);
+            combo.setFont(font);
+        } else if (change == QLatin1String("palette")) {
+            QPalette palette = combo.palette();
+            palette.setColor(QPalette::ButtonText, Qt::red);
+            palette.setColor(QPalette::WindowText, Qt::red);
+            combo.setPalette(palette);
+        } else if (change == QLatin1String("width")) {
+            combo.resize(90, 26);
+        } else {
+            combo.resize(120, 40);
+        }
+    };
+    const TestUtil::ChangeImages images = TestUtil::imagesAroundChange(make, apply);
+    QVERIFY(images.after != images.before);
+    QCOMPARE(images.after, images.fresh);
+}
+
 void TestBrushArrowPickers::brushSamples()
 {
     QListView view;
@@ -371,6 +426,44 @@ void TestBrushArrowPickers::brushSamples()
 }
 
 // The highlighted row keeps its sample over the selection colour.
+void TestBrushArrowPickers::closedBrushFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+
+    for (const char *change : {"brush", "no brush", "item text", "width", "height"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// The closed combo keeps its filled sample and laid-out text between paints; every change that
+// alters them shows at the next paint.
+void TestBrushArrowPickers::closedBrushFollowsChanges()
+{
+    QFETCH(QString, change);
+
+    const auto make = [&change] {
+        auto combo = std::make_unique<BrushStyleComboBox>();
+        combo->resize(120, 26);
+        combo->setBrushStyle(change == QLatin1String("item text") ? Qt::NoBrush
+                                                                  : Qt::Dense4Pattern);
+        return combo;
+    };
+    const auto apply = [&change](BrushStyleComboBox &combo) {
+        if (change == QLatin1String("brush"))
+            combo.setBrushStyle(Qt::CrossPattern);
+        else if (change == QLatin1String("no brush"))
+            combo.setBrushStyle(Qt::NoBrush);
+        else if (change == QLatin1String("item text"))
+            combo.setItemText(0, QStringLiteral("Empty"));
+        else if (change == QLatin1String("width"))
+            combo.resize(90, 26);
+        else
+            combo.resize(120, 40);
+    };
+    const TestUtil::ChangeImages images = TestUtil::imagesAroundChange(make, apply);
+    QVERIFY(images.after != images.before);
+    QCOMPARE(images.after, images.fresh);
+}
+
 void TestBrushArrowPickers::selectedRowShowsSample()
 {
     QListView view;

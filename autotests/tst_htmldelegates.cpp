@@ -12,6 +12,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <memory>
+
 using namespace KIV::Common::Widgets::Controls;
 
 namespace {
@@ -79,7 +81,11 @@ private slots:
     void sizeHint_data();
     void sizeHint();
     void selectionBackground();
+    void htmlDelegateFollowsChanges_data();
+    void htmlDelegateFollowsChanges();
     void richTextComboClosed();
+    void richTextComboFollowsChanges_data();
+    void richTextComboFollowsChanges();
 };
 
 // A fragment with a bold part shows the part bold and no markup.
@@ -248,6 +254,52 @@ void TestHtmlDelegates::selectionBackground()
     QVERIFY(!hasColor(plain, QColor(10, 20, 200)));
 }
 
+void TestHtmlDelegates::htmlDelegateFollowsChanges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("change");
+
+    // A text with its own body element takes its colour from the document's style sheet.
+    for (const char *text : {"<b>Bold</b> and plain", "<body><b>Bold</b> in a body</body>"}) {
+        for (const char *change : {"text", "font", "inactive", "disabled", "text colour"})
+            QTest::addRow("%s: %s", text, change)
+                << QString::fromLatin1(text) << QString::fromLatin1(change);
+    }
+}
+
+// The delegate keeps laid-out documents between paints; a row painted again after its text,
+// font or text colour changed shows what a delegate that never painted it shows.
+void TestHtmlDelegates::htmlDelegateFollowsChanges()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, change);
+
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(text));
+    const QModelIndex index = model.index(0, 0);
+    QStyleOptionViewItem option =
+        optionFor(QSize(260, 40), QStyle::State_Enabled | QStyle::State_Active);
+    HtmlDelegate delegate;
+    const QImage before = TestUtil::paintItem(&delegate, option, index);
+
+    if (change == QLatin1String("text")) {
+        model.setData(index, QStringLiteral("<i>Italic</i> now"));
+    } else if (change == QLatin1String("font")) {
+        option.font.setPixelSize(16);
+        option.fontMetrics = QFontMetrics(option.font);
+    } else if (change == QLatin1String("inactive")) {
+        option.state &= ~QStyle::State_Active;
+    } else if (change == QLatin1String("disabled")) {
+        option.state &= ~QStyle::State_Enabled;
+    } else {
+        option.palette.setColor(QPalette::Active, QPalette::Text, Qt::magenta);
+    }
+    const QImage after = TestUtil::paintItem(&delegate, option, index);
+    const HtmlDelegate fresh;
+    QVERIFY(after != before);
+    QCOMPARE(after, TestUtil::paintItem(&fresh, option, index));
+}
+
 void TestHtmlDelegates::richTextComboClosed()
 {
     QWidget window;
@@ -278,6 +330,52 @@ void TestHtmlDelegates::richTextComboClosed()
     // Paired with the delegate, the list shows the HTML as well.
     rich->setItemDelegate(new RichTextComboBoxDelegate(rich));
     QVERIFY(qobject_cast<RichTextComboBoxDelegate *>(rich->itemDelegate()));
+}
+
+void TestHtmlDelegates::richTextComboFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+
+    for (const char *change :
+         {"current item", "item text", "application font", "application palette"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// The closed combo keeps its current text laid out between paints; a changed text or
+// application font shows at the next paint.
+void TestHtmlDelegates::richTextComboFollowsChanges()
+{
+    QFETCH(QString, change);
+
+    const QFont font = QApplication::font();
+    const QPalette palette = QApplication::palette();
+    const auto make = [] {
+        auto combo = std::make_unique<RichTextComboBox>(nullptr);
+        combo->resize(200, 28);
+        combo->addItem(QStringLiteral("<b>Bold</b> text"));
+        combo->addItem(QStringLiteral("<i>Italic</i> words"));
+        return combo;
+    };
+    const auto apply = [&](RichTextComboBox &combo) {
+        if (change == QLatin1String("current item")) {
+            combo.setCurrentIndex(1);
+        } else if (change == QLatin1String("item text")) {
+            combo.setItemText(0, QStringLiteral("<u>Underlined</u>"));
+        } else if (change == QLatin1String("application font")) {
+            QFont bigger = font;
+            bigger.setPixelSize(18);
+            QApplication::setFont(bigger);
+        } else {
+            QPalette red = palette;
+            red.setColor(QPalette::Text, Qt::red);
+            QApplication::setPalette(red);
+        }
+    };
+    const TestUtil::ChangeImages images = TestUtil::imagesAroundChange(make, apply);
+    QApplication::setFont(font);
+    QApplication::setPalette(palette);
+    QVERIFY(images.after != images.before);
+    QCOMPARE(images.after, images.fresh);
 }
 
 QTEST_MAIN(TestHtmlDelegates)

@@ -14,6 +14,8 @@
 #include <QStyleOptionComboBox>
 #include <QtTest>
 
+#include <memory>
+
 using namespace KIV::Common::Widgets::Controls;
 
 namespace {
@@ -82,6 +84,8 @@ private slots:
     void closedLineStyle();
     void closedLineWeight_data();
     void closedLineWeight();
+    void closedLineStyleFollowsChanges_data();
+    void closedLineStyleFollowsChanges();
     void delegateLines();
     void selectedRowShowsSample();
     void sizeHints();
@@ -207,6 +211,52 @@ void TestLinePickers::closedLineStyle_data()
     QTest::newRow("dot") << 3 << QStringLiteral("Dot");
     QTest::newRow("dash dot") << 4 << QStringLiteral("Dash Dot");
     QTest::newRow("dash dot dot") << 5 << QStringLiteral("Dash Dot Dot");
+}
+
+void TestLinePickers::closedLineStyleFollowsChanges_data()
+{
+    QTest::addColumn<QString>("change");
+
+    for (const char *change : {"style", "item text", "font", "palette", "width", "direction"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// The closed combo keeps its laid-out text and drawn line between paints; every change that
+// alters them shows at the next paint.
+void TestLinePickers::closedLineStyleFollowsChanges()
+{
+    QFETCH(QString, change);
+
+    const auto make = [] {
+        auto combo = std::make_unique<LineStyleCombo>();
+        combo->resize(200, 26);
+        combo->setCurrentIndex(2);
+        return combo;
+    };
+    const auto apply = [&change](LineStyleCombo &combo) {
+        if (change == QLatin1String("style")) {
+            combo.setLineStyle(Qt::DashDotDotLine);
+        } else if (change == QLatin1String("item text")) {
+            combo.setCurrentIndex(0);
+            combo.setItemText(0, QStringLiteral("Nothing at all"));
+        } else if (change == QLatin1String("font")) {
+            QFont font = combo.font();
+            font.setPixelSize(20);
+            combo.setFont(font);
+        } else if (change == QLatin1String("palette")) {
+            QPalette palette = combo.palette();
+            palette.setColor(QPalette::ButtonText, Qt::red);
+            palette.setColor(QPalette::WindowText, Qt::red);
+            combo.setPalette(palette);
+        } else if (change == QLatin1String("width")) {
+            combo.resize(120, 26);
+        } else {
+            combo.setLayoutDirection(Qt::RightToLeft);
+        }
+    };
+    const TestUtil::ChangeImages images = TestUtil::imagesAroundChange(make, apply);
+    QVERIFY(images.after != images.before);
+    QCOMPARE(images.after, images.fresh);
 }
 
 // The line starts 10 pixels after the shown text's width, at y 10 of the widget, and runs to

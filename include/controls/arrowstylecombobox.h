@@ -6,6 +6,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// Picks an arrow head style ("No Arrow", line, hollow, filled), drawing a sample arrow in the
@@ -16,6 +18,7 @@ class KIVCOMMONWIDGETS_EXPORT ArrowStyleComboBox : public QComboBox
 public:
     /// A picker of the four arrow styles, with "No Arrow" current.
     explicit ArrowStyleComboBox(QWidget *parent = nullptr);
+    ~ArrowStyleComboBox() override;
 
     /// The current item's arrow style.
     ArrowStyle getArrowStyle() const;
@@ -27,6 +30,9 @@ protected:
 
 private:
     void populateList();
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

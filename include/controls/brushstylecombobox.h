@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// Picks a Qt fill pattern ("No Brush", solid, the dense patterns, lines and crosses), showing
@@ -14,6 +16,7 @@ class KIVCOMMONWIDGETS_EXPORT BrushStyleComboBox : public QComboBox
 public:
     /// A picker of the fill patterns, with "No Brush" current.
     explicit BrushStyleComboBox(QWidget *parent = nullptr);
+    ~BrushStyleComboBox() override;
 
     /// The current item's fill pattern.
     Qt::BrushStyle getBrushStyle() const;
@@ -27,6 +30,9 @@ protected:
 
 private:
     void populateList();
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// Picks a Qt pen style ("None", solid, dash, dot, dash dot, dash dot dot), drawing a sample
@@ -15,6 +17,7 @@ class KIVCOMMONWIDGETS_EXPORT LineStyleCombo : public QComboBox
 public:
     /// A picker of the six pen styles, with "None" current.
     explicit LineStyleCombo(QWidget *parent = nullptr);
+    ~LineStyleCombo() override;
 
     /// The current item's pen style.
     Qt::PenStyle getLineStyle() const;
@@ -28,6 +31,9 @@ protected:
 
 private:
     void populateList();
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

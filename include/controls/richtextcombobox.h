@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// A combo box that shows its current item's text rendered as HTML in its closed state. It keeps
@@ -14,9 +16,14 @@ class KIVCOMMONWIDGETS_EXPORT RichTextComboBox : public QComboBox
 public:
     /// An empty combo box; add items whose texts are HTML fragments.
     explicit RichTextComboBox(QWidget *parent);
+    ~RichTextComboBox() override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

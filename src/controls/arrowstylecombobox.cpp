@@ -3,14 +3,22 @@
 #include <controls/arrowdelegate.h>
 
 #include "pickeritems.h"
+#include "samplepainting.h"
 
 #include <QPainter>
 #include <QStyleOptionComboBox>
 
 namespace KIV::Common::Widgets::Controls {
 
+struct ArrowStyleComboBox::Private
+{
+    SamplePainting::TextLabel label;
+    SamplePainting::SampleImage sample;
+};
+
 ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<Private>())
 {
     setMinimumWidth(50);
     setItemDelegate(new ArrowDelegate(this));
@@ -21,6 +29,8 @@ ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
     setItemData(2, tr("Hollow Arrow"), Qt::AccessibleTextRole);
     setItemData(3, tr("Filled Arrow"), Qt::AccessibleTextRole);
 }
+
+ArrowStyleComboBox::~ArrowStyleComboBox() = default;
 
 ArrowStyle ArrowStyleComboBox::getArrowStyle() const
 {
@@ -42,16 +52,23 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
     const QRect editField =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
 
-    painter.drawText(QRectF(editField), currentText(), QTextOption());
-    painter.translate(editField.topLeft());
-    if (auto *delegate = qobject_cast<ArrowDelegate *>(itemDelegate())) {
-        delegate->drawArrow(&painter, editField, 12.0, getArrowStyle());
-    } else {
-        // A host replaced the list's delegate (QComboBox deletes the old one); the closed combo
-        // keeps its sample.
-        const ArrowDelegate drawing(nullptr);
-        drawing.drawArrow(&painter, editField, 12.0, getArrowStyle());
-    }
+    d->label.draw(&painter, QRectF(editField), currentText());
+    const ArrowStyle arrow = getArrowStyle();
+    const SamplePainting::SampleImage::Key key{arrow, editField.x(), editField.y(),
+                                               editField.width(), editField.height()};
+    d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
+        target->save();
+        target->translate(editField.topLeft());
+        if (auto *delegate = qobject_cast<ArrowDelegate *>(itemDelegate())) {
+            delegate->drawArrow(target, editField, 12.0, arrow);
+        } else {
+            // A host replaced the list's delegate (QComboBox deletes the old one); the closed
+            // combo keeps its sample.
+            const ArrowDelegate drawing(nullptr);
+            drawing.drawArrow(target, editField, 12.0, arrow);
+        }
+        target->restore();
+    });
 }
 
 void ArrowStyleComboBox::populateList()

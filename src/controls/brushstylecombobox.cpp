@@ -10,8 +10,15 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+struct BrushStyleComboBox::Private
+{
+    SamplePainting::TextLabel label;
+    SamplePainting::SampleImage sample;
+};
+
 BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<Private>())
 {
     setMinimumWidth(80);
     setItemDelegate(new BrushStyleDelegate(this));
@@ -37,6 +44,8 @@ BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     for (int style = Qt::SolidPattern; style <= Qt::DiagCrossPattern; ++style)
         setItemData(style, tr(patternNames[style - Qt::SolidPattern]), Qt::AccessibleTextRole);
 }
+
+BrushStyleComboBox::~BrushStyleComboBox() = default;
 
 Qt::BrushStyle BrushStyleComboBox::getBrushStyle() const
 {
@@ -64,10 +73,15 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
     const QRect editField =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
 
-    painter.drawText(QRectF(editField), currentText(), QTextOption());
-    painter.setPen(QColor(Qt::transparent));
-    painter.setBrush(QBrush(Qt::black, getBrushStyle()));
-    painter.drawRect(editField);
+    d->label.draw(&painter, QRectF(editField), currentText());
+    const Qt::BrushStyle brush = getBrushStyle();
+    const SamplePainting::SampleImage::Key key{brush, editField.x(), editField.y(),
+                                               editField.width(), editField.height()};
+    d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
+        target->setPen(QColor(Qt::transparent));
+        target->setBrush(QBrush(Qt::black, brush));
+        target->drawRect(editField);
+    });
 }
 
 void BrushStyleComboBox::populateList()

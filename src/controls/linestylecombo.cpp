@@ -10,8 +10,21 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+struct LineStyleCombo::Private
+{
+    SamplePainting::TextLabel label;
+    SamplePainting::SampleImage sample;
+    // The width of the text before the sample, measured again only when text, font or
+    // resolution change.
+    QString measuredText;
+    QFont measuredFont;
+    int measuredDpi = 0;
+    int measuredWidth = 0;
+};
+
 LineStyleCombo::LineStyleCombo(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<Private>())
 {
     setMinimumWidth(80);
     setItemDelegate(new LineStyleDelegate(this));
@@ -23,6 +36,8 @@ LineStyleCombo::LineStyleCombo(QWidget *parent)
     for (int style = Qt::SolidLine; style <= Qt::DashDotDotLine; ++style)
         setItemData(style, tr(styleNames[style - Qt::SolidLine]), Qt::AccessibleTextRole);
 }
+
+LineStyleCombo::~LineStyleCombo() = default;
 
 Qt::PenStyle LineStyleCombo::getLineStyle() const
 {
@@ -71,12 +86,22 @@ void LineStyleCombo::paintEvent(QPaintEvent *)
     default:
         break;
     }
-    painter.drawText(QRectF(editField), text, QTextOption());
+    d->label.draw(&painter, QRectF(editField), text);
 
-    QPen pen(static_cast<Qt::PenStyle>(penStyle));
-    pen.setWidth(2);
-    painter.setPen(pen);
-    painter.drawLine(fontMetrics().horizontalAdvance(text) + 10, 10, editField.width(), 10);
+    if (text != d->measuredText || font() != d->measuredFont || logicalDpiY() != d->measuredDpi) {
+        d->measuredText = text;
+        d->measuredFont = font();
+        d->measuredDpi = logicalDpiY();
+        d->measuredWidth = fontMetrics().horizontalAdvance(text);
+    }
+    const int x1 = d->measuredWidth + 10;
+    const int x2 = editField.width();
+    d->sample.paint(&painter, rect(), {penStyle, x1, x2}, [=](QPainter *target) {
+        QPen pen(static_cast<Qt::PenStyle>(penStyle));
+        pen.setWidth(2);
+        target->setPen(pen);
+        target->drawLine(x1, 10, x2, 10);
+    });
 }
 
 void LineStyleCombo::populateList()

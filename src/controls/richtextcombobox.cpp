@@ -1,6 +1,9 @@
 #include <controls/richtextcombobox.h>
 
+#include "textlayoutdpi.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStyleOptionComboBox>
 #include <QTextDocument>
@@ -8,9 +11,22 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+struct RichTextComboBox::Private
+{
+    // The current text laid out, kept while text, default font and resolution stay the same:
+    // parsing and laying out the HTML costs far more than drawing it.
+    std::unique_ptr<QTextDocument> document;
+    QString text;
+    QFont font;
+    int dpi = 0;
+};
+
 RichTextComboBox::RichTextComboBox(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<Private>())
 {}
+
+RichTextComboBox::~RichTextComboBox() = default;
 
 void RichTextComboBox::paintEvent(QPaintEvent *)
 {
@@ -19,10 +35,19 @@ void RichTextComboBox::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
 
-    QTextDocument document;
-    document.setDefaultTextOption(QTextOption(Qt::AlignLeft | Qt::AlignVCenter));
-    document.setHtml(currentText());
-    document.documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
+    const QString text = currentText();
+    const QFont font = QGuiApplication::font();
+    const int dpi = TextLayoutDpi::current();
+    if (!d->document || text != d->text || font != d->font || dpi != d->dpi) {
+        d->text = text;
+        d->font = font;
+        d->dpi = dpi;
+        // A fresh document takes the application's font as it is now.
+        d->document = std::make_unique<QTextDocument>();
+        d->document->setDefaultTextOption(QTextOption(Qt::AlignLeft | Qt::AlignVCenter));
+        d->document->setHtml(text);
+    }
+    d->document->documentLayout()->draw(&painter, QAbstractTextDocumentLayout::PaintContext());
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
+#include <algorithm>
 #include <cmath>
 
 namespace KIV::Common::Widgets::Controls::SamplePainting {
@@ -62,6 +63,103 @@ void widenNarrowPopup(QComboBox *combo)
 {
     if (combo->width() < MinimumPopupWidth)
         combo->view()->setMinimumWidth(MinimumPopupWidth);
+}
+
+bool SampleImage::canKeep(const QPainter *painter)
+{
+    // Smoothed or blended drawing would round differently once copied, and a scaled painter
+    // places unsmoothed lines differently on an image than on a widget.
+    const QTransform transform = painter->deviceTransform();
+    return !(painter->renderHints() & QPainter::Antialiasing) &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter->opacity() == 1.0 && transform.type() <= QTransform::TxTranslate &&
+           transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
+}
+
+void SampleImage::keep(const QImage &image, const QRect &area, const Key &key)
+{
+    keptKey = key;
+    keptArea = area;
+    filled = true;
+
+    // Copying only the drawn pixels keeps the repaint cheap.
+    int left = image.width();
+    int right = -1;
+    int top = image.height();
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = qMin(left, x);
+            right = qMax(right, x);
+            top = qMin(top, y);
+            bottom = qMax(bottom, y);
+        }
+    }
+    if (right < 0) {
+        pixels = QImage();
+        return;
+    }
+    pixels = image.copy(left, top, right - left + 1, bottom - top + 1);
+    origin = area.topLeft() + QPoint(left, top);
+}
+
+void TextLabel::draw(QPainter *painter, const QRectF &rect, const QString &text)
+{
+    const QFont font = painter->font();
+    const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
+    const Qt::LayoutDirection direction = painter->layoutDirection();
+    if (text != keptText || font != keptFont || rect.width() != keptWidth || dpi != keptDpi ||
+        direction != keptDirection) {
+        keptText = text;
+        keptFont = font;
+        keptWidth = rect.width();
+        keptDpi = dpi;
+        keptDirection = direction;
+        oneLine = false;
+        layout.clearLayout();
+        // Right to left, QPainter aligns the line to the right.
+        const bool plain = direction != Qt::RightToLeft && !text.isEmpty() && !font.underline() &&
+                           !font.strikeOut() && !font.overline() &&
+                           std::none_of(text.begin(), text.end(), [](QChar c) {
+                               return c == QLatin1Char('\t') || c == QLatin1Char('\n') ||
+                                      c == QLatin1Char('\r') || c == QChar::LineSeparator ||
+                                      c == QChar::ParagraphSeparator;
+                           });
+        if (plain) {
+            // The steps QPainter takes for a word-wrapped, left-aligned text.
+            QTextOption option;
+            option.setTextDirection(direction);
+            option.setAlignment(Qt::AlignLeft);
+            layout.setText(text);
+            layout.setFont(font);
+            layout.setTextOption(option);
+            layout.setCacheEnabled(true);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(qMax<qreal>(0, rect.width()));
+            line.setPosition(QPointF(0, 0));
+            oneLine = !layout.createLine().isValid();
+            layout.endLayout();
+        }
+    }
+    if (!oneLine || painter->pen().style() == Qt::NoPen) {
+        painter->drawText(rect, text, QTextOption());
+        return;
+    }
+    const QTextLine line = layout.lineAt(0);
+    const bool clip = !rect.contains(
+        QRectF(rect.topLeft(), QSizeF(line.naturalTextWidth(), line.ascent() + line.descent())));
+    if (clip) {
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
+    }
+    line.draw(painter, rect.topLeft());
+    if (clip)
+        painter->restore();
 }
 
 } // namespace KIV::Common::Widgets::Controls::SamplePainting

@@ -2,9 +2,15 @@
 
 // Painting steps shared by the pickers that draw value samples (line, weight, brush, arrow).
 
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QRect>
+#include <QTextLayout>
+
+#include <array>
+
 class QComboBox;
-class QPainter;
-class QRect;
 class QStyleOptionViewItem;
 
 namespace KIV::Common::Widgets::Controls::SamplePainting {
@@ -28,5 +34,67 @@ void drawHorizontalLine(QPainter *painter, int x1, int x2, int y);
 /// Gives a combo narrower than MinimumPopupWidth a list at least that wide; a minimum rather
 /// than a fixed width, so the list still follows the combo when it is widened later.
 void widenNarrowPopup(QComboBox *combo);
+
+/// Keeps the pixels of one sample that a closed picker draws, so that repainting an unchanged
+/// picker copies them instead of stroking the sample again. Only unsmoothed drawing on an
+/// unscaled painter goes through the kept pixels: there the copy is exact. Anything else is
+/// drawn directly.
+class SampleImage
+{
+public:
+    /// Everything the drawing depends on besides the area.
+    using Key = std::array<int, 6>;
+
+    /// Paints what `draw` paints on `painter` within `area`. `draw` takes the painter in the
+    /// same coordinates as `painter` and must depend on nothing but `key` and `area`.
+    template <typename Draw>
+    void paint(QPainter *painter, const QRect &area, const Key &key, Draw draw)
+    {
+        if (!canKeep(painter) || area.isEmpty()) {
+            draw(painter);
+            return;
+        }
+        if (!filled || key != keptKey || area != keptArea) {
+            QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter imagePainter(&image);
+            imagePainter.setRenderHints(painter->renderHints());
+            imagePainter.translate(-area.topLeft());
+            draw(&imagePainter);
+            imagePainter.end();
+            keep(image, area, key);
+        }
+        if (!pixels.isNull())
+            painter->drawImage(origin, pixels);
+    }
+
+private:
+    static bool canKeep(const QPainter *painter);
+    void keep(const QImage &image, const QRect &area, const Key &key);
+
+    QImage pixels; // cropped to what was drawn
+    QPoint origin;
+    Key keptKey{};
+    QRect keptArea;
+    bool filled = false;
+};
+
+/// Draws a text exactly as QPainter::drawText(rect, text, QTextOption()) does, keeping the
+/// laid-out text while text, font, rectangle width and device stay the same. A text that does
+/// not fit one plain left-to-right line (breaks, tabs, decorations) is left to QPainter.
+class TextLabel
+{
+public:
+    void draw(QPainter *painter, const QRectF &rect, const QString &text);
+
+private:
+    QTextLayout layout;
+    QString keptText;
+    QFont keptFont;
+    qreal keptWidth = -1.0;
+    int keptDpi = 0;
+    Qt::LayoutDirection keptDirection = Qt::LeftToRight;
+    bool oneLine = false;
+};
 
 } // namespace KIV::Common::Widgets::Controls::SamplePainting

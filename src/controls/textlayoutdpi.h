@@ -1,0 +1,22 @@
+#pragma once
+
+// The resolution a QTextDocument without a paint device lays its text out at, in 1/64 dots per
+// inch. Kept layouts are stale once it changes (the primary screen changed or its scaling did).
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <cmath>
+
+namespace KIV::Common::Widgets::Controls::TextLayoutDpi {
+
+inline int current()
+{
+    if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
+        return 96 * 64;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? int(std::lround(screen->logicalDotsPerInchY() * 64.0)) : 0;
+}
+
+} // namespace KIV::Common::Widgets::Controls::TextLayoutDpi
