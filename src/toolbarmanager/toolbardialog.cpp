@@ -497,40 +497,45 @@ void ToolBarDialog::leftClicked()
     applied = false;
 }
 
-void ToolBarDialog::upClicked()
+namespace {
+
+// Moves the current entry of `actionList` by `step` rows, and the action at its place in
+// `working` (the edited list of the toolbar shown) with it. False when it cannot move.
+bool moveCurrentEntry(QListWidget *actionList, QList<QAction *> *working, int step)
 {
-    QListWidget *actionList = ui->currentToolbarActionsListWidget;
     QListWidgetItem *entry = actionList->currentItem();
     if (!entry)
-        return;
+        return false;
     const int row = actionList->row(entry);
-    if (row <= 0)
-        return;
+    const int target = row + step;
+    if (target < 0 || target >= actionList->count())
+        return false;
     actionList->takeItem(row);
-    actionList->insertItem(row - 1, entry);
-    const auto working = toolBarActions.find(currentToolBar);
-    if (working != toolBarActions.end() && row < working->size())
-        working->move(row, row - 1);
+    actionList->insertItem(target, entry);
+    if (working && row < working->size() && target < working->size())
+        working->move(row, target);
     actionList->setCurrentItem(entry);
+    return true;
+}
+
+} // namespace
+
+void ToolBarDialog::upClicked()
+{
+    const auto working = toolBarActions.find(currentToolBar);
+    if (!moveCurrentEntry(ui->currentToolbarActionsListWidget,
+                          working != toolBarActions.end() ? &*working : nullptr, -1))
+        return;
     setButtons();
     applied = false;
 }
 
 void ToolBarDialog::downClicked()
 {
-    QListWidget *actionList = ui->currentToolbarActionsListWidget;
-    QListWidgetItem *entry = actionList->currentItem();
-    if (!entry)
-        return;
-    const int row = actionList->row(entry);
-    if (row + 1 >= actionList->count())
-        return;
-    actionList->takeItem(row);
-    actionList->insertItem(row + 1, entry);
     const auto working = toolBarActions.find(currentToolBar);
-    if (working != toolBarActions.end() && row + 1 < working->size())
-        working->move(row, row + 1);
-    actionList->setCurrentItem(entry);
+    if (!moveCurrentEntry(ui->currentToolbarActionsListWidget,
+                          working != toolBarActions.end() ? &*working : nullptr, 1))
+        return;
     setButtons();
     applied = false;
 }
