@@ -202,8 +202,11 @@ ChangeImages imagesAroundChange(Make make, Change change)
 // Pickers and item delegates: pixel checks of drawn samples.
 
 #include <QAbstractItemDelegate>
+#include <QComboBox>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStyleOptionViewItem>
+#include <QTest>
 
 namespace TestUtil {
 
@@ -233,6 +236,28 @@ inline QImage paintItem(const QAbstractItemDelegate *delegate, QStyleOptionViewI
     delegate->paint(&painter, option, index);
     painter.end();
     return image;
+}
+
+/// Checks a picker setter: makes item `start` of `combo` current (after appending an item with
+/// user data `extraData` when that is not negative), calls `set`, and expects item
+/// `expectedIndex` current afterwards, reached with `changes` currentIndexChanged signals
+/// carrying that index. Returns false (the test having failed) when it is not so.
+template <typename Set>
+bool setterSelects(QComboBox &combo, int start, int extraData, Set set, int expectedIndex,
+                   int changes)
+{
+    if (extraData >= 0)
+        combo.addItem(QStringLiteral("extra"), extraData);
+    combo.setCurrentIndex(start);
+    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
+    set();
+    [&]() {
+        QCOMPARE(combo.currentIndex(), expectedIndex);
+        QCOMPARE(spy.count(), changes);
+        for (const QList<QVariant> &signal : qAsConst(spy))
+            QCOMPARE(signal.constFirst().toInt(), expectedIndex);
+    }();
+    return !QTest::currentTestFailed();
 }
 
 } // namespace TestUtil

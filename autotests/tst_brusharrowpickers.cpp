@@ -142,13 +142,11 @@ void TestBrushArrowPickers::setBrushStyle()
     QFETCH(int, changes);
 
     BrushStyleComboBox combo;
-    if (extraData >= 0)
-        combo.addItem(QStringLiteral("extra"), extraData);
-    combo.setCurrentIndex(start);
-    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
-    combo.setBrushStyle(static_cast<Qt::BrushStyle>(style));
-    QCOMPARE(combo.currentIndex(), expectedIndex);
-    QCOMPARE(spy.count(), changes);
+    if (!TestUtil::setterSelects(
+            combo, start, extraData,
+            [&]() { combo.setBrushStyle(static_cast<Qt::BrushStyle>(style)); }, expectedIndex,
+            changes))
+        return;
     QCOMPARE(int(combo.getBrushStyle()), combo.itemData(expectedIndex).toInt());
 }
 
@@ -177,13 +175,10 @@ void TestBrushArrowPickers::setArrow()
     QFETCH(int, changes);
 
     ArrowStyleComboBox combo;
-    if (extraData >= 0)
-        combo.addItem(QStringLiteral("extra"), extraData);
-    combo.setCurrentIndex(start);
-    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
-    combo.setArrow(static_cast<ArrowStyle>(style));
-    QCOMPARE(combo.currentIndex(), expectedIndex);
-    QCOMPARE(spy.count(), changes);
+    if (!TestUtil::setterSelects(
+            combo, start, extraData, [&]() { combo.setArrow(static_cast<ArrowStyle>(style)); },
+            expectedIndex, changes))
+        return;
     QCOMPARE(int(combo.getArrowStyle()), combo.itemData(expectedIndex).toInt());
 }
 

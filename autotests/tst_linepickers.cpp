@@ -137,15 +137,11 @@ void TestLinePickers::setLineStyle()
     QFETCH(int, changes);
 
     LineStyleCombo combo;
-    if (extraData >= 0)
-        combo.addItem(QStringLiteral("extra"), extraData);
-    combo.setCurrentIndex(start);
-    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
-    combo.setLineStyle(static_cast<Qt::PenStyle>(style));
-    QCOMPARE(combo.currentIndex(), expectedIndex);
-    QCOMPARE(spy.count(), changes);
-    if (changes)
-        QCOMPARE(spy.constFirst().constFirst().toInt(), expectedIndex);
+    if (!TestUtil::setterSelects(
+            combo, start, extraData,
+            [&]() { combo.setLineStyle(static_cast<Qt::PenStyle>(style)); }, expectedIndex,
+            changes))
+        return;
     QCOMPARE(int(combo.getLineStyle()), combo.itemData(expectedIndex).toInt());
 }
 
@@ -173,13 +169,10 @@ void TestLinePickers::setLineWeight()
     QFETCH(int, changes);
 
     LineWeightComboBox combo;
-    if (extraData >= 0)
-        combo.addItem(QStringLiteral("extra"), extraData);
-    combo.setCurrentIndex(start);
-    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
-    combo.setLineWeight(weight);
-    QCOMPARE(combo.currentIndex(), expectedIndex);
-    QCOMPARE(spy.count(), changes);
+    if (!TestUtil::setterSelects(
+            combo, start, extraData, [&]() { combo.setLineWeight(weight); }, expectedIndex,
+            changes))
+        return;
     QCOMPARE(combo.getLineWeight(), combo.itemData(expectedIndex).toFloat());
 }
 
