@@ -6,8 +6,10 @@
 #include "dialogs/defaultsuffix.h"
 #include "testutil.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -90,6 +92,8 @@ private slots:
 
     void saveFileName_data();
     void saveFileName();
+    void addedSuffixNamesExistingFile_data();
+    void addedSuffixNamesExistingFile();
     void openFileName_data();
     void openFileName();
     void openFileNames();
@@ -309,6 +313,48 @@ void TestFileDialog::saveFileName()
                                                  selected, KIV::Common::IO::NoDialogOption);
     QCOMPARE(name, path(expected));
     QCOMPARE(filter, expectedFilter);
+}
+
+void TestFileDialog::addedSuffixNamesExistingFile_data()
+{
+    QTest::addColumn<unsigned int>("options");
+    QTest::addColumn<int>("reply"); // the button pressed in the question, 0 when none is asked
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("replace") << 0u << int(QMessageBox::Yes) << "notes.txt";
+    QTest::newRow("keep") << 0u << int(QMessageBox::No) << "";
+    QTest::newRow("no confirmation wanted")
+        << unsigned(KIV::Common::IO::DontConfirmOverwrite) << 0 << "notes.txt";
+}
+
+// "notes" does not exist, so the dialog asks nothing, but "notes.txt" does: replacing it needs
+// the user's word.
+void TestFileDialog::addedSuffixNamesExistingFile()
+{
+    QFETCH(unsigned int, options);
+    QFETCH(int, reply);
+    QFETCH(QString, expected);
+
+    createFile(QStringLiteral("notes.txt"));
+    FileDialog dialogs;
+    QString filter = TextFilter;
+    // Answers a question box whenever one is up; stops with this row.
+    bool asked = false;
+    QTimer answerer;
+    connect(&answerer, &QTimer::timeout, this, [&asked, reply]() {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        asked = true;
+        box->button(reply ? QMessageBox::StandardButton(reply) : QMessageBox::No)->click();
+    });
+    answerer.start(10);
+    whenFileDialogShown(typeAndAccept(QStringLiteral("notes")));
+    const QString name = dialogs.getSaveFileName(
+        QStringLiteral("Save"), dir->path(), Filters, &filter,
+        KIV::Common::IO::DialogOption(options | KIV::Common::IO::DontUseNativeDialog));
+    QCOMPARE(asked, reply != 0);
+    QCOMPARE(name, expected.isEmpty() ? QString() : path(expected));
 }
 
 void TestFileDialog::openFileName_data()

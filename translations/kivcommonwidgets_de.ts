@@ -597,6 +597,15 @@
     </message>
 </context>
 <context>
+    <name>KIV::Common::Widgets::Dialogs::FileDialog</name>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Soll die Datei ersetzt werden?</translation>
+    </message>
+</context>
+<context>
     <name>KIV::Common::Widgets::EnhancedMainWindow::PinnableTitleBarWidget</name>
     <message>
         <source>Close</source>

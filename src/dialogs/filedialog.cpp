@@ -2,6 +2,10 @@
 
 #include "defaultsuffix.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
 namespace KIV::Common::Widgets::Dialogs {
 
 using KIV::Common::IO::DialogOption;
@@ -59,9 +63,23 @@ QString FileDialog::getSaveFileName(QWidget *parent, const QString &caption, con
                                     const QString &filter, QString *selectedFilter,
                                     DialogOption options)
 {
-    const QString name = QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter,
-                                                      convertOptions(options));
-    return withDefaultSuffix(name, selectedFilter);
+    const QFlags<QFileDialog::Option> dialogOptions = convertOptions(options);
+    const QString typed =
+        QFileDialog::getSaveFileName(parent, caption, dir, filter, selectedFilter, dialogOptions);
+    const QString name = withDefaultSuffix(typed, selectedFilter);
+    // The dialog asked about replacing the name as typed; the suffix added here can name another
+    // file that exists, which must not be replaced unasked.
+    if (name != typed && QFileInfo::exists(name) &&
+        !dialogOptions.testFlag(QFileDialog::DontConfirmOverwrite)) {
+        const QString question =
+            QCoreApplication::translate("KIV::Common::Widgets::Dialogs::FileDialog",
+                                        "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(name).fileName());
+        if (QMessageBox::warning(parent, caption, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) != QMessageBox::Yes)
+            return QString();
+    }
+    return name;
 }
 
 QFlags<QFileDialog::Option> FileDialog::convertOptions(DialogOption options)
