@@ -14,7 +14,8 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QWidget>
-#include <QXmlStreamReader>
+
+#include "wellformedmarkup.h"
 
 #include <functional>
 #include <memory>
@@ -146,29 +147,7 @@ inline bool isFilled(const QImage &image, const QRect &rect, const QColor &color
     return true;
 }
 
-// Rich text editor
-
-/// True when `html` is well-formed markup: elements balanced, attributes quoted, every
-/// ampersand starting a character or entity reference. Characters that XML forbids in text
-/// (control characters, noncharacters, lone surrogates) are not markup and are not judged.
-inline bool isWellFormedMarkup(const QString &html)
-{
-    QString text = QStringLiteral("<root>") + html + QStringLiteral("</root>");
-    for (int i = 0; i < text.size(); ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        if ((c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xfffe || c == 0xffff ||
-            QChar::isSurrogate(c))
-            text[i] = QLatin1Char(' ');
-    }
-    QXmlStreamReader reader(text);
-    while (!reader.atEnd())
-        reader.readNext();
-    return !reader.hasError();
-}
+// Rich text editor: isWellFormedMarkup() comes from wellformedmarkup.h.
 
 // Pickers' kept drawings
 

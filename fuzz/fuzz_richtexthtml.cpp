@@ -2,7 +2,7 @@
 // reads it back twice. Every write must be well-formed markup, and the output must settle once
 // it has been read back (the first read gives runs the body's family and size).
 
-#include "../autotests/testutil.h"
+#include "../autotests/wellformedmarkup.h"
 
 #include <richtexteditwidget.h>
 
