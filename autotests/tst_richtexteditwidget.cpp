@@ -2,6 +2,7 @@
 // the word under the cursor, the controls following the cursor, lists, and the texts a host
 // puts in and takes out.
 
+#include "qtversion.h"
 #include "testutil.h"
 
 #include <controls/colortoolbutton.h>
@@ -22,6 +23,7 @@
 
 #include <functional>
 
+namespace QtVersion = KIV::Common::Widgets::QtVersion;
 using KIV::Common::Widgets::DefaultFontFamily;
 using KIV::Common::Widgets::RichTextEditWidget;
 using KIV::Common::Widgets::Controls::ColorToolButton;
@@ -268,11 +270,11 @@ void TestRichTextEditWidget::startsInTheDefaultFormat()
     QCOMPARE(editor.list->currentIndex(), 0);
     QCOMPARE(editor.color->getColor(), QColor(Qt::black));
     const QTextCharFormat format = editor.edit->currentCharFormat();
-    QCOMPARE(format.fontFamily(), DefaultFontFamily);
+    QCOMPARE(QtVersion::formatFontFamily(format), DefaultFontFamily);
     QCOMPARE(format.fontPointSize(), 10.0);
     QCOMPARE(format.font().styleHint(), QFont::SansSerif);
     QCOMPARE(format.foreground(), QBrush(Qt::black));
-    QCOMPARE(format.fontWeight(), 50);
+    QCOMPARE(format.fontWeight(), int(QFont::Normal));
     const int family = editor.family->findText(QFontInfo(format.font()).family());
     QCOMPARE(editor.family->currentIndex(), family);
 }
@@ -354,8 +356,8 @@ void TestRichTextEditWidget::familyAndSize()
     editor.setCursor(5);
     editor.type(editor.size, QStringLiteral("14.5"));
 
-    const auto familyMarks =
-        editor.marks([&family](const QTextCharFormat &f) { return f.fontFamily() == family; });
+    const auto familyMarks = editor.marks(
+        [&family](const QTextCharFormat &f) { return QtVersion::formatFontFamily(f) == family; });
     QCOMPARE(familyMarks, QStringLiteral("___    "));
     QCOMPARE(editor.marks([](const auto &f) { return f.fontPointSize() == 14.5; }),
              QStringLiteral("    ___"));

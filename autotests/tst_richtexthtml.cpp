@@ -1,6 +1,7 @@
 // The compact HTML of RichTextEditWidget: exact output for documents built piece by piece, and
 // the round trip setHtmlText(getHtmlText()) over seeded random documents.
 
+#include "qtversion.h"
 #include "testutil.h"
 
 #include <kivcommonwidgets_constants.h>
@@ -16,6 +17,7 @@
 
 #include <functional>
 
+namespace QtVersion = KIV::Common::Widgets::QtVersion;
 using KIV::Common::Widgets::DefaultFontFamily;
 using KIV::Common::Widgets::EmptyParagraphHtml;
 using KIV::Common::Widgets::RichTextEditWidget;
@@ -111,12 +113,12 @@ QString describe(const QTextDocument *document)
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat f = fragment.charFormat();
             const double size = f.doubleProperty(QTextFormat::FontPointSize);
-            const QString family = f.fontFamily();
+            const QString family = QtVersion::formatFontFamily(f);
             const QString properties =
                 QStringList{family.isEmpty() ? DefaultFontFamily : family,
                             QString::number(size > 0 ? size : 10.0),
                             f.foreground().color().name(),
-                            f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() > 50
+                            f.hasProperty(QTextFormat::FontWeight) && f.fontWeight() > QFont::Normal
                                 ? QStringLiteral("b")
                                 : QString(),
                             f.fontItalic() ? QStringLiteral("i") : QString(),
@@ -200,7 +202,7 @@ void randomDocument(QTextDocument *document, quint32 seed)
             QTextCharFormat format;
             const QString family = pick(families);
             if (!family.isEmpty())
-                format.setFontFamily(family);
+                QtVersion::setFormatFontFamily(format, family);
             if (const double size = pick(sizes); size > 0)
                 format.setFontPointSize(size);
             if (const QColor color = pick(colors); color.isValid())
@@ -244,7 +246,7 @@ void TestRichTextHtml::writesExactly_data()
     QTest::addColumn<DocumentBuilder>("build");
     QTest::addColumn<QString>("body");
 
-    const QTextCharFormat bold = charFormat({{QTextFormat::FontWeight, 75}});
+    const QTextCharFormat bold = charFormat({{QTextFormat::FontWeight, int(QFont::Bold)}});
 
     QTest::newRow("new editor") << DocumentBuilder([](QTextDocument *) {}) << EmptyParagraphHtml;
     QTest::newRow("default paragraph")
@@ -253,7 +255,7 @@ void TestRichTextHtml::writesExactly_data()
     QTest::newRow("red 12pt bold Arial")
         << DocumentBuilder([](QTextDocument *d) {
                QTextCharFormat f;
-               f.setFontFamily(QStringLiteral("Arial"));
+               QtVersion::setFormatFontFamily(f, QStringLiteral("Arial"));
                f.setForeground(QColor(Qt::red));
                f.setFontPointSize(12);
                f.setFontWeight(QFont::Bold);
@@ -301,13 +303,15 @@ void TestRichTextHtml::writesExactly_data()
         {"underline flag", charFormat({{QTextFormat::FontUnderline, true}}),
          QStringLiteral("<u>x</u>")},
         {"bold", bold, QStringLiteral("<b>x</b>")},
-        {"demibold", charFormat({{QTextFormat::FontWeight, 63}}), QStringLiteral("<b>x</b>")},
-        {"weight 50", charFormat({{QTextFormat::FontWeight, 50}}), QStringLiteral("x")},
+        {"demibold", charFormat({{QTextFormat::FontWeight, int(QFont::DemiBold)}}),
+         QStringLiteral("<b>x</b>")},
+        {"normal weight", charFormat({{QTextFormat::FontWeight, int(QFont::Normal)}}),
+         QStringLiteral("x")},
         {"strike-out", charFormat({{QTextFormat::FontStrikeOut, true}}),
          QStringLiteral("<s>x</s>")},
         {"overline", charFormat({{QTextFormat::FontOverline, true}}), QStringLiteral("<o>x</o>")},
         {"bold italic subscript",
-         charFormat({{QTextFormat::FontWeight, 75},
+         charFormat({{QTextFormat::FontWeight, int(QFont::Bold)},
                      {QTextFormat::FontItalic, true},
                      {QTextFormat::TextVerticalAlignment, 2}}),
          QStringLiteral("<b><i><sub>x</sub></i></b>")},
@@ -315,7 +319,7 @@ void TestRichTextHtml::writesExactly_data()
          charFormat({{QTextFormat::TextVerticalAlignment, 1},
                      {QTextFormat::FontItalic, true},
                      {QTextFormat::TextUnderlineStyle, 1},
-                     {QTextFormat::FontWeight, 99},
+                     {QTextFormat::FontWeight, int(QFont::Black)},
                      {QTextFormat::FontStrikeOut, true},
                      {QTextFormat::FontOverline, true}}),
          QStringLiteral("<o><s><b><u><i><sup>x</sup></i></u></b></s></o>")},
@@ -390,9 +394,9 @@ void TestRichTextHtml::writesExactly_data()
         << QStringLiteral("<p align=\"left\"><br /></p>");
     QTest::newRow("two fragments, spans not merged")
         << DocumentBuilder([](QTextDocument *d) {
-               paragraph(
-                   d, QStringLiteral("a"),
-                   charFormat({{QTextFormat::FontPointSize, 12.0}, {QTextFormat::FontWeight, 75}}));
+               paragraph(d, QStringLiteral("a"),
+                         charFormat({{QTextFormat::FontPointSize, 12.0},
+                                     {QTextFormat::FontWeight, int(QFont::Bold)}}));
                run(d, QStringLiteral("b"),
                    charFormat(
                        {{QTextFormat::FontPointSize, 12.0}, {QTextFormat::FontItalic, true}}));
@@ -605,7 +609,7 @@ void TestRichTextHtml::familiesComeBackUnchanged()
     QFETCH(QString, readBack);
     RichTextEditWidget widget(nullptr);
     QTextCharFormat format;
-    format.setFontFamily(family);
+    QtVersion::setFormatFontFamily(format, family);
     format.setFontPointSize(13);
     format.setForeground(QColor(Qt::blue));
     paragraph(textEdit(widget)->document(), QStringLiteral("x"), format);
@@ -615,7 +619,7 @@ void TestRichTextHtml::familiesComeBackUnchanged()
     widget.setHtmlText(html);
     const QTextCharFormat read =
         textEdit(widget)->document()->begin().begin().fragment().charFormat();
-    QCOMPARE(read.fontFamily(), readBack);
+    QCOMPARE(QtVersion::formatFontFamily(read), readBack);
     // The rest of the style survives as well.
     QCOMPARE(read.fontPointSize(), 13.0);
     QCOMPARE(read.foreground().color(), QColor(Qt::blue));

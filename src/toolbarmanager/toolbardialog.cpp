@@ -174,7 +174,7 @@ void ToolBarDialog::fillNew()
         for (QAction *action : actions) {
             auto *child = new QTreeWidgetItem(categoryEntry, QStringList(action->text()));
             child->setIcon(0, action->icon());
-            child->setTextAlignment(0, int(actionAlignment));
+            child->setData(0, Qt::TextAlignmentRole, int(actionAlignment));
             actionToTreeItem.insert(action, child);
             treeItemToAction.insert(child, action);
             if (manager->isWidgetAction(action)) {
@@ -307,7 +307,7 @@ void ToolBarDialog::currentToolBarChanged(QListWidgetItem *current)
         if (action) {
             entry->setText(action->text());
             entry->setIcon(action->icon());
-            entry->setTextAlignment(int(actionAlignment));
+            entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
             actionToActionItem.insert(action, entry);
             if (widgetActionOwner.contains(action))
                 entry->setForeground(QBrush(Qt::blue));
@@ -437,7 +437,7 @@ void ToolBarDialog::rightClicked()
             working.removeAt(row);
     } else if (action) {
         entry = new QListWidgetItem(action->icon(), action->text());
-        entry->setTextAlignment(int(actionAlignment));
+        entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
         actionItemToAction.insert(entry, action);
         actionToActionItem.insert(action, entry);
         const auto owner = widgetActionOwner.find(action);
