@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace TestUtil {
 
@@ -255,7 +256,7 @@ bool setterSelects(QComboBox &combo, int start, int extraData, Set set, int expe
     [&]() {
         QCOMPARE(combo.currentIndex(), expectedIndex);
         QCOMPARE(spy.count(), changes);
-        for (const QList<QVariant> &signal : qAsConst(spy))
+        for (const QList<QVariant> &signal : std::as_const(spy))
             QCOMPARE(signal.constFirst().toInt(), expectedIndex);
     }();
     return !QTest::currentTestFailed();

@@ -13,6 +13,8 @@
 #include <QShowEvent>
 #include <QToolBar>
 
+#include <utility>
+
 namespace KIV::Common::Widgets::ToolbarManager {
 
 namespace {
@@ -363,7 +365,7 @@ void ToolBarDialog::removeToolBar(ToolBarItem *item)
 
     const auto owned = widgetActionsOfToolBar.find(item);
     if (owned != widgetActionsOfToolBar.end()) {
-        for (QAction *action : qAsConst(*owned))
+        for (QAction *action : std::as_const(*owned))
             widgetActionOwner.insert(action, nullptr);
         widgetActionsOfToolBar.erase(owned);
     }
@@ -608,7 +610,7 @@ void ToolBarDialog::defaultClicked()
             continue;
         const auto owned = widgetActionsOfToolBar.find(item);
         if (owned != widgetActionsOfToolBar.end()) {
-            for (QAction *action : qAsConst(*owned))
+            for (QAction *action : std::as_const(*owned))
                 widgetActionOwner.insert(action, nullptr);
             widgetActionsOfToolBar.erase(owned);
         }
