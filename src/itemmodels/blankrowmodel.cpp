@@ -45,8 +45,8 @@ void BlankRowModel::emitBlankRowChanged(int firstColumn, int lastColumn)
     const int row = blankRow();
     if (row < 0 || firstColumn < 0 || lastColumn < firstColumn)
         return;
-    emit dataChanged(createIndex(row, firstColumn), createIndex(row, lastColumn),
-                     {Qt::DisplayRole});
+    Q_EMIT dataChanged(createIndex(row, firstColumn), createIndex(row, lastColumn),
+                       {Qt::DisplayRole});
 }
 
 int BlankRowModel::rowCount(const QModelIndex &parent) const
@@ -333,7 +333,7 @@ bool BlankRowModel::verifyRequiredColumns()
 void BlankRowModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
                                                  QAbstractItemModel::LayoutChangeHint hint)
 {
-    emit layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
+    Q_EMIT layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
     layoutChange = std::make_unique<LayoutChange>();
     const QModelIndexList persistent = persistentIndexList();
     for (const QModelIndex &proxyIndex : persistent) {
@@ -357,7 +357,7 @@ void BlankRowModel::sourceLayoutChanged(const QList<QPersistentModelIndex> &sour
         }
         layoutChange.reset();
     }
-    emit layoutChanged(mapParents(this, sourceParents), hint);
+    Q_EMIT layoutChanged(mapParents(this, sourceParents), hint);
 }
 
 } // namespace KIV::Common::Widgets::ItemModels
