@@ -7,6 +7,8 @@
 
 #include <blankrowtableview.h>
 #include <itemmodels/blankrowmodel.h>
+#include <itemmodels/blankrowproxymodel.h>
+#include <itemmodels/extracolumnmodel.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -25,6 +27,8 @@ using BlankRowTyping::type;
 using KIV::Common::Widgets::BlankRowTableView;
 using KIV::Common::Widgets::ItemModels::BlankRowColumnArg;
 using KIV::Common::Widgets::ItemModels::BlankRowModel;
+using KIV::Common::Widgets::ItemModels::BlankRowProxyModel;
+using KIV::Common::Widgets::ItemModels::ExtraColumnModel;
 using TestUtil::modelText;
 using TestUtil::rowText;
 
@@ -53,6 +57,8 @@ private slots:
     void database();
     void databaseRefusesRecord_data();
     void databaseRefusesRecord();
+    void typeRecord_data();
+    void typeRecord();
 
 private:
     // Shows the view on `model` with the blank row's first cell current.
@@ -68,6 +74,8 @@ private:
     QTemporaryDir dir;
     QString connection;
     std::unique_ptr<QSqlTableModel> table;
+    // Models stacked on `table` or on each other, bottom first.
+    std::vector<std::unique_ptr<QAbstractItemModel>> models;
 };
 
 void TestBlankRowTableView::init()
@@ -83,6 +91,8 @@ void TestBlankRowTableView::cleanup()
 {
     window.reset();
     view = nullptr;
+    while (!models.empty())
+        models.pop_back();
     table.reset();
     if (!connection.isEmpty()) {
         QSqlDatabase::removeDatabase(connection);
@@ -324,6 +334,239 @@ void TestBlankRowTableView::databaseRefusesRecord()
     press(view, Qt::Key_Return);
     QCOMPARE(records(), QStringLiteral("Ada|ada@example.org|first\nAnn|ann@example.org|"));
     QCOMPARE(model.rowCount(), 3);
+}
+
+namespace {
+
+struct TypingCase
+{
+    const char *name;
+    QStringList steps;
+    QString added; // the new records, one per line
+    bool needsRefusal;
+    bool needsFilter;
+};
+
+QList<TypingCase> typingCases()
+{
+    const QString prompts = QStringLiteral("|Click to add a name|E-mail|Note");
+    return {
+        {"whole record, Tab into it",
+         {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("=|Zoe Zimmer|E-mail|Note"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Tab>Zoe Zimmer:note"),
+          QStringLiteral("=") + prompts, QStringLiteral("met"), QStringLiteral("Return")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
+         false,
+         false},
+        {"Backtab",
+         {QStringLiteral("!at note"), QStringLiteral("met"), QStringLiteral("Backtab>blank:email"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("=|Click to add a name|zoe@example.org|met"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Backtab>Zoe Zimmer:name"), QStringLiteral("Return"),
+          QStringLiteral("=") + prompts},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
+         false,
+         false},
+        // Tab in the last column of an incomplete record, with the editor open and without.
+        {"Tab at the last column",
+         {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("Tab>blank:note"),
+          QStringLiteral("met"), QStringLiteral("Tab>blank:note"), QStringLiteral("Tab>blank:note"),
+          QStringLiteral("=|Zoe Zimmer|E-mail|met"), QStringLiteral("Backtab>blank:email"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Tab>Zoe Zimmer:note"),
+          QStringLiteral("Return")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
+         false,
+         false},
+        {"Tab completes the record in the last shown column",
+         {QStringLiteral("!hide note"), QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("zoe@example.org"),
+          QStringLiteral("Tab>Zoe Zimmer"), QStringLiteral("Return")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|"),
+         false,
+         false},
+        // The prompt of the e-mail cell, passed with Tab, stays to show what is missing.
+        {"a required column left empty",
+         {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("Tab>blank:note"),
+          QStringLiteral("met"), QStringLiteral("Return"),
+          QStringLiteral("=|Zoe Zimmer|E-mail|met")},
+         QString(),
+         false,
+         false},
+        {"Escape",
+         {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("zoe@exa"), QStringLiteral("Escape"),
+          QStringLiteral("=") + prompts, QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("Zoe Zimmer"), QStringLiteral("Return"),
+          QStringLiteral("=|Zoe Zimmer|E-mail|Note"), QStringLiteral("Escape"),
+          QStringLiteral("=") + prompts, QStringLiteral("Eve Example"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("eve@example.org"),
+          QStringLiteral("Return")},
+         QStringLiteral("Eve Example|eve@example.org|"),
+         false,
+         false},
+        // The e-mail address is taken: the UNIQUE constraint refuses the record.
+        {"refused by the database",
+         {QStringLiteral("!at name"), QStringLiteral("Ann"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("ada@example.org"), QStringLiteral("Tab>blank:note"),
+          QStringLiteral("=|Ann|ada@example.org|Note"), QStringLiteral("Backtab>blank:email"),
+          QStringLiteral("ann@example.org"), QStringLiteral("Tab>Ann:note"),
+          QStringLiteral("Return")},
+         QStringLiteral("Ann|ann@example.org|"),
+         true,
+         false},
+        // A record the filter hides leaves the cursor in the emptied blank row.
+        {"filtered out",
+         {QStringLiteral("!filter Turing"), QStringLiteral("!at name"),
+          QStringLiteral("Zoe Zimmer"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("=") + prompts, QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("Ida Turing"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("ida@example.org"), QStringLiteral("Tab>Ida Turing:note"),
+          QStringLiteral("Return")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|\nIda Turing|ida@example.org|"),
+         false,
+         true},
+    };
+}
+
+const QStringList Seeds = {QStringLiteral("Ada Lovelace|ada@example.org|first"),
+                           QStringLiteral("Grace Hopper|grace@example.org|"),
+                           QStringLiteral("Alan Turing|alan@example.org|")};
+
+} // namespace
+
+void TestBlankRowTableView::typeRecord_data()
+{
+    QTest::addColumn<QString>("source"); // "QStandardItemModel" or a QSqlTableModel strategy
+    QTest::addColumn<QString>("chain");  // the models between the blank-row model and the view
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("added");
+
+    const QStringList sources = {QStringLiteral("QStandardItemModel"),
+                                 QStringLiteral("OnRowChange"), QStringLiteral("OnFieldChange"),
+                                 QStringLiteral("OnManualSubmit")};
+    const QStringList chains = {QStringLiteral("none"),
+                                QStringLiteral("proxy"),
+                                QStringLiteral("sorted proxy"),
+                                QStringLiteral("extra column"),
+                                QStringLiteral("proxy, extra column"),
+                                QStringLiteral("sorted proxy, extra column")};
+    for (const TypingCase &typing : typingCases()) {
+        for (const QString &source : sources) {
+            // Only a table that stores on each edit can refuse the record while it is typed.
+            if (typing.needsRefusal && (source == QLatin1String("QStandardItemModel") ||
+                                        source == QLatin1String("OnManualSubmit")))
+                continue;
+            for (const QString &chain : chains) {
+                if (typing.needsFilter && !chain.contains(QLatin1String("proxy")))
+                    continue;
+                QTest::addRow("%s, %s, %s", typing.name, qPrintable(source), qPrintable(chain))
+                    << source << chain << typing.steps << typing.added;
+            }
+        }
+    }
+}
+
+void TestBlankRowTableView::typeRecord()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, chain);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, added);
+
+    const QStringList headers = {QStringLiteral("id"), QStringLiteral("name"),
+                                 QStringLiteral("email"), QStringLiteral("note")};
+    QAbstractItemModel *records = nullptr;
+    const bool standard = source == QLatin1String("QStandardItemModel");
+    if (standard) {
+        auto items = std::make_unique<QStandardItemModel>(0, 4);
+        items->setHorizontalHeaderLabels(headers);
+        for (int row = 0; row < Seeds.size(); ++row) {
+            QList<QStandardItem *> cells = {new QStandardItem(QString::number(row + 1))};
+            for (int field = 0; field < 3; ++field)
+                cells << new QStandardItem(Seeds.at(row).section(QLatin1Char('|'), field, field));
+            items->appendRow(cells);
+        }
+        records = items.get();
+        models.push_back(std::move(items));
+    } else {
+        const QSqlTableModel::EditStrategy strategy =
+            source == QLatin1String("OnRowChange")     ? QSqlTableModel::OnRowChange
+            : source == QLatin1String("OnFieldChange") ? QSqlTableModel::OnFieldChange
+                                                       : QSqlTableModel::OnManualSubmit;
+        QVERIFY(openDatabase(strategy, Seeds));
+        records = table.get();
+    }
+
+    auto blankModel = std::make_unique<BlankRowModel>(
+        QList<BlankRowColumnArg>{{QString(), false, false},
+                                 {QStringLiteral("Click to add a name"), true, true},
+                                 {QStringLiteral("E-mail"), true, true},
+                                 {QStringLiteral("Note"), true, false}});
+    BlankRowModel *blank = blankModel.get();
+    blank->setSourceModel(records);
+    models.push_back(std::move(blankModel));
+    BlankRowProxyModel *filter = nullptr;
+    if (chain.contains(QLatin1String("proxy"))) {
+        auto proxy = std::make_unique<BlankRowProxyModel>();
+        proxy->setSourceModel(models.back().get());
+        proxy->setFilterKeyColumn(-1);
+        filter = proxy.get();
+        models.push_back(std::move(proxy));
+    }
+    if (chain.contains(QLatin1String("extra column"))) {
+        auto extra = std::make_unique<ExtraColumnModel>(1);
+        extra->setSourceModel(models.back().get());
+        models.push_back(std::move(extra));
+    }
+    QAbstractItemModel *top = models.back().get();
+    QAbstractItemModelTester tester(top, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    showView(top);
+    view->hideColumn(0);
+    if (chain.contains(QLatin1String("sorted"))) {
+        view->setSortingEnabled(true);
+        view->sortByColumn(1, Qt::AscendingOrder);
+    }
+
+    const auto command = [&](const QString &command) {
+        const QString argument = command.section(QLatin1Char(' '), 1);
+        if (command.startsWith(QLatin1String("at "))) {
+            view->setCurrentIndex(
+                BlankRowTyping::blankCell(view, blank, int(headers.indexOf(argument))));
+            return view->currentIndex().isValid();
+        }
+        if (command.startsWith(QLatin1String("hide "))) {
+            view->hideColumn(int(headers.indexOf(argument)));
+            return true;
+        }
+        if (command.startsWith(QLatin1String("filter ")) && filter) {
+            filter->setFilterFixedString(argument);
+            return true;
+        }
+        return false;
+    };
+    if (!BlankRowTyping::typeSteps(view, blank, 1, steps, command))
+        return;
+
+    QString stored;
+    if (standard) {
+        QStringList rows;
+        for (int row = 0; row < records->rowCount(); ++row)
+            rows << rowText(records, row).section(QLatin1Char('|'), 1);
+        stored = rows.join(QLatin1Char('\n'));
+    } else {
+        if (table->editStrategy() == QSqlTableModel::OnManualSubmit)
+            QVERIFY2(table->submitAll(), qPrintable(table->lastError().text()));
+        stored = this->records();
+    }
+    // Every earlier record unchanged, each new one once.
+    QCOMPARE(stored, Seeds.join(QLatin1Char('\n')) +
+                         (added.isEmpty() ? QString() : QLatin1Char('\n') + added));
+    QCOMPARE(blank->rowCount(),
+             int(Seeds.size() + (added.isEmpty() ? 0 : added.count(QLatin1Char('\n')) + 1) + 1));
 }
 
 QTEST_MAIN(TestBlankRowTableView)
