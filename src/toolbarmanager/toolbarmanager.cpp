@@ -242,6 +242,11 @@ public:
     QList<QToolBar *> customToolBars;
     QMainWindow *mainWindow = nullptr;
 
+    // The default toolbars in the order they were adopted. A saved state lists its records in
+    // this order and that of customToolBars, never in pointer order, which changes from run to
+    // run.
+    QList<QToolBar *> adoptedToolBars;
+
     // Destruction watches on registered actions and managed toolbars.
     QHash<QObject *, QMetaObject::Connection> watches;
     std::optional<NameIndex> nameIndex;
@@ -296,6 +301,7 @@ void ToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
     managedToolBars.remove(toolBar);
     toolBarItemLists.remove(toolBar);
     defaultToolBarLists.remove(toolBar);
+    adoptedToolBars.removeOne(toolBar);
     customToolBars.removeAll(toolBar);
     watches.remove(toolBar);
     toolBarsChanged();
@@ -492,6 +498,7 @@ void ToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &categor
         d->actionToolBarTable[action].append(toolBar);
     }
     d->defaultToolBarLists.insert(toolBar, list);
+    d->adoptedToolBars.append(toolBar);
     d->managedToolBars.insert(toolBar, list);
     d->toolBarItemLists.insert(toolBar, shown);
     d->watch(this, toolBar);
@@ -511,6 +518,7 @@ void ToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
     d->managedToolBars.remove(toolBar);
     d->toolBarItemLists.remove(toolBar);
     d->defaultToolBarLists.remove(toolBar);
+    d->adoptedToolBars.removeOne(toolBar);
     d->unwatch(toolBar);
     d->toolBarsChanged();
     for (QAction *action : defaults) {
@@ -784,18 +792,16 @@ bool ToolBarManager::restoreState(const QByteArray &state, int version)
 
 void ToolBarManager::saveState(QDataStream &stream)
 {
-    stream << DefaultMarker << qint32(d->defaultToolBarLists.size());
-    for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend(); ++it) {
-        stream << toolBarKey(it.key());
-        writeItems(stream, d->managedToolBars.value(it.key()));
+    // Every managed toolbar that is not a default one is in customToolBars.
+    stream << DefaultMarker << qint32(d->adoptedToolBars.size());
+    for (QToolBar *toolBar : std::as_const(d->adoptedToolBars)) {
+        stream << toolBarKey(toolBar);
+        writeItems(stream, d->managedToolBars.value(toolBar));
     }
-    stream << CustomMarker << qint32(d->managedToolBars.size() - d->defaultToolBarLists.size());
-    for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it) {
-        QToolBar *toolBar = it.key();
-        if (d->defaultToolBarLists.contains(toolBar))
-            continue;
+    stream << CustomMarker << qint32(d->customToolBars.size());
+    for (QToolBar *toolBar : std::as_const(d->customToolBars)) {
         stream << toolBar->objectName() << toolBar->windowTitle();
-        writeItems(stream, it.value());
+        writeItems(stream, d->managedToolBars.value(toolBar));
     }
 }
 
