@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
@@ -243,6 +244,7 @@ private slots:
     void stateOrder_data();
     void stateOrder();
     void restoreCustomToolBars();
+    void restoreKeepsRecordOrder();
     void restoreSkipsUnknownNames();
     void restoreCustomRecordOnDefaultToolBar();
     void restoreRejects_data();
@@ -826,7 +828,7 @@ void TestToolBarManager::stateRoundTrip()
         QCOMPARE(toolBar->parentWidget(), next.window.get());
         QCOMPARE(next.window->toolBarArea(toolBar), Qt::TopToolBarArea);
     }
-    QCOMPARE(next.manager->saveState().size(), state.size());
+    QCOMPARE(next.manager->saveState().toHex(' '), state.toHex(' '));
     QCOMPARE(next.manager->getDefaultToolBars().size(), 2);
 
     // A second restore into the restored window finds every toolbar and changes nothing.
@@ -956,6 +958,57 @@ void TestToolBarManager::restoreCustomToolBars()
     QCOMPARE(host.describe(), QStringLiteral("editToolBar:Edit=Cut|Copy|Paste/Cut|Copy|Paste;"
                                              "fileToolBar:File=New|Open|-|Save/New|Open|-|Save;"
                                              "mySet:My set=Save/Save"));
+}
+
+void TestToolBarManager::restoreKeepsRecordOrder()
+{
+    // Custom toolbars take the order of the records that list them, whatever order they were
+    // made in, and the next saved state lists them in that order.
+    Host host;
+    const QList<QToolBar *> made = {host.manager->createToolBar(QStringLiteral("One")),
+                                    host.manager->createToolBar(QStringLiteral("Two")),
+                                    host.manager->createToolBar(QStringLiteral("Three"))};
+    host.manager->setToolBar(made.at(0), host.list(QStringLiteral("Open")));
+    host.manager->setToolBar(made.at(1), host.list(QStringLiteral("Cut")));
+    host.manager->setToolBar(made.at(2), host.list(QStringLiteral("Find")));
+    const QString layout = host.describe();
+    const auto record = [](const QToolBar *toolBar) {
+        const QString item = actionsText(toolBar->actions());
+        return str(qPrintable(toolBar->objectName())) + str(qPrintable(toolBar->windowTitle())) +
+               "00000001" + str(qPrintable(item));
+    };
+    const QByteArray defaults = "FE 00000002" + str("fileToolBar") + "00000004" + str("New") +
+                                str("Open") + "FFFFFFFF" + str("Save") + str("editToolBar") +
+                                "00000003" + str("Cut") + str("Copy") + str("Paste");
+
+    // Against pointer order, then along it: at least one of the two is not the order in which
+    // the toolbars were made.
+    QList<QToolBar *> order = made;
+    std::sort(order.begin(), order.end(), std::greater<QToolBar *>());
+    for (int round = 0; round < 2; ++round) {
+        QByteArray records;
+        for (const QToolBar *toolBar : std::as_const(order))
+            records += record(toolBar);
+        QVERIFY(host.manager->restoreState(hex("FE 00000000 FD 00000003" + records), 0));
+        QCOMPARE(host.describe(), layout);
+        QCOMPARE(host.manager->saveState().toHex(' '),
+                 hex(defaults + "FD 00000003" + records).toHex(' '));
+        std::reverse(order.begin(), order.end());
+    }
+
+    // A toolbar the array brings back takes its record's place, one it leaves out is deleted,
+    // and a toolbar made afterwards comes last.
+    const QByteArray records = str("_Custom_Toolbar_3") + str("Three") + "00000001" + str("Find") +
+                               str("restored") + str("Restored") + "00000001" + str("Paste") +
+                               str("_Custom_Toolbar_1") + str("One") + "00000001" + str("Open");
+    QVERIFY(host.manager->restoreState(hex("FE 00000000 FD 00000003" + records), 0));
+    QCOMPARE(host.manager->saveState().toHex(' '),
+             hex(defaults + "FD 00000003" + records).toHex(' '));
+    host.manager->createToolBar(QStringLiteral("Later"));
+    QCOMPARE(host.manager->saveState().toHex(' '),
+             hex(defaults + "FD 00000004" + records + str("_Custom_Toolbar_2") + str("Later") +
+                 "00000000")
+                 .toHex(' '));
 }
 
 void TestToolBarManager::restoreSkipsUnknownNames()

@@ -862,6 +862,10 @@ bool ToolBarManager::restoreState(QDataStream &stream)
         return false;
 
     QList<QToolBar *> unlisted = d->customToolBars;
+    // The custom toolbars take the order of their records, so that saving again writes them
+    // as they were read.
+    QList<QToolBar *> listed;
+    QSet<QToolBar *> seen;
     stream >> marker >> count;
     QString title;
     for (qint32 i = 0; i < count; ++i) {
@@ -883,9 +887,14 @@ bool ToolBarManager::restoreState(QDataStream &stream)
             d->indexToolBarName(toolBar, name);
         }
         setToolBar(toolBar, list);
+        if (!d->defaultToolBarLists.contains(toolBar) && !seen.contains(toolBar)) {
+            seen.insert(toolBar);
+            listed.append(toolBar);
+        }
     }
     for (QToolBar *toolBar : qAsConst(unlisted))
         deleteToolBar(toolBar);
+    d->customToolBars = listed;
     return true;
 }
 
