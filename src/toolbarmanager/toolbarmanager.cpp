@@ -21,6 +21,10 @@ namespace {
 constexpr qint8 DefaultMarker = -2;
 constexpr qint8 CustomMarker = -3;
 
+// The stream version the format was first written with, the Qt 5.15 default. Its fields encode
+// alike in every version so far; pinning it keeps a later Qt's default from changing the bytes.
+constexpr QDataStream::Version StateStreamVersion = QDataStream::Qt_5_15;
+
 // Smallest number of bytes a stored item, default record and custom record can take: an
 // empty string is four bytes, a count another four.
 constexpr qint64 MinItemBytes = 4;
@@ -779,6 +783,7 @@ QByteArray ToolBarManager::saveState()
 {
     QByteArray state;
     QDataStream stream(&state, QIODevice::WriteOnly);
+    stream.setVersion(StateStreamVersion);
     saveState(stream);
     return state;
 }
@@ -787,6 +792,7 @@ bool ToolBarManager::restoreState(const QByteArray &state, int version)
 {
     Q_UNUSED(version)
     QDataStream stream(state);
+    stream.setVersion(StateStreamVersion);
     return restoreState(stream);
 }
 
