@@ -379,7 +379,7 @@ ToolBarManager::ToolBarManager(QMainWindow *mainWindow)
 
 ToolBarManager::~ToolBarManager()
 {
-    for (const QMetaObject::Connection &watch : qAsConst(d->watches))
+    for (const QMetaObject::Connection &watch : std::as_const(d->watches))
         disconnect(watch);
 }
 
@@ -467,11 +467,11 @@ QAction *ToolBarManager::findAction(const QString &name) const
         }
         return d->actionsByText.value(name);
     }
-    for (QAction *action : qAsConst(d->registeredActions)) {
+    for (QAction *action : std::as_const(d->registeredActions)) {
         if (action->objectName() == name)
             return action;
     }
-    for (QAction *action : qAsConst(d->registeredActions)) {
+    for (QAction *action : std::as_const(d->registeredActions)) {
         if (action->text() == name)
             return action;
     }
@@ -653,7 +653,7 @@ void ToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actio
 
     QList<QAction *> items;
     items.reserve(list.size());
-    for (QAction *action : qAsConst(list)) {
+    for (QAction *action : std::as_const(list)) {
         if (action == nullptr) {
             items.append(toolBar->insertSeparator(nullptr));
             continue;
@@ -898,7 +898,7 @@ bool ToolBarManager::restoreState(QDataStream &stream)
             listed.append(toolBar);
         }
     }
-    for (QToolBar *toolBar : qAsConst(unlisted))
+    for (QToolBar *toolBar : std::as_const(unlisted))
         deleteToolBar(toolBar);
     d->customToolBars = listed;
     return true;
