@@ -15,12 +15,17 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidgetAction>
 #include <QtTest>
+
+#include <memory>
+#include <utility>
 
 using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
 using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
@@ -247,6 +252,12 @@ struct Session
     }
 };
 
+QTreeWidgetItem *treeEntry(const QTreeWidget *tree, const QString &text)
+{
+    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
 } // namespace
 
 class TestToolBarDialog : public QObject
@@ -279,6 +290,8 @@ private slots:
     void showAgainRefills();
     void managerThatCannotCreate();
     void toolBarDeletedBehindTheDialog();
+    void centredOnParent();
+    void mnemonicsDrawnAsInMenus();
 };
 
 void TestToolBarDialog::form()
@@ -327,6 +340,9 @@ void TestToolBarDialog::form()
     QCOMPARE(cell("gridLayout_3", &dialog, d.widget<QGroupBox>("currentToolbarGroupBox")),
              QStringLiteral("2,0,1,4"));
     QCOMPARE(cell("gridLayout_2", &dialog, d.actions()), QStringLiteral("0,1,1,1"));
+    // The toolbar's list shows icons as small as the tree does, whatever sizes they come in.
+    const int small = dialog.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, d.tree());
+    QCOMPARE(d.actions()->iconSize(), QSize(small, small));
 
     // The tool buttons, top to bottom, with their texts, tips and icons.
     auto *column = dialog.findChild<QVBoxLayout *>(QStringLiteral("vboxLayout"));
@@ -1131,6 +1147,87 @@ void TestToolBarDialog::toolBarDeletedBehindTheDialog()
     d.click(QDialogButtonBox::Ok);
     QCOMPARE(managerText(host->manager),
              QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
+}
+
+void TestToolBarDialog::centredOnParent()
+{
+    auto host = makeHost();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        ToolBarDialog dialog(host->window.get());
+        dialog.setToolBarManager(host->manager);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // A window a little larger than the dialog, away from the screen's corner.
+        const QSize size = dialog.frameGeometry().size() + QSize(80, 60);
+        host->window->setGeometry(QRect(screen.topLeft() + QPoint(40, 30), size));
+    }
+    ToolBarDialog dialog(host->window.get());
+    dialog.setToolBarManager(host->manager);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint offset = dialog.frameGeometry().center() - host->window->frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+
+    // A place the host chose stays.
+    ToolBarDialog placed(host->window.get());
+    placed.setToolBarManager(host->manager);
+    placed.move(screen.topLeft() + QPoint(5, 7));
+    placed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&placed));
+    QCOMPARE(placed.pos(), screen.topLeft() + QPoint(5, 7));
+}
+
+void TestToolBarDialog::mnemonicsDrawnAsInMenus()
+{
+    TestUtil::movePointerAway();
+    QMainWindow window;
+    ToolBarManager manager(&window);
+    auto *undo = new QAction(QStringLiteral("&Undo"), &window);
+    undo->setObjectName(QStringLiteral("undo"));
+    auto *both = new QAction(QStringLiteral("A&&B"), &window);
+    both->setObjectName(QStringLiteral("both"));
+    // Each category is named as its action is drawn, for the ink to be compared.
+    manager.addAction(undo, QStringLiteral("Undo"));
+    manager.addAction(both, QStringLiteral("A&B"));
+    QToolBar *bar = window.addToolBar(QStringLiteral("Bar"));
+    bar->setObjectName(QStringLiteral("bar"));
+    bar->addAction(both);
+    bar->addAction(undo);
+    manager.addDefaultToolBar(bar, QStringLiteral("Undo"));
+    window.show();
+    ToolBarDialog dialog(&window);
+    Driver d(&dialog);
+    dialog.setToolBarManager(&manager);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    // The width of the ink an entry's row shows.
+    const auto inkWidth = [](QAbstractItemView *view, const QRect &row) {
+        return TestUtil::darkBounds(TestUtil::render(view->viewport()), row).width();
+    };
+    QTreeWidget *tree = d.tree();
+    const auto treeInk = [&](const QString &text) {
+        return inkWidth(tree, tree->visualItemRect(treeEntry(tree, text)));
+    };
+    const int plainUndo = treeInk(QStringLiteral("Undo"));
+    const int plainBoth = treeInk(QStringLiteral("A&B"));
+    QVERIFY(plainUndo > 0 && plainBoth > 0);
+    // No ampersand drawn: "&Undo" takes the room of "Undo" (an underline may reach a pixel
+    // further), "A&&B" that of "A&B".
+    QVERIFY2(qAbs(treeInk(QStringLiteral("&Undo")) - plainUndo) <= 2,
+             qPrintable(QString::number(treeInk(QStringLiteral("&Undo")) - plainUndo)));
+    QVERIFY(qAbs(treeInk(QStringLiteral("A&&B")) - plainBoth) <= 1);
+    QCOMPARE(treeEntry(tree, QStringLiteral("&Undo"))->text(0), QStringLiteral("&Undo"));
+
+    // The same in the toolbar's list, row by row, with the other row current.
+    QListWidget *list = d.actions();
+    QCOMPARE(list->item(1)->text(), QStringLiteral("&Undo"));
+    d.selectActionRow(0);
+    QVERIFY(qAbs(inkWidth(list, list->visualItemRect(list->item(1))) - plainUndo) <= 2);
+    d.selectActionRow(1);
+    QVERIFY(qAbs(inkWidth(list, list->visualItemRect(list->item(0))) - plainBoth) <= 1);
 }
 
 QTEST_MAIN(TestToolBarDialog)

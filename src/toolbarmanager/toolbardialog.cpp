@@ -1,5 +1,6 @@
 #include <toolbarmanager/toolbardialog.h>
 
+#include "toolbardialogviews.h"
 #include "ui_toolbardialog.h"
 
 #include <toolbarmanager/toolbaritem.h>
@@ -11,6 +12,7 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QToolBar>
 
 #include <utility>
@@ -82,6 +84,17 @@ ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
     connect(ui->toolbarsListWidget, &QListWidget::itemChanged, this,
             &ToolBarDialog::toolBarRenamed);
 
+    // Action texts drawn as menus draw them, and icons in the toolbar's list as small as in the
+    // tree (a list view's own size is larger), so that entries line up whatever sizes the
+    // actions' icons come in.
+    QTreeWidget *tree = ui->actionsTreeWidget;
+    QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    auto *delegate = new MnemonicTextDelegate(this);
+    tree->setItemDelegate(delegate);
+    actionList->setItemDelegate(delegate);
+    const int iconSize = actionList->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    actionList->setIconSize(QSize(iconSize, iconSize));
+
     setButtons();
 }
 
@@ -117,6 +130,14 @@ void ToolBarDialog::showEvent(QShowEvent *event)
     fillNew();
     if (!manager)
         setButtons();
+    // Placed over the middle of its parent, as QDialog's own handler (replaced here) does.
+    if (!testAttribute(Qt::WA_Moved)) {
+        const Qt::WindowStates states = windowState();
+        adjustPosition(parentWidget());
+        setAttribute(Qt::WA_Moved, false); // not a position the host chose
+        if (states != windowState())
+            setWindowState(states);
+    }
 }
 
 void ToolBarDialog::hideEvent(QHideEvent *event)
