@@ -290,6 +290,8 @@ private slots:
     void showAgainRefills();
     void managerThatCannotCreate();
     void toolBarDeletedBehindTheDialog();
+    void applyState_data();
+    void applyState();
     void centredOnParent();
     void mnemonicsDrawnAsInMenus();
 };
@@ -1147,6 +1149,105 @@ void TestToolBarDialog::toolBarDeletedBehindTheDialog()
     d.click(QDialogButtonBox::Ok);
     QCOMPARE(managerText(host->manager),
              QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
+}
+
+void TestToolBarDialog::applyState_data()
+{
+    QTest::addColumn<bool>("custom"); // whether the manager holds the custom toolbar "Mine"
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("states"); // Apply after each step, "on" or "off"
+
+    QTest::newRow("add, then remove it again")
+        << false << QStringList{QStringLiteral("add Cut"), QStringLiteral("left")}
+        << QStringLiteral("on off");
+    QTest::newRow("down, then back up")
+        << false << QStringList{QStringLiteral("down"), QStringLiteral("up")}
+        << QStringLiteral("on off");
+    QTest::newRow("remove, then add it back in its place")
+        << false
+        << QStringList{QStringLiteral("row 1"), QStringLiteral("left"), QStringLiteral("row 0"),
+                       QStringLiteral("add Open")}
+        << QStringLiteral("off on on off");
+    QTest::newRow("add, then Apply")
+        << false << QStringList{QStringLiteral("add Cut"), QStringLiteral("apply")}
+        << QStringLiteral("on off");
+    QTest::newRow("New, then removed again")
+        << false << QStringList{QStringLiteral("new"), QStringLiteral("remove toolbar")}
+        << QStringLiteral("on off");
+    QTest::newRow("rename, then rename back")
+        << true
+        << QStringList{QStringLiteral("toolbar Mine"), QStringLiteral("rename Other"),
+                       QStringLiteral("rename Mine")}
+        << QStringLiteral("off on off");
+    QTest::newRow("remove a custom toolbar, then Apply")
+        << true
+        << QStringList{QStringLiteral("toolbar Mine"), QStringLiteral("remove toolbar"),
+                       QStringLiteral("apply")}
+        << QStringLiteral("off on off");
+    QTest::newRow("Restore Defaults on the defaults")
+        << false << QStringList{QStringLiteral("left"), QStringLiteral("restore")}
+        << QStringLiteral("on off");
+    QTest::newRow("Restore Defaults drops a custom toolbar")
+        << true << QStringList{QStringLiteral("restore")} << QStringLiteral("on");
+    QTest::newRow("a title changed by the host")
+        << false << QStringList{QStringLiteral("retitle")} << QStringLiteral("on");
+}
+
+void TestToolBarDialog::applyState()
+{
+    QFETCH(bool, custom);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, states);
+
+    auto host = makeHost();
+    if (custom)
+        host->manager->setToolBar(host->manager->createToolBar(QStringLiteral("Mine")),
+                                  {host->action(QStringLiteral("Find"))});
+    ToolBarDialog dialog(host->window.get());
+    Driver d(&dialog);
+    dialog.setToolBarManager(host->manager);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QAbstractButton *apply = d.button(QDialogButtonBox::Apply);
+    QVERIFY(!apply->isEnabled()); // just filled
+    d.selectToolBar(QStringLiteral("File"));
+    d.selectActionRow(0);
+
+    QStringList seen;
+    for (const QString &step : steps) {
+        const QString argument = step.section(QLatin1Char(' '), 1);
+        if (step.startsWith(QLatin1String("add "))) {
+            d.add(argument);
+        } else if (step.startsWith(QLatin1String("row "))) {
+            d.selectActionRow(argument.toInt());
+        } else if (step == QLatin1String("left")) {
+            d.click("removeActionbutton");
+        } else if (step == QLatin1String("up")) {
+            d.click("moveActionUpButton");
+        } else if (step == QLatin1String("down")) {
+            d.click("moveActionDownButton");
+        } else if (step == QLatin1String("apply")) {
+            d.click(QDialogButtonBox::Apply);
+        } else if (step == QLatin1String("restore")) {
+            d.click(QDialogButtonBox::RestoreDefaults);
+        } else if (step == QLatin1String("new")) {
+            d.click("addToolbarButton");
+            d.typeName(QStringLiteral("Fresh"));
+        } else if (step == QLatin1String("remove toolbar")) {
+            d.click("removeToolbarButton");
+        } else if (step.startsWith(QLatin1String("toolbar "))) {
+            d.selectToolBar(argument);
+        } else if (step.startsWith(QLatin1String("rename "))) {
+            d.click("renameToolbarButton");
+            d.typeName(argument);
+        } else if (step == QLatin1String("retitle")) {
+            host->file->setWindowTitle(QStringLiteral("Elsewhere"));
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        seen << (apply->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+    }
+    QCOMPARE(seen.join(QLatin1Char(' ')), states);
 }
 
 void TestToolBarDialog::centredOnParent()

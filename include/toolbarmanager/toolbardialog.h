@@ -23,6 +23,7 @@ class toolbarDialog;
 
 namespace KIV::Common::Widgets::ToolbarManager {
 
+class ToolBarDialogPrivate;
 class ToolBarManager;
 struct ToolBarItem;
 
@@ -79,6 +80,7 @@ private:
     void removeToolBar(ToolBarItem *item);
     bool isDefaultToolBar(ToolBarItem *item) const;
     void setButtons();
+    bool differsFromManager() const;
 
     std::unique_ptr<Ui::toolbarDialog> ui;
     ToolBarManager *manager = nullptr;
@@ -100,6 +102,8 @@ private:
     QMap<QAction *, ToolBarItem *> widgetActionOwner;
     QMap<ToolBarItem *, QSet<QAction *>> widgetActionsOfToolBar;
     bool applied = false;
+    // The rest of the dialog's state, kept out of this header.
+    std::unique_ptr<ToolBarDialogPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::ToolbarManager

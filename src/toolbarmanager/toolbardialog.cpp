@@ -38,9 +38,18 @@ void dropWidgetAction(QMap<ToolBarItem *, QSet<QAction *>> &sets, ToolBarItem *i
 
 } // namespace
 
+class ToolBarDialogPrivate
+{
+public:
+    QAbstractButton *applyButton = nullptr;
+    // Titles the host changes while the dialog shows them change what Apply would do.
+    QList<QMetaObject::Connection> titleWatches;
+};
+
 ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , ui(std::make_unique<Ui::toolbarDialog>())
+    , d(std::make_unique<ToolBarDialogPrivate>())
 {
     ui->setupUi(this);
     separatorText = tr("<SEPARATOR>");
@@ -84,6 +93,8 @@ ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
     connect(ui->toolbarsListWidget, &QListWidget::itemChanged, this,
             &ToolBarDialog::toolBarRenamed);
 
+    d->applyButton = ui->buttonBox->button(QDialogButtonBox::Apply);
+
     // Action texts drawn as menus draw them, and icons in the toolbar's list as small as in the
     // tree (a list view's own size is larger), so that entries line up whatever sizes the
     // actions' icons come in.
@@ -104,6 +115,8 @@ ToolBarDialog::~ToolBarDialog()
     ui->actionsTreeWidget->disconnect(this);
     ui->toolbarsListWidget->disconnect(this);
     ui->currentToolbarActionsListWidget->disconnect(this);
+    for (const QMetaObject::Connection &watch : std::as_const(d->titleWatches))
+        disconnect(watch);
     qDeleteAll(allItems);
 }
 
@@ -229,6 +242,8 @@ void ToolBarDialog::fillNew()
             }
         }
         toolBarActions.insert(item, it.value());
+        d->titleWatches.append(
+            connect(toolBar, &QWidget::windowTitleChanged, this, [this]() { setButtons(); }));
         if (first) {
             list->setCurrentItem(entry);
             first = false;
@@ -273,6 +288,10 @@ void ToolBarDialog::clearOld()
 
     currentToolBar = nullptr;
     currentActionItem = nullptr;
+
+    for (const QMetaObject::Connection &watch : std::as_const(d->titleWatches))
+        disconnect(watch);
+    d->titleWatches.clear();
 }
 
 void ToolBarDialog::setButtons()
@@ -285,6 +304,7 @@ void ToolBarDialog::setButtons()
         ui->moveActionDownButton->setEnabled(false);
         ui->removeActionbutton->setEnabled(false);
         ui->addActionButton->setEnabled(false);
+        d->applyButton->setEnabled(false);
         return;
     }
     const QListWidget *actionList = ui->currentToolbarActionsListWidget;
@@ -299,6 +319,31 @@ void ToolBarDialog::setButtons()
     ui->moveActionDownButton->setEnabled(current && row < actionList->count() - 1);
     ui->removeActionbutton->setEnabled(current != nullptr);
     ui->addActionButton->setEnabled(currentActionItem && currentToolBar);
+    d->applyButton->setEnabled(differsFromManager());
+}
+
+bool ToolBarDialog::differsFromManager() const
+{
+    if (!manager)
+        return false;
+    if (!createdItems.isEmpty())
+        return true;
+    // Toolbars the manager no longer holds (deleted behind the dialog) are left alone by Apply,
+    // so they make no difference here either.
+    const QMap<QToolBar *, QList<QAction *>> managed = manager->toolBarsActions();
+    for (const ToolBarItem *item : removedItems) {
+        if (managed.contains(item->toolBar))
+            return true;
+    }
+    for (auto it = toolBarActions.cbegin(); it != toolBarActions.cend(); ++it) {
+        const ToolBarItem *item = it.key();
+        const auto held = managed.constFind(item->toolBar);
+        if (held == managed.cend())
+            continue;
+        if (*held != it.value() || item->toolBarName != item->toolBar->windowTitle())
+            return true;
+    }
+    return false;
 }
 
 void ToolBarDialog::currentActionChanged(QTreeWidgetItem *current)
@@ -437,6 +482,7 @@ void ToolBarDialog::toolBarRenamed(QListWidgetItem *entry)
         return;
     item->toolBarName = name;
     applied = false;
+    setButtons();
 }
 
 void ToolBarDialog::rightClicked()
@@ -602,6 +648,7 @@ void ToolBarDialog::applyClicked()
     }
 
     applied = true;
+    setButtons();
 }
 
 // The button box has closed the dialog already when these run; closing it again would
