@@ -6,6 +6,7 @@
 #include <toolbarmanager/toolbarmanager.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -252,6 +253,33 @@ struct Session
     }
 };
 
+// The tree as treeText() shows it, but only the entries a user sees: hidden entries are left out,
+// and a folded category shows as "Name(folded)".
+QString visibleTreeText(const QTreeWidget *tree)
+{
+    const auto text = [tree](const QTreeWidgetItem *entry) {
+        return entry == tree->currentItem() ? QLatin1Char('[') + entry->text(0) + QLatin1Char(']')
+                                            : entry->text(0);
+    };
+    QStringList parts;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *top = tree->topLevelItem(i);
+        if (top->isHidden())
+            continue;
+        QStringList children;
+        for (int c = 0; c < top->childCount(); ++c)
+            if (!top->child(c)->isHidden())
+                children << text(top->child(c));
+        if (children.isEmpty())
+            parts << text(top);
+        else if (!top->isExpanded())
+            parts << text(top) + QStringLiteral("(folded)");
+        else
+            parts << text(top) + QLatin1Char(':') + children.join(QLatin1Char(','));
+    }
+    return parts.join(QLatin1Char('|'));
+}
+
 QTreeWidgetItem *treeEntry(const QTreeWidget *tree, const QString &text)
 {
     const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
@@ -290,6 +318,11 @@ private slots:
     void showAgainRefills();
     void managerThatCannotCreate();
     void toolBarDeletedBehindTheDialog();
+    void filter_data();
+    void filter();
+    void filterKeys();
+    void keys_data();
+    void keys();
     void applyState_data();
     void applyState();
     void centredOnParent();
@@ -327,7 +360,12 @@ void TestToolBarDialog::form()
              QStringLiteral("0,1,1,1"));
     QCOMPARE(cell("gridLayout_4", &dialog, d.widget<QDialogButtonBox>("buttonBox")),
              QStringLiteral("1,0,1,2"));
-    QCOMPARE(cell("gridLayout", &dialog, d.tree()), QStringLiteral("0,0,1,1"));
+    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
+    QCOMPARE(cell("gridLayout", &dialog, filter), QStringLiteral("0,0,1,1"));
+    QCOMPARE(cell("gridLayout", &dialog, d.tree()), QStringLiteral("1,0,1,1"));
+    QCOMPARE(filter->placeholderText(), QStringLiteral("Filter actions"));
+    QVERIFY(filter->isClearButtonEnabled());
+    QVERIFY(!filter->accessibleName().isEmpty());
     auto *buttonRow = dialog.findChild<QGridLayout *>(QStringLiteral("gridLayout_3"));
     QVERIFY(buttonRow && buttonRow->itemAtPosition(0, 0)->spacerItem());
     QCOMPARE(buttonRow->itemAtPosition(0, 0)->sizeHint(), QSize(71, 20));
@@ -391,6 +429,17 @@ void TestToolBarDialog::form()
         QVERIFY(!button->toolTip().isEmpty());
     }
     QCOMPARE(d.widget<QPushButton>("renameToolbarButton")->text(), QStringLiteral("Rename"));
+    // Every button has a tool tip and a name for screen readers (its text where it has one).
+    for (const char *name :
+         {"addToolbarButton", "removeToolbarButton", "renameToolbarButton", "moveActionUpButton",
+          "removeActionbutton", "addActionButton", "moveActionDownButton"}) {
+        auto *button = d.widget<QAbstractButton>(name);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+        QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), name);
+        QVERIFY2(!button->toolTip().isEmpty(), name);
+    }
+    QCOMPARE(d.widget<QPushButton>("renameToolbarButton")->accessibleName(),
+             QStringLiteral("Rename toolbar"));
 
     auto *box = d.widget<QDialogButtonBox>("buttonBox");
     QCOMPARE(box->orientation(), Qt::Horizontal);
@@ -431,9 +480,19 @@ void TestToolBarDialog::translations()
         QStringLiteral("toolbarDialog"));
     QCOMPARE(d.tree()->headerItem()->text(0), QStringLiteral("1"));
     QCOMPARE(d.tree()->topLevelItem(0)->text(0), own + QStringLiteral("<SEPARATOR>"));
+    QCOMPARE(d.widget<QLineEdit>("actionsFilterLineEdit")->placeholderText(),
+             QStringLiteral("toolbarDialog:Filter actions"));
     d.click("addToolbarButton");
     QCOMPARE(d.toolBars()->currentItem()->text(), own + QStringLiteral("Custom Toolbar"));
     QCoreApplication::removeTranslator(&translator);
+
+    // The library's German translation has the filter.
+    TestUtil::GermanTranslation german;
+    QVERIFY(german.loaded);
+    ToolBarDialog translated(host->window.get());
+    Driver g(&translated);
+    QCOMPARE(g.widget<QLineEdit>("actionsFilterLineEdit")->placeholderText(),
+             QStringLiteral("Aktionen filtern"));
 }
 
 void TestToolBarDialog::withoutManager()
@@ -1151,6 +1210,201 @@ void TestToolBarDialog::toolBarDeletedBehindTheDialog()
              QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
 }
 
+void TestToolBarDialog::filter_data()
+{
+    QTest::addColumn<QString>("select"); // entry made current first
+    QTest::addColumn<QString>("fold");   // category folded first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("visible");
+
+    QTest::newRow("one word, any case, mnemonic left out")
+        << QString() << QString() << QStringLiteral("SAV")
+        << QStringLiteral("[<SEPARATOR>]|File:S&ave");
+    QTest::newRow("every word, in any order")
+        << QString() << QString() << QStringLiteral("special  paste")
+        << QStringLiteral("[<SEPARATOR>]|Edit:Paste &Special");
+    QTest::newRow("a word that matches nothing hides everything")
+        << QString() << QString() << QStringLiteral("paste zoom")
+        << QStringLiteral("[<SEPARATOR>]");
+    QTest::newRow("a doubled ampersand is one")
+        << QString() << QString() << QStringLiteral("d & r")
+        << QStringLiteral("[<SEPARATOR>]|Edit:Find && Replace");
+    QTest::newRow("current entry hidden: the first visible action")
+        << QStringLiteral("Cut") << QString() << QStringLiteral("o")
+        << QStringLiteral("<SEPARATOR>|Edit:[Copy]|File:Open|View:Zoom");
+    QTest::newRow("current entry visible: it stays")
+        << QStringLiteral("Open") << QString() << QStringLiteral("o")
+        << QStringLiteral("<SEPARATOR>|Edit:Copy|File:[Open]|View:Zoom");
+    QTest::newRow("current category hidden")
+        << QStringLiteral("Empty") << QString() << QStringLiteral("zoom")
+        << QStringLiteral("<SEPARATOR>|View:[Zoom]");
+    QTest::newRow("nothing visible: the separator")
+        << QStringLiteral("Cut") << QString() << QStringLiteral("xyz")
+        << QStringLiteral("[<SEPARATOR>]");
+    QTest::newRow("a folded category with a match opens")
+        << QString() << QStringLiteral("File") << QStringLiteral("open")
+        << QStringLiteral("[<SEPARATOR>]|File:Open");
+    QTest::newRow("blanks only: no filter")
+        << QString() << QStringLiteral("File") << QStringLiteral("   ")
+        << QStringLiteral("[<SEPARATOR>]|Edit:Cut,Copy,Paste &Special,Find && Replace|Empty|"
+                          "File(folded)|View:Zoom");
+}
+
+void TestToolBarDialog::filter()
+{
+    QFETCH(QString, select);
+    QFETCH(QString, fold);
+    QFETCH(QString, typed);
+    QFETCH(QString, visible);
+
+    auto host = makeHost();
+    host->action(QStringLiteral("Save"))->setText(QStringLiteral("S&ave"));
+    host->action(QStringLiteral("Paste"))->setText(QStringLiteral("Paste &Special"));
+    host->action(QStringLiteral("Find"))->setText(QStringLiteral("Find && Replace"));
+    host->manager->addCategory(QStringLiteral("Empty"));
+    ToolBarDialog dialog(host->window.get());
+    Driver d(&dialog);
+    dialog.setToolBarManager(host->manager);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    if (!select.isEmpty())
+        d.selectTreeEntry(select);
+    if (!fold.isEmpty()) {
+        d.selectTreeEntry(fold);
+        QTest::keyClick(d.tree(), Qt::Key_Left);
+        QVERIFY(!treeEntry(d.tree(), fold)->isExpanded());
+        if (select.isEmpty())
+            d.selectTreeEntry(QStringLiteral("<SEPARATOR>"));
+    }
+    const QString before = visibleTreeText(d.tree());
+
+    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
+    QTest::keyClicks(filter, typed);
+    QCOMPARE(visibleTreeText(d.tree()), visible);
+    QCOMPARE(filter->text(), typed);
+    // Entries keep the actions' texts, ampersands and all.
+    QCOMPARE(treeEntry(d.tree(), QStringLiteral("S&ave"))->text(0), QStringLiteral("S&ave"));
+
+    // Clearing brings back every entry and every category's folding; the current entry is
+    // one that was visible.
+    const QString current = d.tree()->currentItem()->text(0);
+    filter->selectAll();
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QString after = visibleTreeText(d.tree());
+    QString expected = before;
+    QCOMPARE(after.remove(QLatin1Char('[')).remove(QLatin1Char(']')),
+             expected.remove(QLatin1Char('[')).remove(QLatin1Char(']')));
+    QCOMPARE(d.tree()->currentItem()->text(0), current);
+
+    // The toolbars are not touched by filtering.
+    QCOMPARE(managerText(host->manager),
+             QStringLiteral("Edit=Cut|Copy|Paste &Special|Zoom;File=New|Open|-|S&ave"));
+}
+
+void TestToolBarDialog::filterKeys()
+{
+    Session s;
+    Driver &d = s.driver;
+    s.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));
+    d.selectToolBar(QStringLiteral("File"));
+    d.selectActionRow(0);
+    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
+    QVERIFY(!filter->hasFocus());
+
+    // Ctrl+F (the platform's Find keys) reaches the filter from anywhere in the dialog.
+    QTest::keySequence(d.actions(), QKeySequence(QKeySequence::Find));
+    QVERIFY(filter->hasFocus());
+    QTest::keyClicks(filter, QStringLiteral("pa"));
+    QCOMPARE(visibleTreeText(d.tree()), QStringLiteral("[<SEPARATOR>]|Edit:Paste"));
+
+    // Enter in the filter neither closes the dialog nor adds anything: like Down, it moves to
+    // the first match.
+    QTest::keyClick(filter, Qt::Key_Return);
+    QVERIFY(s.dialog->isVisible());
+    QVERIFY(d.tree()->hasFocus());
+    QCOMPARE(visibleTreeText(d.tree()), QStringLiteral("<SEPARATOR>|Edit:[Paste]"));
+    QTest::keySequence(d.tree(), QKeySequence(QKeySequence::Find));
+    QVERIFY(filter->hasFocus());
+    QCOMPARE(filter->selectedText(), QStringLiteral("pa"));
+    QTest::keyClick(filter, Qt::Key_Down);
+    QVERIFY(d.tree()->hasFocus());
+
+    // Enter in the tree adds the entry found and leaves the dialog open.
+    QTest::keyClick(d.tree(), Qt::Key_Return);
+    QVERIFY(s.dialog->isVisible());
+    QCOMPARE(listText(d.actions()), QStringLiteral("New|[Paste]|Open|<SEPARATOR>|Save"));
+    QCOMPARE(managerText(s.host->manager),
+             QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
+}
+
+void TestToolBarDialog::keys_data()
+{
+    QTest::addColumn<int>("row");       // current entry of the action list
+    QTest::addColumn<QString>("entry"); // current entry of the tree
+    QTest::addColumn<QString>("view");  // the view that gets the key
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected");
+
+    const QString original = QStringLiteral("[New]|Open|<SEPARATOR>|Save");
+    QTest::newRow("Delete removes")
+        << 1 << QString() << QStringLiteral("list") << int(Qt::Key_Delete) << int(Qt::NoModifier)
+        << QStringLiteral("New|[<SEPARATOR>]|Save");
+    QTest::newRow("Ctrl+Up moves up")
+        << 2 << QString() << QStringLiteral("list") << int(Qt::Key_Up) << int(Qt::ControlModifier)
+        << QStringLiteral("New|[<SEPARATOR>]|Open|Save");
+    QTest::newRow("Ctrl+Down moves down")
+        << 0 << QString() << QStringLiteral("list") << int(Qt::Key_Down) << int(Qt::ControlModifier)
+        << QStringLiteral("Open|[New]|<SEPARATOR>|Save");
+    QTest::newRow("Ctrl+Up on the first: nothing")
+        << 0 << QString() << QStringLiteral("list") << int(Qt::Key_Up) << int(Qt::ControlModifier)
+        << original;
+    QTest::newRow("Up alone only moves the current entry")
+        << 1 << QString() << QStringLiteral("list") << int(Qt::Key_Up) << int(Qt::NoModifier)
+        << original;
+    QTest::newRow("Return adds") << 0 << QStringLiteral("Cut") << QStringLiteral("tree")
+                                 << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                 << QStringLiteral("New|[Cut]|Open|<SEPARATOR>|Save");
+    QTest::newRow("keypad Enter adds a separator")
+        << 3 << QStringLiteral("<SEPARATOR>") << QStringLiteral("tree") << int(Qt::Key_Enter)
+        << int(Qt::KeypadModifier) << QStringLiteral("New|Open|<SEPARATOR>|Save|[<SEPARATOR>]");
+    QTest::newRow("Insert adds") << 1 << QStringLiteral("Find") << QStringLiteral("tree")
+                                 << int(Qt::Key_Insert) << int(Qt::NoModifier)
+                                 << QStringLiteral("New|Open|[Find]|<SEPARATOR>|Save");
+    QTest::newRow("Return on a category: nothing")
+        << 0 << QStringLiteral("Edit") << QStringLiteral("tree") << int(Qt::Key_Return)
+        << int(Qt::NoModifier) << original;
+}
+
+void TestToolBarDialog::keys()
+{
+    QFETCH(int, row);
+    QFETCH(QString, entry);
+    QFETCH(QString, view);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+
+    Session s;
+    Driver &d = s.driver;
+    d.selectToolBar(QStringLiteral("File"));
+    d.selectActionRow(row);
+    if (!entry.isEmpty())
+        d.selectTreeEntry(entry);
+    QWidget *target = view == QLatin1String("tree") ? static_cast<QWidget *>(d.tree())
+                                                    : static_cast<QWidget *>(d.actions());
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(s.dialog->isVisible());
+    QCOMPARE(listText(d.actions()), expected);
+    QString applied = expected;
+    applied.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    applied.replace(QStringLiteral("<SEPARATOR>"), QStringLiteral("-"));
+    d.click(QDialogButtonBox::Ok);
+    QCOMPARE(TestUtil::toolBarText(s.host->file), applied);
+}
+
 void TestToolBarDialog::applyState_data()
 {
     QTest::addColumn<bool>("custom"); // whether the manager holds the custom toolbar "Mine"
@@ -1191,6 +1445,8 @@ void TestToolBarDialog::applyState_data()
         << true << QStringList{QStringLiteral("restore")} << QStringLiteral("on");
     QTest::newRow("a title changed by the host")
         << false << QStringList{QStringLiteral("retitle")} << QStringLiteral("on");
+    QTest::newRow("a filter changes nothing")
+        << false << QStringList{QStringLiteral("filter")} << QStringLiteral("off");
 }
 
 void TestToolBarDialog::applyState()
@@ -1242,6 +1498,8 @@ void TestToolBarDialog::applyState()
             d.typeName(argument);
         } else if (step == QLatin1String("retitle")) {
             host->file->setWindowTitle(QStringLiteral("Elsewhere"));
+        } else if (step == QLatin1String("filter")) {
+            QTest::keyClicks(d.widget<QLineEdit>("actionsFilterLineEdit"), QStringLiteral("cu"));
         } else {
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
         }

@@ -732,5 +732,21 @@ Soll die Datei ersetzt werden?</translation>
         <source>Down</source>
         <translation>Nach unten</translation>
     </message>
+    <message>
+        <source>Show only the actions whose names hold every word typed here</source>
+        <translation>Nur die Aktionen zeigen, deren Namen jedes hier eingegebene Wort enthalten</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Aktionen filtern</translation>
+    </message>
+    <message>
+        <source>Rename the selected toolbar</source>
+        <translation>Ausgewählte Symbolleiste umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename toolbar</source>
+        <translation>Symbolleiste umbenennen</translation>
+    </message>
 </context>
 </TS>

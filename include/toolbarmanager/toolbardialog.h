@@ -81,6 +81,8 @@ private:
     bool isDefaultToolBar(ToolBarItem *item) const;
     void setButtons();
     bool differsFromManager() const;
+    void filterActions(const QString &text);
+    void leaveFilter();
 
     std::unique_ptr<Ui::toolbarDialog> ui;
     ToolBarManager *manager = nullptr;

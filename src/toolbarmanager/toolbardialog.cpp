@@ -11,11 +11,13 @@
 #include <QHideEvent>
 #include <QIcon>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
 
 #include <utility>
+#include <vector>
 
 namespace KIV::Common::Widgets::ToolbarManager {
 
@@ -41,6 +43,30 @@ void dropWidgetAction(QMap<ToolBarItem *, QSet<QAction *>> &sets, ToolBarItem *i
 class ToolBarDialogPrivate
 {
 public:
+    // One action entry of the tree as the filter sees it: its text without mnemonics, folded.
+    struct FilterEntry
+    {
+        QTreeWidgetItem *entry;
+        QString text;
+        bool shown;
+    };
+    // A category entry and the range of its actions among the filter entries.
+    struct FilterCategory
+    {
+        QTreeWidgetItem *entry;
+        size_t first;
+        size_t end;
+        bool shown;
+        bool expandedBefore;
+    };
+
+    // Built when a filter is first typed after a filling; dropped with the entries.
+    std::vector<FilterEntry> entries;
+    std::vector<FilterCategory> categories;
+    bool indexed = false;
+    // True while a filter is in force; the expansion before it is kept in `categories`.
+    bool filtering = false;
+
     QAbstractButton *applyButton = nullptr;
     // Titles the host changes while the dialog shows them change what Apply would do.
     QList<QMetaObject::Connection> titleWatches;
@@ -95,16 +121,36 @@ ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
 
     d->applyButton = ui->buttonBox->button(QDialogButtonBox::Apply);
 
+    QLineEdit *filter = ui->actionsFilterLineEdit;
+    connect(filter, &QLineEdit::textChanged, this, &ToolBarDialog::filterActions);
+    auto *filterKeys = new FilterKeys(filter);
+    filter->installEventFilter(filterKeys);
+    connect(filterKeys, &FilterKeys::leaveDownwards, this, &ToolBarDialog::leaveFilter);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, filter, [filter]() {
+        filter->setFocus(Qt::ShortcutFocusReason);
+        filter->selectAll();
+    });
+
     // Action texts drawn as menus draw them, and icons in the toolbar's list as small as in the
     // tree (a list view's own size is larger), so that entries line up whatever sizes the
     // actions' icons come in.
-    QTreeWidget *tree = ui->actionsTreeWidget;
-    QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    ActionsTreeWidget *tree = ui->actionsTreeWidget;
+    ToolBarActionsList *actionList = ui->currentToolbarActionsListWidget;
     auto *delegate = new MnemonicTextDelegate(this);
     tree->setItemDelegate(delegate);
     actionList->setItemDelegate(delegate);
     const int iconSize = actionList->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
     actionList->setIconSize(QSize(iconSize, iconSize));
+
+    connect(tree, &ActionsTreeWidget::addRequested, this, &ToolBarDialog::rightClicked);
+    connect(actionList, &ToolBarActionsList::removeRequested, this, &ToolBarDialog::leftClicked);
+    connect(actionList, &ToolBarActionsList::moveRequested, this, [this](int step) {
+        if (step < 0)
+            upClicked();
+        else
+            downClicked();
+    });
 
     setButtons();
 }
@@ -115,6 +161,7 @@ ToolBarDialog::~ToolBarDialog()
     ui->actionsTreeWidget->disconnect(this);
     ui->toolbarsListWidget->disconnect(this);
     ui->currentToolbarActionsListWidget->disconnect(this);
+    ui->actionsFilterLineEdit->disconnect(this);
     for (const QMetaObject::Connection &watch : std::as_const(d->titleWatches))
         disconnect(watch);
     qDeleteAll(allItems);
@@ -255,6 +302,8 @@ void ToolBarDialog::fillNew()
     }
     list->sortItems(Qt::AscendingOrder);
     setButtons();
+    // A filter typed before the filling applies to the new entries too.
+    filterActions(ui->actionsFilterLineEdit->text());
 }
 
 void ToolBarDialog::clearOld()
@@ -289,6 +338,10 @@ void ToolBarDialog::clearOld()
     currentToolBar = nullptr;
     currentActionItem = nullptr;
 
+    d->entries.clear();
+    d->categories.clear();
+    d->indexed = false;
+    d->filtering = false;
     for (const QMetaObject::Connection &watch : std::as_const(d->titleWatches))
         disconnect(watch);
     d->titleWatches.clear();
@@ -704,6 +757,110 @@ void ToolBarDialog::defaultClicked()
     for (ToolBarItem *item : items)
         removeToolBar(item);
     applied = false;
+}
+
+void ToolBarDialog::filterActions(const QString &text)
+{
+    QTreeWidget *tree = ui->actionsTreeWidget;
+    const QStringList words =
+        text.toCaseFolded().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) {
+        if (!d->filtering)
+            return;
+        for (ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
+            if (!entry.shown) {
+                entry.entry->setHidden(false);
+                entry.shown = true;
+            }
+        }
+        for (ToolBarDialogPrivate::FilterCategory &category : d->categories) {
+            if (!category.shown) {
+                category.entry->setHidden(false);
+                category.shown = true;
+            }
+            category.entry->setExpanded(category.expandedBefore);
+        }
+        d->filtering = false;
+        if (QTreeWidgetItem *current = tree->currentItem())
+            tree->scrollToItem(current);
+        return;
+    }
+    if (!manager)
+        return;
+
+    if (!d->filtering) {
+        if (!d->indexed) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *top = tree->topLevelItem(i);
+                if (treeItemToAction.contains(top))
+                    continue; // the separator entry, which always stays
+                const size_t first = d->entries.size();
+                for (int c = 0; c < top->childCount(); ++c) {
+                    QTreeWidgetItem *child = top->child(c);
+                    d->entries.push_back(
+                        {child, withoutMnemonics(child->text(0)).toCaseFolded(), true});
+                }
+                d->categories.push_back({top, first, d->entries.size(), true, true});
+            }
+            d->indexed = true;
+        }
+        for (ToolBarDialogPrivate::FilterCategory &category : d->categories)
+            category.expandedBefore = category.entry->isExpanded();
+        d->filtering = true;
+    }
+
+    for (ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
+        bool match = true;
+        for (const QString &word : words) {
+            if (!entry.text.contains(word)) {
+                match = false;
+                break;
+            }
+        }
+        if (match != entry.shown) {
+            entry.entry->setHidden(!match);
+            entry.shown = match;
+        }
+    }
+    for (ToolBarDialogPrivate::FilterCategory &category : d->categories) {
+        bool any = false;
+        for (size_t i = category.first; i < category.end && !any; ++i)
+            any = d->entries[i].shown;
+        if (any != category.shown) {
+            category.entry->setHidden(!any);
+            category.shown = any;
+        }
+        // What matches is shown, also in a category the user had folded.
+        if (any && !category.entry->isExpanded())
+            category.entry->setExpanded(true);
+    }
+
+    QTreeWidgetItem *current = tree->currentItem();
+    if (!current || current->isHidden() || (current->parent() && current->parent()->isHidden())) {
+        QTreeWidgetItem *first = actionToTreeItem.value(nullptr, nullptr);
+        for (const ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
+            if (entry.shown) {
+                first = entry.entry;
+                break;
+            }
+        }
+        tree->setCurrentItem(first);
+    }
+}
+
+void ToolBarDialog::leaveFilter()
+{
+    QTreeWidget *tree = ui->actionsTreeWidget;
+    // Leaving a filter that found something lands on what it found, not on the separator.
+    if (d->filtering && !treeItemToAction.value(tree->currentItem(), nullptr)) {
+        for (const ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
+            if (entry.shown) {
+                tree->setCurrentItem(entry.entry);
+                break;
+            }
+        }
+    }
+    tree->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace KIV::Common::Widgets::ToolbarManager

@@ -2,10 +2,20 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 
 namespace KIV::Common::Widgets::ToolbarManager {
+
+namespace {
+
+bool isPlainKey(const QKeyEvent *event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+} // namespace
 
 QString withoutMnemonics(const QString &text)
 {
@@ -84,6 +94,62 @@ void MnemonicTextDelegate::paint(QPainter *painter, const QStyleOptionViewItem &
                           metrics.elidedText(plain, item.textElideMode, area.width()));
     }
     painter->restore();
+}
+
+void ActionsTreeWidget::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Insert:
+        if (isPlainKey(event)) {
+            // Taken here, or the dialog would close on its default button.
+            event->accept();
+            Q_EMIT addRequested();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTreeWidget::keyPressEvent(event);
+}
+
+void ToolBarActionsList::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == Qt::Key_Delete && modifiers == Qt::NoModifier) {
+        event->accept();
+        Q_EMIT removeRequested();
+        return;
+    }
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) &&
+        modifiers == Qt::ControlModifier) {
+        event->accept();
+        Q_EMIT moveRequested(event->key() == Qt::Key_Up ? -1 : 1);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}
+
+bool FilterKeys::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    switch (key->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (isPlainKey(key)) {
+            Q_EMIT leaveDownwards();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace KIV::Common::Widgets::ToolbarManager

@@ -1,9 +1,12 @@
 #pragma once
 
-// The delegate that draws the action texts of the "Customize Toolbars" dialog as menus do.
-// Internal to the library.
+// The views of the "Customize Toolbars" dialog: the actions tree and the current toolbar's
+// action list with their keys, the keys of the filter field, and the delegate that draws action
+// texts as menus do. Internal to the library.
 
+#include <QListWidget>
 #include <QStyledItemDelegate>
+#include <QTreeWidget>
 
 namespace KIV::Common::Widgets::ToolbarManager {
 
@@ -22,6 +25,49 @@ public:
 
 protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override;
+};
+
+// The actions tree. Enter and Insert ask for the current entry to be added.
+class ActionsTreeWidget : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    using QTreeWidget::QTreeWidget;
+
+Q_SIGNALS:
+    void addRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// The current toolbar's action list. Delete and Ctrl+Up/Ctrl+Down ask for the current entry to
+// be removed or moved.
+class ToolBarActionsList : public QListWidget
+{
+    Q_OBJECT
+public:
+    using QListWidget::QListWidget;
+
+Q_SIGNALS:
+    void removeRequested();
+    void moveRequested(int step);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+// Keys of the filter field: Down and Enter move into the actions tree (Enter must not close the
+// dialog).
+class FilterKeys : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+Q_SIGNALS:
+    void leaveDownwards();
 };
 
 } // namespace KIV::Common::Widgets::ToolbarManager
