@@ -9,11 +9,16 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
@@ -280,10 +285,59 @@ QString visibleTreeText(const QTreeWidget *tree)
     return parts.join(QLatin1Char('|'));
 }
 
+// The model index of a tree entry (QTreeWidget keeps its own lookup protected).
+QModelIndex treeIndex(const QTreeWidget *tree, QTreeWidgetItem *entry)
+{
+    QTreeWidgetItem *parent = entry->parent();
+    if (!parent)
+        return tree->model()->index(tree->indexOfTopLevelItem(entry), 0);
+    return tree->model()->index(parent->indexOfChild(entry), 0, treeIndex(tree, parent));
+}
+
 QTreeWidgetItem *treeEntry(const QTreeWidget *tree, const QString &text)
 {
     const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
     return found.isEmpty() ? nullptr : found.first();
+}
+
+// What a drag of one entry out of `view` carries: the data the view itself makes for it.
+std::unique_ptr<QMimeData> dragData(const QAbstractItemView *view, const QModelIndex &index)
+{
+    return std::unique_ptr<QMimeData>(view->model()->mimeData({index}));
+}
+
+// Drags `data` over `point` of `target`'s viewport and drops it there, with the events Qt sends
+// a drop target; true when the target took the drop.
+bool dragAndDrop(QAbstractItemView *target, const QPoint &point, const QMimeData *data,
+                 Qt::DropActions actions)
+{
+    QWidget *viewport = target->viewport();
+    QDragEnterEvent enter(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(point, actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    if (!move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QApplication::sendEvent(viewport, &leave);
+        return false;
+    }
+    QDropEvent drop(QPointF(point), actions, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
+    return drop.isAccepted();
+}
+
+// A point of the action list: "upper:<row>" and "lower:<row>" in the upper or lower half of an
+// entry, "below" under the last entry.
+QPoint listPoint(const QListWidget *list, const QString &where)
+{
+    const int x = list->viewport()->width() / 2;
+    if (where == QLatin1String("below")) {
+        const QRect last = list->visualItemRect(list->item(list->count() - 1));
+        return QPoint(x, last.bottom() + 4);
+    }
+    const QRect rect = list->visualItemRect(list->item(where.section(QLatin1Char(':'), 1).toInt()));
+    return where.startsWith(QLatin1String("upper")) ? QPoint(x, rect.top() + rect.height() / 4)
+                                                    : QPoint(x, rect.bottom() - rect.height() / 4);
 }
 
 } // namespace
@@ -323,6 +377,9 @@ private slots:
     void filterKeys();
     void keys_data();
     void keys();
+    void drops_data();
+    void drops();
+    void dropIndicator();
     void applyState_data();
     void applyState();
     void centredOnParent();
@@ -1405,6 +1462,196 @@ void TestToolBarDialog::keys()
     QCOMPARE(TestUtil::toolBarText(s.host->file), applied);
 }
 
+void TestToolBarDialog::drops_data()
+{
+    QTest::addColumn<QString>("source"); // "tree:<entry>", "list:<row>", "other dialog", "text"
+    QTest::addColumn<QString>("target"); // "list:<point>" (see listPoint) or "tree"
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("expected"); // the File toolbar's list afterwards
+    QTest::addColumn<QString>("applied");  // the manager after Apply
+
+    const QString unchanged = QStringLiteral("[New]|Open|<SEPARATOR>|Save");
+    const QString edit = QStringLiteral("Edit=Cut|Copy|Paste|Zoom;");
+    const QString original = edit + QStringLiteral("File=New|Open|-|Save");
+
+    QTest::newRow("tree to the top") << QStringLiteral("tree:Cut") << QStringLiteral("list:upper:0")
+                                     << true << QStringLiteral("[Cut]|New|Open|<SEPARATOR>|Save")
+                                     << edit + QStringLiteral("File=Cut|New|Open|-|Save");
+    QTest::newRow("tree to the lower half of an entry")
+        << QStringLiteral("tree:Cut") << QStringLiteral("list:lower:1") << true
+        << QStringLiteral("New|Open|[Cut]|<SEPARATOR>|Save")
+        << edit + QStringLiteral("File=New|Open|Cut|-|Save");
+    QTest::newRow("tree to the upper half of an entry")
+        << QStringLiteral("tree:Find") << QStringLiteral("list:upper:2") << true
+        << QStringLiteral("New|Open|[Find]|<SEPARATOR>|Save")
+        << edit + QStringLiteral("File=New|Open|Find|-|Save");
+    QTest::newRow("tree to the lower half of the last")
+        << QStringLiteral("tree:Paste") << QStringLiteral("list:lower:3") << true
+        << QStringLiteral("New|Open|<SEPARATOR>|Save|[Paste]")
+        << edit + QStringLiteral("File=New|Open|-|Save|Paste");
+    QTest::newRow("tree to below the last")
+        << QStringLiteral("tree:Copy") << QStringLiteral("list:below") << true
+        << QStringLiteral("New|Open|<SEPARATOR>|Save|[Copy]")
+        << edit + QStringLiteral("File=New|Open|-|Save|Copy");
+    QTest::newRow("separator") << QStringLiteral("tree:<SEPARATOR>")
+                               << QStringLiteral("list:upper:1") << true
+                               << QStringLiteral("New|[<SEPARATOR>]|Open|<SEPARATOR>|Save")
+                               << edit + QStringLiteral("File=New|-|Open|-|Save");
+    QTest::newRow("widget action from another toolbar")
+        << QStringLiteral("tree:Zoom") << QStringLiteral("list:lower:0") << true
+        << QStringLiteral("New|[Zoom]|Open|<SEPARATOR>|Save")
+        << QStringLiteral("Edit=Cut|Copy|Paste;File=New|Zoom|Open|-|Save");
+    QTest::newRow("action of the toolbar moves")
+        << QStringLiteral("tree:Save") << QStringLiteral("list:upper:0") << true
+        << QStringLiteral("[Save]|New|Open|<SEPARATOR>")
+        << edit + QStringLiteral("File=Save|New|Open|-");
+    QTest::newRow("action of the toolbar onto its own place")
+        << QStringLiteral("tree:Open") << QStringLiteral("list:lower:0") << true << unchanged
+        << original;
+    QTest::newRow("within the list, down")
+        << QStringLiteral("list:0") << QStringLiteral("list:lower:2") << true
+        << QStringLiteral("Open|<SEPARATOR>|[New]|Save")
+        << edit + QStringLiteral("File=Open|-|New|Save");
+    QTest::newRow("within the list, up")
+        << QStringLiteral("list:3") << QStringLiteral("list:upper:1") << true
+        << QStringLiteral("New|[Save]|Open|<SEPARATOR>")
+        << edit + QStringLiteral("File=New|Save|Open|-");
+    QTest::newRow("within the list, to the end")
+        << QStringLiteral("list:1") << QStringLiteral("list:below") << true
+        << QStringLiteral("New|<SEPARATOR>|Save|[Open]")
+        << edit + QStringLiteral("File=New|-|Save|Open");
+    QTest::newRow("within the list, onto itself")
+        << QStringLiteral("list:1") << QStringLiteral("list:lower:1") << true << unchanged
+        << original;
+    QTest::newRow("list to tree") << QStringLiteral("list:1") << QStringLiteral("tree") << true
+                                  << QStringLiteral("New|[<SEPARATOR>]|Save")
+                                  << edit + QStringLiteral("File=New|-|Save");
+    QTest::newRow("tree onto the tree: refused")
+        << QStringLiteral("tree:Cut") << QStringLiteral("tree") << false << unchanged << original;
+    QTest::newRow("another dialog's entry: refused")
+        << QStringLiteral("other dialog") << QStringLiteral("list:upper:0") << false << unchanged
+        << original;
+    QTest::newRow("another dialog's entry onto the tree: refused")
+        << QStringLiteral("other list") << QStringLiteral("tree") << false << unchanged << original;
+    QTest::newRow("text from elsewhere: refused")
+        << QStringLiteral("text") << QStringLiteral("list:upper:0") << false << unchanged
+        << original;
+    QTest::newRow("this dialog's format naming no entry: refused")
+        << QStringLiteral("forged") << QStringLiteral("list:upper:0") << false << unchanged
+        << original;
+}
+
+void TestToolBarDialog::drops()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(bool, taken);
+    QFETCH(QString, expected);
+    QFETCH(QString, applied);
+
+    Session s;
+    Driver &d = s.driver;
+    s.dialog->resize(700, 560); // room below the last entry
+    d.selectToolBar(QStringLiteral("File"));
+    d.selectActionRow(0);
+
+    // A second dialog on the same manager: its entries look alike but are not this dialog's.
+    ToolBarDialog other(s.host->window.get());
+    other.setToolBarManager(s.host->manager);
+    other.show();
+    Driver o(&other);
+    o.selectToolBar(QStringLiteral("File"));
+
+    std::unique_ptr<QMimeData> data;
+    Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    if (source.startsWith(QLatin1String("tree:"))) {
+        QTreeWidgetItem *entry = treeEntry(d.tree(), source.mid(5));
+        QVERIFY(entry);
+        data = dragData(d.tree(), treeIndex(d.tree(), entry));
+    } else if (source.startsWith(QLatin1String("list:"))) {
+        data = dragData(d.actions(), d.actions()->model()->index(source.mid(5).toInt(), 0));
+    } else if (source == QLatin1String("other dialog")) {
+        data = dragData(o.tree(), treeIndex(o.tree(), treeEntry(o.tree(), QStringLiteral("Cut"))));
+    } else if (source == QLatin1String("other list")) {
+        data = dragData(o.actions(), o.actions()->model()->index(1, 0));
+    } else if (source == QLatin1String("text")) {
+        data = std::make_unique<QMimeData>();
+        data->setText(QStringLiteral("Cut"));
+    } else if (source == QLatin1String("forged")) {
+        // The format and the sender of a real drag, but an entry that does not exist.
+        const std::unique_ptr<QMimeData> real =
+            dragData(d.actions(), d.actions()->model()->index(0, 0));
+        QByteArray bytes = real->data(real->formats().first());
+        QVERIFY(bytes.size() > 16);
+        bytes[bytes.size() - 5] = char(bytes[bytes.size() - 5] ^ 0x5a); // the entry's address
+        data = std::make_unique<QMimeData>();
+        data->setData(real->formats().first(), bytes);
+    }
+    QVERIFY(data);
+
+    QAbstractItemView *view = d.tree();
+    QPoint point = d.tree()->viewport()->rect().center();
+    if (target.startsWith(QLatin1String("list:"))) {
+        view = d.actions();
+        point = listPoint(d.actions(), target.mid(5));
+    }
+    QCOMPARE(dragAndDrop(view, point, data.get(), actions), taken);
+    QCOMPARE(listText(d.actions()), expected);
+    QCOMPARE(o.actions()->count(), 4); // the other dialog's copy is its own
+
+    d.click(QDialogButtonBox::Ok);
+    QCOMPARE(managerText(s.host->manager), applied);
+}
+
+void TestToolBarDialog::dropIndicator()
+{
+    TestUtil::movePointerAway();
+    Session s;
+    Driver &d = s.driver;
+    d.selectToolBar(QStringLiteral("File"));
+    d.selectActionRow(0);
+    QListWidget *list = d.actions();
+    const std::unique_ptr<QMimeData> data =
+        dragData(d.tree(), treeIndex(d.tree(), treeEntry(d.tree(), QStringLiteral("Cut"))));
+    const QImage before = TestUtil::render(list->viewport());
+
+    // The rows of the viewport that a drag held at `point` changes.
+    const auto changedRows = [&](const QPoint &point) {
+        QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &enter);
+        QDragMoveEvent move(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &move);
+        const QImage during = TestUtil::render(list->viewport());
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < during.height(); ++y) {
+            for (int x = 0; x < during.width(); ++x) {
+                if (during.pixel(x, y) != before.pixel(x, y)) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return std::make_pair(top, bottom);
+    };
+
+    // On the lower half of row 1: a line between rows 1 and 2, where the drop lands.
+    const int between = list->visualItemRect(list->item(2)).top();
+    auto rows = changedRows(listPoint(list, QStringLiteral("lower:1")));
+    QVERIFY2(rows.first >= between - 2 && rows.second <= between + 2,
+             qPrintable(
+                 QStringLiteral("%1..%2 around %3").arg(rows.first).arg(rows.second).arg(between)));
+    // On the upper half of row 0: above the first entry.
+    rows = changedRows(listPoint(list, QStringLiteral("upper:0")));
+    QVERIFY(rows.first >= 0 && rows.second <= 2);
+
+    // Leaving takes the line away again.
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(list->viewport(), &leave);
+    QCOMPARE(TestUtil::render(list->viewport()), before);
+}
+
 void TestToolBarDialog::applyState_data()
 {
     QTest::addColumn<bool>("custom"); // whether the manager holds the custom toolbar "Mine"
@@ -1422,6 +1669,9 @@ void TestToolBarDialog::applyState_data()
         << QStringList{QStringLiteral("row 1"), QStringLiteral("left"), QStringLiteral("row 0"),
                        QStringLiteral("add Open")}
         << QStringLiteral("off on on off");
+    QTest::newRow("drop, then drag it off again")
+        << false << QStringList{QStringLiteral("drop Cut"), QStringLiteral("drag off 0")}
+        << QStringLiteral("on off");
     QTest::newRow("add, then Apply")
         << false << QStringList{QStringLiteral("add Cut"), QStringLiteral("apply")}
         << QStringLiteral("on off");
@@ -1482,6 +1732,17 @@ void TestToolBarDialog::applyState()
             d.click("moveActionUpButton");
         } else if (step == QLatin1String("down")) {
             d.click("moveActionDownButton");
+        } else if (step.startsWith(QLatin1String("drop "))) {
+            const std::unique_ptr<QMimeData> data =
+                dragData(d.tree(), treeIndex(d.tree(), treeEntry(d.tree(), argument)));
+            QVERIFY(dragAndDrop(d.actions(), listPoint(d.actions(), QStringLiteral("upper:0")),
+                                data.get(), Qt::CopyAction));
+        } else if (step.startsWith(QLatin1String("drag off "))) {
+            const std::unique_ptr<QMimeData> data =
+                dragData(d.actions(),
+                         d.actions()->model()->index(step.section(QLatin1Char(' '), 2).toInt(), 0));
+            QVERIFY(dragAndDrop(d.tree(), d.tree()->viewport()->rect().center(), data.get(),
+                                Qt::MoveAction));
         } else if (step == QLatin1String("apply")) {
             d.click(QDialogButtonBox::Apply);
         } else if (step == QLatin1String("restore")) {

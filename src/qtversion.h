@@ -3,7 +3,10 @@
 // The few places where Qt 5.15 and Qt 6 differ in what the library relies on, each behind one
 // named helper, so that the rest of the code reads the same on both.
 
+#include <QDropEvent>
 #include <QFont>
+#include <QList>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTextCharFormat>
@@ -36,5 +39,24 @@ inline void setFormatFontFamily(QTextCharFormat &format, const QString &family)
     format.setFontFamilies(QStringList(family));
 #endif
 }
+
+/// Where a drag or drop event points, in the coordinates of the widget that receives it.
+inline QPoint dropPosition(const QDropEvent *event)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return event->pos();
+#else
+    return event->position().toPoint();
+#endif
+}
+
+/// The parameter of the item widgets' mimeData() overrides: Qt 5 passes the items by value.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+template <typename Item>
+using WidgetItems = QList<Item *>;
+#else
+template <typename Item>
+using WidgetItems = const QList<Item *> &;
+#endif
 
 } // namespace KIV::Common::Widgets::QtVersion

@@ -25,6 +25,7 @@ namespace KIV::Common::Widgets::ToolbarManager {
 
 class ToolBarDialogPrivate;
 class ToolBarManager;
+struct DraggedEntry;
 struct ToolBarItem;
 
 /// The "Customize Toolbars" dialog. It edits a copy of a ToolBarManager's toolbars (which
@@ -83,6 +84,15 @@ private:
     bool differsFromManager() const;
     void filterActions(const QString &text);
     void leaveFilter();
+    // Edits shared by the buttons, the keys and drag and drop.
+    QListWidgetItem *newActionEntry(QAction *action);
+    void placeEntry(QListWidgetItem *entry, QAction *action, int row);
+    void removeEntry(QListWidgetItem *entry);
+    bool moveEntry(int row, int target);
+    // Drops of the dialog's own entries.
+    bool acceptsDrop(const DraggedEntry &entry) const;
+    void dropOnActionList(const DraggedEntry &entry, int row);
+    void dropOnActionsTree(const DraggedEntry &entry);
 
     std::unique_ptr<Ui::toolbarDialog> ui;
     ToolBarManager *manager = nullptr;

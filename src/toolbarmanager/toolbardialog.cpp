@@ -38,6 +38,21 @@ void dropWidgetAction(QMap<ToolBarItem *, QSet<QAction *>> &sets, ToolBarItem *i
         sets.erase(it);
 }
 
+// Moves the entry of `actionList` at `row` to `target`, and the action at its place in
+// `working` (the edited list of the toolbar shown) with it. False when it cannot move.
+bool moveListEntry(QListWidget *actionList, QList<QAction *> *working, int row, int target)
+{
+    if (row < 0 || row >= actionList->count() || target < 0 || target >= actionList->count() ||
+        target == row)
+        return false;
+    QListWidgetItem *entry = actionList->takeItem(row);
+    actionList->insertItem(target, entry);
+    if (working && row < working->size() && target < working->size())
+        working->move(row, target);
+    actionList->setCurrentItem(entry);
+    return true;
+}
+
 } // namespace
 
 class ToolBarDialogPrivate
@@ -152,6 +167,18 @@ ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
             downClicked();
     });
 
+    tree->dialog = this;
+    tree->isDraggable = [this](const QTreeWidgetItem *entry) {
+        return treeItemToAction.contains(const_cast<QTreeWidgetItem *>(entry));
+    };
+    tree->accepts = [this](const DraggedEntry &entry) { return acceptsDrop(entry); };
+    tree->dropped = [this](const DraggedEntry &entry) { dropOnActionsTree(entry); };
+    actionList->dialog = this;
+    actionList->accepts = [this](const DraggedEntry &entry) { return acceptsDrop(entry); };
+    actionList->dropped = [this](const DraggedEntry &entry, int row) {
+        dropOnActionList(entry, row);
+    };
+
     setButtons();
 }
 
@@ -164,6 +191,10 @@ ToolBarDialog::~ToolBarDialog()
     ui->actionsFilterLineEdit->disconnect(this);
     for (const QMetaObject::Connection &watch : std::as_const(d->titleWatches))
         disconnect(watch);
+    // Nor may a drag reach the dialog's tables.
+    ui->actionsTreeWidget->dialog = nullptr;
+    ui->actionsTreeWidget->isDraggable = nullptr;
+    ui->currentToolbarActionsListWidget->dialog = nullptr;
     qDeleteAll(allItems);
 }
 
@@ -557,31 +588,44 @@ void ToolBarDialog::rightClicked()
         actionList->takeItem(row);
         if (row >= 0 && row < working.size())
             working.removeAt(row);
-    } else if (action) {
-        entry = new QListWidgetItem(action->icon(), action->text());
-        entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
-        actionItemToAction.insert(entry, action);
-        actionToActionItem.insert(action, entry);
-        const auto owner = widgetActionOwner.find(action);
-        if (owner != widgetActionOwner.end()) {
-            entry->setForeground(QBrush(Qt::blue));
-            if (ToolBarItem *previous = owner.value()) {
-                const auto other = toolBarActions.find(previous);
-                if (other != toolBarActions.end())
-                    other->removeAll(action);
-                dropWidgetAction(widgetActionsOfToolBar, previous, action);
-            }
-            owner.value() = currentToolBar;
-            widgetActionsOfToolBar[currentToolBar].insert(action);
-        }
     } else {
-        entry = new QListWidgetItem(separatorText);
-        actionItemToAction.insert(entry, nullptr);
+        entry = newActionEntry(action);
     }
+    placeEntry(entry, action, anchor ? actionList->row(anchor) + 1 : actionList->count());
+}
 
-    const int position = anchor ? actionList->row(anchor) + 1 : actionList->count();
-    actionList->insertItem(position, entry);
-    working.insert(position, action);
+QListWidgetItem *ToolBarDialog::newActionEntry(QAction *action)
+{
+    if (!action) {
+        auto *entry = new QListWidgetItem(separatorText);
+        actionItemToAction.insert(entry, nullptr);
+        return entry;
+    }
+    auto *entry = new QListWidgetItem(action->icon(), action->text());
+    entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
+    actionItemToAction.insert(entry, action);
+    actionToActionItem.insert(action, entry);
+    const auto owner = widgetActionOwner.find(action);
+    if (owner != widgetActionOwner.end()) {
+        // A widget action stands on one toolbar: it leaves the one that held it.
+        entry->setForeground(QBrush(Qt::blue));
+        if (ToolBarItem *previous = owner.value()) {
+            const auto other = toolBarActions.find(previous);
+            if (other != toolBarActions.end())
+                other->removeAll(action);
+            dropWidgetAction(widgetActionsOfToolBar, previous, action);
+        }
+        owner.value() = currentToolBar;
+        widgetActionsOfToolBar[currentToolBar].insert(action);
+    }
+    return entry;
+}
+
+void ToolBarDialog::placeEntry(QListWidgetItem *entry, QAction *action, int row)
+{
+    QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    actionList->insertItem(row, entry);
+    toolBarActions[currentToolBar].insert(row, action);
     actionList->setCurrentItem(entry);
     setButtons();
     applied = false;
@@ -589,14 +633,19 @@ void ToolBarDialog::rightClicked()
 
 void ToolBarDialog::leftClicked()
 {
+    if (QListWidgetItem *entry = ui->currentToolbarActionsListWidget->currentItem())
+        removeEntry(entry);
+}
+
+void ToolBarDialog::removeEntry(QListWidgetItem *entry)
+{
     QListWidget *actionList = ui->currentToolbarActionsListWidget;
-    QListWidgetItem *entry = actionList->currentItem();
-    if (!entry)
-        return;
     int row = actionList->row(entry);
+    if (row < 0)
+        return;
     if (currentToolBar) {
         const auto working = toolBarActions.find(currentToolBar);
-        if (working != toolBarActions.end() && row >= 0 && row < working->size())
+        if (working != toolBarActions.end() && row < working->size())
             working->removeAt(row);
     }
     QAction *action = actionItemToAction.value(entry, nullptr);
@@ -619,47 +668,29 @@ void ToolBarDialog::leftClicked()
     applied = false;
 }
 
-namespace {
-
-// Moves the current entry of `actionList` by `step` rows, and the action at its place in
-// `working` (the edited list of the toolbar shown) with it. False when it cannot move.
-bool moveCurrentEntry(QListWidget *actionList, QList<QAction *> *working, int step)
+bool ToolBarDialog::moveEntry(int row, int target)
 {
-    QListWidgetItem *entry = actionList->currentItem();
-    if (!entry)
+    const auto working = toolBarActions.find(currentToolBar);
+    if (!moveListEntry(ui->currentToolbarActionsListWidget,
+                       working != toolBarActions.end() ? &*working : nullptr, row, target))
         return false;
-    const int row = actionList->row(entry);
-    const int target = row + step;
-    if (target < 0 || target >= actionList->count())
-        return false;
-    actionList->takeItem(row);
-    actionList->insertItem(target, entry);
-    if (working && row < working->size() && target < working->size())
-        working->move(row, target);
-    actionList->setCurrentItem(entry);
+    setButtons();
+    applied = false;
     return true;
 }
 
-} // namespace
-
 void ToolBarDialog::upClicked()
 {
-    const auto working = toolBarActions.find(currentToolBar);
-    if (!moveCurrentEntry(ui->currentToolbarActionsListWidget,
-                          working != toolBarActions.end() ? &*working : nullptr, -1))
-        return;
-    setButtons();
-    applied = false;
+    const QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    if (QListWidgetItem *entry = actionList->currentItem())
+        moveEntry(actionList->row(entry), actionList->row(entry) - 1);
 }
 
 void ToolBarDialog::downClicked()
 {
-    const auto working = toolBarActions.find(currentToolBar);
-    if (!moveCurrentEntry(ui->currentToolbarActionsListWidget,
-                          working != toolBarActions.end() ? &*working : nullptr, 1))
-        return;
-    setButtons();
-    applied = false;
+    const QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    if (QListWidgetItem *entry = actionList->currentItem())
+        moveEntry(actionList->row(entry), actionList->row(entry) + 1);
 }
 
 void ToolBarDialog::applyClicked()
@@ -757,6 +788,56 @@ void ToolBarDialog::defaultClicked()
     for (ToolBarItem *item : items)
         removeToolBar(item);
     applied = false;
+}
+
+bool ToolBarDialog::acceptsDrop(const DraggedEntry &entry) const
+{
+    if (!manager || !currentToolBar)
+        return false;
+    // The entry is only compared, so that a stale or forged one cannot be followed.
+    if (entry.list == DraggedEntry::List::Actions)
+        return treeItemToAction.contains(reinterpret_cast<QTreeWidgetItem *>(entry.entry));
+    const QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    return entry.row >= 0 && entry.row < actionList->count() &&
+           quintptr(actionList->item(entry.row)) == entry.entry;
+}
+
+void ToolBarDialog::dropOnActionList(const DraggedEntry &entry, int row)
+{
+    if (!acceptsDrop(entry))
+        return;
+    QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    row = qBound(0, row, actionList->count());
+    // `row` counts the entries as they are now: one that leaves from above it takes it up one.
+    if (entry.list == DraggedEntry::List::ToolBar) {
+        moveEntry(entry.row, row > entry.row ? row - 1 : row);
+        return;
+    }
+    QAction *action =
+        treeItemToAction.value(reinterpret_cast<QTreeWidgetItem *>(entry.entry), nullptr);
+    QList<QAction *> &working = toolBarActions[currentToolBar];
+    QListWidgetItem *listEntry = nullptr;
+    if (action && working.contains(action)) {
+        // Already on this toolbar: its entry moves to the drop position.
+        listEntry = actionToActionItem.value(action, nullptr);
+        const int from = listEntry ? actionList->row(listEntry) : -1;
+        if (from < 0 || from == row || from + 1 == row)
+            return;
+        actionList->takeItem(from);
+        if (from < working.size())
+            working.removeAt(from);
+        if (from < row)
+            --row;
+    } else {
+        listEntry = newActionEntry(action);
+    }
+    placeEntry(listEntry, action, row);
+}
+
+void ToolBarDialog::dropOnActionsTree(const DraggedEntry &entry)
+{
+    if (entry.list == DraggedEntry::List::ToolBar && acceptsDrop(entry))
+        removeEntry(ui->currentToolbarActionsListWidget->item(entry.row));
 }
 
 void ToolBarDialog::filterActions(const QString &text)
