@@ -9,20 +9,26 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -30,6 +36,7 @@
 #include <QWidgetAction>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -340,6 +347,82 @@ QPoint listPoint(const QListWidget *list, const QString &where)
                                                     : QPoint(x, rect.bottom() - rect.height() / 4);
 }
 
+// Answers the modal dialogs that open one after the other, in order, and records what each
+// showed: a message box as its text, a file dialog as "file dialog <name filters>". A modal of
+// another kind than its answer expects is recorded and closed.
+using ModalAnswer = std::function<void(QWidget *)>;
+void answerModals(QList<ModalAnswer> answers, QStringList *seen)
+{
+    if (answers.isEmpty())
+        return;
+    const ModalAnswer answer = answers.takeFirst();
+    TestUtil::whenModalShown([answer, answers, seen](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            *seen << box->text();
+        else if (auto *files = qobject_cast<QFileDialog *>(modal))
+            *seen << QStringLiteral("file dialog ") + files->nameFilters().join(QLatin1Char(';'));
+        else
+            *seen << QStringLiteral("unexpected ") +
+                         QLatin1String(modal->metaObject()->className());
+        answerModals(answers, seen);
+        answer(modal);
+    });
+}
+
+// A user types `path` into the file dialog and confirms; the dialog checks the name as it does
+// for a user (and asks before replacing a file), unless `unchecked`, as for a file that goes
+// away between choosing and reading.
+ModalAnswer chooseFile(const QString &path, bool unchecked = false, QString *folder = nullptr)
+{
+    return [path, unchecked, folder](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        if (folder)
+            *folder = dialog->directory().absolutePath();
+        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            edit->setText(path);
+        if (unchecked)
+            dialog->QDialog::accept();
+        else
+            static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept()
+    };
+}
+
+// A user presses `button` of the message box.
+ModalAnswer press(QMessageBox::StandardButton button)
+{
+    return [button](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box || !box->button(button)) {
+            modal->close();
+            return;
+        }
+        box->button(button)->click();
+    };
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The text of the system error a file read or write of `path` meets, as QFile reports it.
+QString openError(const QString &path, QIODevice::OpenMode mode)
+{
+    QFile file(path);
+    return file.open(mode) ? QString() : file.errorString();
+}
+
 } // namespace
 
 class TestToolBarDialog : public QObject
@@ -382,6 +465,13 @@ private slots:
     void dropIndicator();
     void applyState_data();
     void applyState();
+    void exportAndImport();
+    void exportAsksToApply_data();
+    void exportAsksToApply();
+    void importRefused_data();
+    void importRefused();
+    void exportFails_data();
+    void exportFails();
     void centredOnParent();
     void mnemonicsDrawnAsInMenus();
 };
@@ -487,9 +577,9 @@ void TestToolBarDialog::form()
     }
     QCOMPARE(d.widget<QPushButton>("renameToolbarButton")->text(), QStringLiteral("Rename"));
     // Every button has a tool tip and a name for screen readers (its text where it has one).
-    for (const char *name :
-         {"addToolbarButton", "removeToolbarButton", "renameToolbarButton", "moveActionUpButton",
-          "removeActionbutton", "addActionButton", "moveActionDownButton"}) {
+    for (const char *name : {"addToolbarButton", "removeToolbarButton", "renameToolbarButton",
+                             "moveActionUpButton", "removeActionbutton", "addActionButton",
+                             "moveActionDownButton", "exportButton", "importButton"}) {
         auto *button = d.widget<QAbstractButton>(name);
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(), name);
@@ -503,6 +593,12 @@ void TestToolBarDialog::form()
     QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                          QDialogButtonBox::Apply |
                                          QDialogButtonBox::RestoreDefaults);
+    // Export and import act within the dialog, beside the standard buttons.
+    QCOMPARE(d.widget<QPushButton>("exportButton")->text(), QStringLiteral("&Export..."));
+    QCOMPARE(d.widget<QPushButton>("importButton")->text(), QStringLiteral("&Import..."));
+    for (const char *name : {"exportButton", "importButton"})
+        QCOMPARE(box->buttonRole(d.widget<QPushButton>(name)), QDialogButtonBox::ActionRole);
+    QCOMPARE(box->buttons().size(), 6);
 }
 
 // Marks every text it is asked for with its context.
@@ -539,17 +635,21 @@ void TestToolBarDialog::translations()
     QCOMPARE(d.tree()->topLevelItem(0)->text(0), own + QStringLiteral("<SEPARATOR>"));
     QCOMPARE(d.widget<QLineEdit>("actionsFilterLineEdit")->placeholderText(),
              QStringLiteral("toolbarDialog:Filter actions"));
+    QCOMPARE(d.widget<QPushButton>("exportButton")->text(), own + QStringLiteral("&Export..."));
+    QCOMPARE(d.widget<QPushButton>("importButton")->text(), own + QStringLiteral("&Import..."));
     d.click("addToolbarButton");
     QCOMPARE(d.toolBars()->currentItem()->text(), own + QStringLiteral("Custom Toolbar"));
     QCoreApplication::removeTranslator(&translator);
 
-    // The library's German translation has the filter.
+    // The library's German translation has the filter and the export and import buttons.
     TestUtil::GermanTranslation german;
     QVERIFY(german.loaded);
     ToolBarDialog translated(host->window.get());
     Driver g(&translated);
     QCOMPARE(g.widget<QLineEdit>("actionsFilterLineEdit")->placeholderText(),
              QStringLiteral("Aktionen filtern"));
+    QCOMPARE(g.widget<QPushButton>("exportButton")->text(), QStringLiteral("&Exportieren..."));
+    QCOMPARE(g.widget<QPushButton>("importButton")->text(), QStringLiteral("&Importieren..."));
 }
 
 void TestToolBarDialog::withoutManager()
@@ -1767,6 +1867,244 @@ void TestToolBarDialog::applyState()
         seen << (apply->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
     }
     QCOMPARE(seen.join(QLatin1Char(' ')), states);
+}
+
+void TestToolBarDialog::exportAndImport()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Session s;
+    Driver &d = s.driver;
+    const QByteArray original = s.host->manager->saveState();
+
+    // Export with nothing to apply: straight to the file dialog; the suffix comes from its
+    // filter.
+    QStringList seen;
+    answerModals({chooseFile(folder.filePath(QStringLiteral("mine")))}, &seen);
+    d.click("exportButton");
+    QCOMPARE(seen, QStringList{QStringLiteral("file dialog Toolbar layouts (*.toolbars)")});
+    const QString file = folder.filePath(QStringLiteral("mine.toolbars"));
+    QCOMPARE(fileBytes(file), original);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             QStringList{QStringLiteral("mine.toolbars")});
+
+    // Another layout, applied.
+    d.selectToolBar(QStringLiteral("File"));
+    d.selectActionRow(0);
+    d.add(QStringLiteral("Cut"));
+    d.click(QDialogButtonBox::Apply);
+    const QString changed = managerText(s.host->manager);
+    QCOMPARE(changed, QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Cut|Open|-|Save"));
+
+    // Declining the question changes nothing. The file dialog opens where the last file went.
+    seen.clear();
+    QString opened;
+    answerModals({chooseFile(file, false, &opened), press(QMessageBox::No)}, &seen);
+    d.click("importButton");
+    QCOMPARE(opened, QFileInfo(folder.path()).absoluteFilePath());
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen.at(1).contains(QDir::toNativeSeparators(file)), qPrintable(seen.at(1)));
+    QCOMPARE(managerText(s.host->manager), changed);
+
+    // Import: every toolbar as exported, the dialog showing it, nothing left to apply.
+    seen.clear();
+    answerModals({chooseFile(file), press(QMessageBox::Yes)}, &seen);
+    d.click("importButton");
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(s.host->manager->saveState(), original);
+    QCOMPARE(managerText(s.host->manager),
+             QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
+    d.selectToolBar(QStringLiteral("File"));
+    QCOMPARE(listText(d.actions()), QStringLiteral("[New]|Open|<SEPARATOR>|Save"));
+    QVERIFY(!d.button(QDialogButtonBox::Apply)->isEnabled());
+    QVERIFY(s.dialog->isVisible());
+
+    // A custom toolbar travels with its layout, into a dialog on another window.
+    d.click("addToolbarButton");
+    d.typeName(QStringLiteral("Travels"));
+    d.add(QStringLiteral("Find"));
+    d.click(QDialogButtonBox::Apply);
+    const QString carried = managerText(s.host->manager);
+    QVERIFY(carried.contains(QLatin1String("Travels=Find")));
+    // Qt's file dialog asks before the file is replaced.
+    seen.clear();
+    answerModals({chooseFile(file), press(QMessageBox::Yes)}, &seen);
+    d.click("exportButton");
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(fileBytes(file), s.host->manager->saveState());
+
+    Session other;
+    seen.clear();
+    answerModals({chooseFile(file), press(QMessageBox::Yes)}, &seen);
+    other.driver.click("importButton");
+    QCOMPARE(managerText(other.host->manager), carried);
+    other.driver.selectToolBar(QStringLiteral("Travels"));
+    QCOMPARE(listText(other.driver.actions()), QStringLiteral("[Find]"));
+}
+
+void TestToolBarDialog::exportAsksToApply_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("manager"); // the manager afterwards
+    QTest::addColumn<bool>("pending");    // whether edits are left to apply
+
+    const QString edited = QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Cut|Open|-|Save");
+    const QString original = QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save");
+    QTest::newRow("Yes applies, then exports") << int(QMessageBox::Yes) << true << edited << false;
+    QTest::newRow("No exports what was applied")
+        << int(QMessageBox::No) << true << original << true;
+    QTest::newRow("Cancel does nothing") << int(QMessageBox::Cancel) << false << original << true;
+}
+
+void TestToolBarDialog::exportAsksToApply()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, written);
+    QFETCH(QString, manager);
+    QFETCH(bool, pending);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Session s;
+    Driver &d = s.driver;
+    d.selectToolBar(QStringLiteral("File"));
+    d.selectActionRow(0);
+    d.add(QStringLiteral("Cut"));
+
+    const QString file = folder.filePath(QStringLiteral("layout.toolbars"));
+    QStringList seen;
+    QList<ModalAnswer> answers{press(QMessageBox::StandardButton(answer))};
+    if (written)
+        answers << chooseFile(file);
+    answerModals(answers, &seen);
+    d.click("exportButton");
+    QCOMPARE(seen.size(), written ? 2 : 1);
+    QVERIFY2(seen.first().contains(QLatin1String("not applied")), qPrintable(seen.first()));
+    QCOMPARE(managerText(s.host->manager), manager);
+    if (written)
+        QCOMPARE(fileBytes(file), s.host->manager->saveState());
+    else
+        QVERIFY(QDir(folder.path()).isEmpty());
+    QCOMPARE(d.button(QDialogButtonBox::Apply)->isEnabled(), pending);
+    QCOMPARE(listText(d.actions()), QStringLiteral("New|[Cut]|Open|<SEPARATOR>|Save"));
+}
+
+void TestToolBarDialog::importRefused_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("cut off") << QStringLiteral("cut off");
+    QTest::newRow("not a layout") << QStringLiteral("text");
+    QTest::newRow("empty") << QStringLiteral("empty");
+    QTest::newRow("defaults, then a wrong marker") << QStringLiteral("second marker");
+    QTest::newRow("no such file") << QStringLiteral("missing");
+}
+
+void TestToolBarDialog::importRefused()
+{
+    QFETCH(QString, damage);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Session s;
+    Driver &d = s.driver;
+    // A state whose default part names other contents for File, and a custom toolbar.
+    s.host->manager->setToolBar(s.host->file, {s.host->action(QStringLiteral("Find"))});
+    s.host->manager->setToolBar(s.host->manager->createToolBar(QStringLiteral("Mine")),
+                                {s.host->action(QStringLiteral("Cut"))});
+    QByteArray state = s.host->manager->saveState();
+    s.host->manager->resetAllToolBars();
+    s.dialog->hide();
+    s.dialog->show();
+    const QByteArray before = s.host->manager->saveState();
+    const QString shown = managerText(s.host->manager);
+
+    const QString file = folder.filePath(QStringLiteral("damaged.toolbars"));
+    if (damage == QLatin1String("cut off"))
+        state.chop(3);
+    else if (damage == QLatin1String("text"))
+        state = "[toolbars]\nFile=New,Open\n";
+    else if (damage == QLatin1String("empty"))
+        state.clear();
+    else if (damage == QLatin1String("second marker"))
+        state[state.indexOf(char(0xFD))] = char(0xFC);
+    if (damage != QLatin1String("missing"))
+        QVERIFY(writeFile(file, state));
+
+    QStringList seen;
+    QList<ModalAnswer> answers{chooseFile(file, damage == QLatin1String("missing"))};
+    if (damage != QLatin1String("missing"))
+        answers << press(QMessageBox::Yes); // the question before the import
+    answers << press(QMessageBox::Ok);
+    answerModals(answers, &seen);
+    d.click("importButton");
+    QCOMPARE(seen.size(), answers.size());
+    const QString message = seen.last();
+    QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
+    if (damage == QLatin1String("missing"))
+        QVERIFY2(message.contains(openError(file, QIODevice::ReadOnly)), qPrintable(message));
+    else
+        QVERIFY2(message.contains(QLatin1String("damaged")), qPrintable(message));
+
+    // Nothing changed, also where a refused array had been read in part.
+    QCOMPARE(managerText(s.host->manager), shown);
+    QCOMPARE(s.host->manager->saveState(), before);
+    QCOMPARE(d.toolBars()->count(), 2);
+    QVERIFY(s.dialog->isVisible());
+}
+
+void TestToolBarDialog::exportFails_data()
+{
+    QTest::addColumn<QString>("place");
+    QTest::newRow("a file where the folder should be") << QStringLiteral("file in the way");
+    QTest::newRow("a folder that cannot be written") << QStringLiteral("read-only folder");
+}
+
+void TestToolBarDialog::exportFails()
+{
+    QFETCH(QString, place);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QString target;
+    if (place == QLatin1String("file in the way")) {
+        QVERIFY(writeFile(folder.filePath(QStringLiteral("notAFolder")), "keep"));
+        target = folder.filePath(QStringLiteral("notAFolder/layout.toolbars"));
+    } else {
+        const QString locked = folder.filePath(QStringLiteral("locked"));
+        QVERIFY(QDir().mkpath(locked));
+        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        target = locked + QStringLiteral("/layout.toolbars");
+        if (openError(target, QIODevice::WriteOnly).isEmpty()) {
+            QFile::remove(target);
+            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner);
+            QSKIP("this user writes into read-only folders");
+        }
+    }
+    const QString error = openError(target, QIODevice::WriteOnly);
+    QVERIFY(!error.isEmpty());
+
+    Session s;
+    QStringList seen;
+    answerModals({chooseFile(target), press(QMessageBox::Ok)}, &seen);
+    s.driver.click("exportButton");
+    QCOMPARE(seen.size(), 2);
+    QVERIFY2(seen.last().contains(QDir::toNativeSeparators(target)), qPrintable(seen.last()));
+    QVERIFY2(seen.last().contains(error), qPrintable(seen.last()));
+    // Nothing written anywhere: no file, no leftover of a half-written one.
+    QVERIFY(!QFileInfo::exists(target));
+    if (place == QLatin1String("file in the way")) {
+        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("notAFolder"))), QByteArray("keep"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("notAFolder")});
+    } else {
+        QVERIFY(QDir(folder.filePath(QStringLiteral("locked"))).isEmpty());
+        QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                  QFileDevice::ExeOwner);
+    }
+    QVERIFY(s.dialog->isVisible());
 }
 
 void TestToolBarDialog::centredOnParent()

@@ -36,7 +36,12 @@ struct ToolBarItem;
 ///     dialog.setToolBarManager(manager);
 ///     dialog.exec();
 ///
-/// Showing the dialog fills it from the manager as it is at that moment.
+/// Showing the dialog fills it from the manager as it is at that moment and centres it on its
+/// parent's window. The user filters the actions by the words of their names (Ctrl+F), drags
+/// actions and separators onto the current toolbar, within it and off it again, or works it from
+/// the keyboard (Enter or Insert adds, Delete removes, Ctrl+Up and Ctrl+Down move). Apply is
+/// enabled while the edits differ from what the manager holds. Export... saves the applied layout
+/// to a "*.toolbars" file and Import... replaces every toolbar with the layout of such a file.
 class KIVCOMMONWIDGETS_EXPORT ToolBarDialog : public QDialog
 {
     Q_OBJECT
@@ -93,6 +98,8 @@ private:
     bool acceptsDrop(const DraggedEntry &entry) const;
     void dropOnActionList(const DraggedEntry &entry, int row);
     void dropOnActionsTree(const DraggedEntry &entry);
+    void exportLayout();
+    void importLayout();
 
     std::unique_ptr<Ui::toolbarDialog> ui;
     ToolBarManager *manager = nullptr;

@@ -8,11 +8,18 @@
 
 #include <QAction>
 #include <QBrush>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 
@@ -53,6 +60,10 @@ bool moveListEntry(QListWidget *actionList, QList<QAction *> *working, int row, 
     return true;
 }
 
+// The largest file Import reads: a layout of many thousands of actions takes a few hundred
+// kilobytes.
+constexpr qint64 MaxLayoutFileSize = 16 * 1024 * 1024;
+
 } // namespace
 
 class ToolBarDialogPrivate
@@ -83,6 +94,17 @@ public:
     bool filtering = false;
 
     QAbstractButton *applyButton = nullptr;
+    QPushButton *exportButton = nullptr;
+    QPushButton *importButton = nullptr;
+    // Where the last layout file was exported or imported; empty before the first.
+    QString folder;
+
+    QString startFolder() const
+    {
+        return folder.isEmpty()
+                   ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                   : folder;
+    }
     // Titles the host changes while the dialog shows them change what Apply would do.
     QList<QMetaObject::Connection> titleWatches;
 };
@@ -135,6 +157,16 @@ ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
             &ToolBarDialog::toolBarRenamed);
 
     d->applyButton = ui->buttonBox->button(QDialogButtonBox::Apply);
+    d->exportButton = ui->buttonBox->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
+    d->exportButton->setObjectName(QStringLiteral("exportButton"));
+    d->exportButton->setToolTip(tr("Save the toolbar layout last applied to a file"));
+    d->exportButton->setAccessibleName(tr("Export toolbar layout"));
+    d->importButton = ui->buttonBox->addButton(tr("&Import..."), QDialogButtonBox::ActionRole);
+    d->importButton->setObjectName(QStringLiteral("importButton"));
+    d->importButton->setToolTip(tr("Replace every toolbar with a layout saved in a file"));
+    d->importButton->setAccessibleName(tr("Import toolbar layout"));
+    connect(d->exportButton, &QPushButton::clicked, this, &ToolBarDialog::exportLayout);
+    connect(d->importButton, &QPushButton::clicked, this, &ToolBarDialog::importLayout);
 
     QLineEdit *filter = ui->actionsFilterLineEdit;
     connect(filter, &QLineEdit::textChanged, this, &ToolBarDialog::filterActions);
@@ -389,6 +421,8 @@ void ToolBarDialog::setButtons()
         ui->removeActionbutton->setEnabled(false);
         ui->addActionButton->setEnabled(false);
         d->applyButton->setEnabled(false);
+        d->exportButton->setEnabled(false);
+        d->importButton->setEnabled(false);
         return;
     }
     const QListWidget *actionList = ui->currentToolbarActionsListWidget;
@@ -404,6 +438,8 @@ void ToolBarDialog::setButtons()
     ui->removeActionbutton->setEnabled(current != nullptr);
     ui->addActionButton->setEnabled(currentActionItem && currentToolBar);
     d->applyButton->setEnabled(differsFromManager());
+    d->exportButton->setEnabled(true);
+    d->importButton->setEnabled(true);
 }
 
 bool ToolBarDialog::differsFromManager() const
@@ -942,6 +978,99 @@ void ToolBarDialog::leaveFilter()
         }
     }
     tree->setFocus(Qt::OtherFocusReason);
+}
+
+void ToolBarDialog::exportLayout()
+{
+    if (!manager)
+        return;
+    const QString title = tr("Export Toolbar Layout");
+    if (differsFromManager()) {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, title,
+            tr("Some changes to the toolbars are not applied yet. Apply them before exporting? "
+               "Otherwise the layout applied last is exported."),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+            return;
+        if (answer == QMessageBox::Yes)
+            applyClicked();
+    }
+
+    QFileDialog fileDialog(this, title, d->startFolder(), tr("Toolbar layouts (*.toolbars)"));
+    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog.setFileMode(QFileDialog::AnyFile);
+    fileDialog.setDefaultSuffix(QStringLiteral("toolbars"));
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return;
+    const QString name = fileDialog.selectedFiles().constFirst();
+    d->folder = QFileInfo(name).absolutePath();
+
+    // Written beside the file and renamed over it at the end, so that a failure leaves the old
+    // file (or none) rather than a part of the new one.
+    const QByteArray state = manager->saveState();
+    QSaveFile file(name);
+    if (file.open(QIODevice::WriteOnly) && file.write(state) == state.size() && file.commit())
+        return;
+    QMessageBox::warning(this, title,
+                         tr("The toolbar layout could not be written to %1:\n%2")
+                             .arg(QDir::toNativeSeparators(name), file.errorString()));
+}
+
+void ToolBarDialog::importLayout()
+{
+    if (!manager)
+        return;
+    const QString title = tr("Import Toolbar Layout");
+    QFileDialog fileDialog(this, title, d->startFolder(), tr("Toolbar layouts (*.toolbars)"));
+    fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(QFileDialog::ExistingFile);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return;
+    const QString name = fileDialog.selectedFiles().constFirst();
+    d->folder = QFileInfo(name).absolutePath();
+    const QString shownName = QDir::toNativeSeparators(name);
+
+    QFile file(name);
+    QByteArray state;
+    if (file.open(QIODevice::ReadOnly))
+        state = file.read(MaxLayoutFileSize + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        QMessageBox::warning(this, title,
+                             tr("The toolbar layout could not be read from %1:\n%2")
+                                 .arg(shownName, file.errorString()));
+        return;
+    }
+    file.close();
+    const QString refused =
+        tr("%1 is not a toolbar layout, or it is damaged. The toolbars are left as they are.")
+            .arg(shownName);
+    if (state.size() > MaxLayoutFileSize) {
+        QMessageBox::warning(this, title, refused);
+        return;
+    }
+    if (QMessageBox::question(this, title,
+                              tr("Importing %1 replaces every toolbar at once with the layout it "
+                                 "holds, and changes not applied yet are lost. Import it?")
+                                  .arg(shownName),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+
+    // An array refused at its second part has refilled the default toolbars already.
+    const QMap<QToolBar *, QList<QAction *>> before = manager->toolBarsActions();
+    if (!manager->restoreState(state, 0)) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (manager->isDefaultToolBar(it.key()))
+                manager->setToolBar(it.key(), it.value());
+        }
+        QMessageBox::warning(this, title, refused);
+        return;
+    }
+    // The dialog now shows the imported layout, which the manager holds: as after Apply.
+    clearOld();
+    fillNew();
+    applied = true;
 }
 
 } // namespace KIV::Common::Widgets::ToolbarManager
