@@ -33,7 +33,9 @@ struct Size
     int toolBars;
 };
 
-constexpr Size Sizes[] = {{50, 10}, {500, 32}, {5000, 100}};
+// 50 actions on each of 10 toolbars, at the smallest size 5 on each: the middle size and the
+// largest one share the toolbar size, so that their ratios compare the fixed costs.
+constexpr Size Sizes[] = {{50, 10}, {500, 10}, {5000, 100}};
 
 // Runs what Qt has queued, the button deletions of removed actions included, so that every
 // iteration pays for its own clean-up. The allocator keeps small freed blocks aside and merges
