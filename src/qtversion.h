@@ -3,9 +3,11 @@
 // The few places where Qt 5.15 and Qt 6 differ in what the library relies on, each behind one
 // named helper, so that the rest of the code reads the same on both.
 
+#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QTextCharFormat>
 #include <QtGlobal>
 
@@ -34,6 +36,18 @@ inline void setFormatFontFamily(QTextCharFormat &format, const QString &family)
     format.setFontFamily(family);
 #else
     format.setFontFamilies(QStringList(family));
+#endif
+}
+
+/// The colour a Qt colour name gives ("#rgb", "#rrggbb", "#aarrggbb", an SVG name such as
+/// "teal"), or an invalid colour. Qt 5 reads names only through setNamedColor(), which warns about
+/// every name it does not know; Qt 6.6 deprecates that for fromString().
+inline QColor colorFromName(QStringView name)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0)
+    return QColor::fromString(name);
+#else
+    return QColor::isValidColor(name) ? QColor(name) : QColor();
 #endif
 }
 
