@@ -1,6 +1,7 @@
 // ColorButton and FontColorButton: the swatch, the colour dialog, colorChanged() and the label
 // that FontColorButton recolours.
 
+#include "colortestutil.h"
 #include "testutil.h"
 
 #include <controls/colorbutton.h>
@@ -79,7 +80,8 @@ void TestColorButton::newButton()
     QCOMPARE(button.minimumSize(), QSize(24, 24));
     QCOMPARE(button.maximumSize(), QSize(24, 24));
     QCOMPARE(button.icon().availableSizes(), QList<QSize>{QSize(16, 16)});
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 16, 16), Qt::black));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(button), Qt::black, ColorTestUtil::frameOf(&button)));
     QVERIFY(button.text().isEmpty());
 }
 
@@ -92,7 +94,8 @@ void TestColorButton::setColorEmitsEveryTime()
     button.setColor(Qt::darkMagenta);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(button.getColor(), QColor(Qt::darkMagenta));
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 16, 16), Qt::darkMagenta));
+    QVERIFY(ColorTestUtil::isSwatch(swatchImage(button), Qt::darkMagenta,
+                                    ColorTestUtil::frameOf(&button)));
 }
 
 void TestColorButton::dialog_data()
@@ -120,7 +123,8 @@ void TestColorButton::dialog()
     const QColor expected = answer.isValid() ? answer : QColor(Qt::yellow);
     QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);
     QCOMPARE(button->getColor(), expected);
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 16, 16), expected));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
 }
 
 void TestColorButton::overrideSeesEveryColor()
@@ -178,7 +182,8 @@ void TestColorButton::fontColorButtonColorsItsLabel()
 
     button->setColor(Qt::blue);
 
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 16, 16), Qt::blue));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), Qt::blue, ColorTestUtil::frameOf(button)));
     if (withLabel) {
         QCOMPARE(events,
                  (QStringList{QStringLiteral("button #0000ff"), QStringLiteral("label #0000ff")}));

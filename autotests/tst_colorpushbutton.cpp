@@ -1,5 +1,6 @@
 // ColorPushButton: the palette menu opened by pressing, the swatch icon and colorChanged().
 
+#include "colortestutil.h"
 #include "testutil.h"
 
 #include <controls/colorpushbutton.h>
@@ -59,7 +60,8 @@ void TestColorPushButton::newButton()
     QCOMPARE(button.getColor(), QColor(Qt::black));
     QCOMPARE(button.iconSize(), QSize(20, 20));
     QVERIFY(button.autoFillBackground());
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 20, 20), Qt::black));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(button), Qt::black, ColorTestUtil::frameOf(&button)));
 
     QMenu *menu = button.menu();
     QVERIFY(menu);
@@ -100,7 +102,8 @@ void TestColorPushButton::pickingFromTheMenu()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(button->getColor(), expected);
     QCOMPARE(button->iconSize(), QSize(20, 20));
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 20, 20), expected));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
     QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
 }
 
@@ -115,10 +118,13 @@ void TestColorPushButton::setColorEmitsEveryTime()
     QCOMPARE(button.getColor(), QColor(Qt::red));
     QCOMPARE(button.iconSize(), QSize(20, 20));
 
-    // A colour with alpha shows through to a transparent swatch, not to stale pixels.
+    // A transparent colour shows the checkerboard behind it, never stale or transparent pixels.
     button.setColor(QColor(0, 0, 255, 0));
     QCOMPARE(spy.count(), 3);
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 20, 20), QColor(0, 0, 0, 0)));
+    const QImage shown = swatchImage(button);
+    QVERIFY(ColorTestUtil::hasFrame(shown, ColorTestUtil::frameOf(&button)));
+    QCOMPARE(ColorTestUtil::insideColors(shown),
+             (QSet<QRgb>{qRgb(255, 255, 255), qRgb(204, 204, 204)}));
 }
 
 void TestColorPushButton::customColor_data()
@@ -155,7 +161,8 @@ void TestColorPushButton::customColor()
     const QColor expected = answer.isValid() ? answer : QColor(Qt::darkRed);
     QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);
     QCOMPARE(button->getColor(), expected);
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 20, 20), expected));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
 }
 
 void TestColorPushButton::menuSlotWithoutAction()

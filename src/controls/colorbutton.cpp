@@ -6,6 +6,12 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+constexpr int SwatchSize = 16;
+
+} // namespace
+
 ColorButton::ColorButton(QWidget *parent)
     : QPushButton(parent)
 {
@@ -30,14 +36,15 @@ QColor ColorButton::getColor() const
 void ColorButton::selectColor()
 {
     const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
-    if (picked.isValid())
-        colorChanged(picked);
+    if (!picked.isValid())
+        return;
+    colorChanged(picked);
 }
 
 void ColorButton::colorChanged(QColor color)
 {
     this->color = color;
-    setIcon(filledSwatch(color, 16));
+    setIcon(swatchIcon(color, SwatchSize, this));
     Q_EMIT colorChanged();
 }
 

@@ -4,6 +4,12 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+constexpr int SwatchSize = 14;
+
+} // namespace
+
 ColorComboBox::ColorComboBox(QWidget *parent)
     : QComboBox(parent)
 {
@@ -31,7 +37,7 @@ void ColorComboBox::setColor(QColor color)
 void ColorComboBox::populateList()
 {
     for (const PaletteEntry &entry : standardPalette(staticMetaObject.className()))
-        addItem(filledSwatch(entry.color, 14), entry.name, entry.color);
+        addItem(swatchIcon(entry.color, SwatchSize, this), entry.name, entry.color);
 }
 
 } // namespace KIV::Common::Widgets::Controls

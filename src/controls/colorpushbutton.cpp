@@ -73,12 +73,12 @@ QMenu *ColorPushButton::createColorMenu(const char *member, QColor initial)
 QIcon ColorPushButton::createColorButtonIcon(QColor color)
 {
     setIconSize(QSize(SwatchSize, SwatchSize));
-    return paintedSwatch(color, SwatchSize);
+    return swatchIcon(color, SwatchSize, this);
 }
 
 QIcon ColorPushButton::createColorIcon(QColor color)
 {
-    return paintedSwatch(color, SwatchSize);
+    return swatchIcon(color, SwatchSize, this);
 }
 
 } // namespace KIV::Common::Widgets::Controls

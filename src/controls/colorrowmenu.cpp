@@ -6,6 +6,12 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+constexpr int SwatchSize = 14;
+
+} // namespace
+
 ColorRowMenu::ColorRowMenu(bool disabled, QWidget *parent)
     : QMenu(QStringLiteral("Color Rows"), parent)
     , disabled(disabled)
@@ -24,7 +30,7 @@ void ColorRowMenu::colorClicked()
 void ColorRowMenu::setupMenu()
 {
     for (const PaletteEntry &entry : standardPalette(staticMetaObject.className())) {
-        QAction *action = addAction(filledSwatch(entry.color, 14), entry.name);
+        QAction *action = addAction(swatchIcon(entry.color, SwatchSize, this), entry.name);
         action->setEnabled(!disabled);
         action->setData(entry.color);
         connect(action, &QAction::triggered, this, &ColorRowMenu::colorClicked);

@@ -1,5 +1,6 @@
 #include <controls/colortoolbutton.h>
 
+#include "samplepainting.h"
 #include "standardpalette.h"
 
 #include <QAction>
@@ -133,15 +134,21 @@ QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
     const QString path = known ? QString::fromLatin1(ColorImages[iconType].path) : QString();
     painter.drawPixmap(QRect(0, 0, ImageWidth, ImageHeight), QPixmap(path),
                        QRect(0, 0, ImageWidth, ImageHeight));
-    if (known)
-        painter.fillRect(QRect(ColorImages[iconType].barLeft, 1, 5, 18), color);
+    if (known) {
+        const QRect bar(ColorImages[iconType].barLeft, 1, 5, 18);
+        // A fully transparent colour ("Clear") leaves the box empty; a translucent one shows the
+        // checkerboard through.
+        if (color.isValid() && color.alpha() > 0 && color.alpha() < 255)
+            SamplePainting::drawCheckerboard(&painter, bar, 3);
+        painter.fillRect(bar, color);
+    }
     painter.end();
     return QIcon(pixmap);
 }
 
 QIcon ColorToolButton::createColorIcon(QColor color)
 {
-    return paintedSwatch(color, SwatchSize);
+    return swatchIcon(color, SwatchSize, this);
 }
 
 } // namespace KIV::Common::Widgets::Controls

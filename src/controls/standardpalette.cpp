@@ -1,10 +1,14 @@
 #include "standardpalette.h"
 
+#include "samplepainting.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QWidget>
 
 #include <cstddef>
 #include <iterator>
@@ -173,21 +177,29 @@ QColor paletteColor(const QVariant &data)
     return qvariant_cast<QColor>(data);
 }
 
-QIcon filledSwatch(const QColor &color, int size)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(color);
-    return QIcon(pixmap);
-}
-
-QIcon paintedSwatch(const QColor &color, int size)
+QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::NoPen);
-    painter.fillRect(QRect(0, 0, size, size), color);
-    return QIcon(pixmap);
+    const QRect inside(1, 1, size - 2, size - 2);
+    if (color.isValid() && color.alpha() < 255)
+        SamplePainting::drawCheckerboard(&painter, inside, qMax(2, inside.width() / 3));
+    painter.fillRect(inside, color);
+    painter.setPen(frame);
+    painter.drawRect(QRect(0, 0, size - 1, size - 1));
+    return pixmap;
+}
+
+QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy)
+{
+    const QColor frame = shownBy->palette().color(QPalette::Mid);
+    QIcon icon(swatchPixmap(color, size, frame));
+    // Menus draw their icons at the small icon size; a scaled-down swatch would blur its frame.
+    const int small = shownBy->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, shownBy);
+    if (small > 2 && small < size)
+        icon.addPixmap(swatchPixmap(color, small, frame));
+    return icon;
 }
 
 void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const char *member,
