@@ -115,6 +115,14 @@
         <source>Choose the font color</source>
         <translation>Schriftfarbe wählen</translation>
     </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::ColorComboBox</name>
@@ -189,6 +197,14 @@
     <message>
         <source>Light Gray</source>
         <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
     </message>
 </context>
 <context>
@@ -273,6 +289,14 @@
         <source>Light Gray</source>
         <translation>Hellgrau</translation>
     </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::ColorRowMenu</name>
@@ -343,6 +367,14 @@
     <message>
         <source>Light Gray</source>
         <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
     </message>
 </context>
 <context>
@@ -438,6 +470,14 @@
     <message>
         <source>Light Gray</source>
         <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
     </message>
 </context>
 <context>

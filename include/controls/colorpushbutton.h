@@ -38,6 +38,7 @@ private:
     QMenu *createColorMenu(const char *member, QColor initial);
     QIcon createColorButtonIcon(QColor color);
     QIcon createColorIcon(QColor color);
+    void showColor();
 
     QColor color;
 };

@@ -58,6 +58,7 @@ private:
     QMenu *createColorMenu(const char *member, QColor initial);
     QIcon createColorToolButtonIcon(QColor color);
     QIcon createColorIcon(QColor color);
+    void showColor();
 
     QColor color;
     Icon iconType;

@@ -45,6 +45,7 @@ void ColorButton::colorChanged(QColor color)
 {
     this->color = color;
     setIcon(swatchIcon(color, SwatchSize, this));
+    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
     Q_EMIT colorChanged();
 }
 

@@ -15,6 +15,11 @@ ColorComboBox::ColorComboBox(QWidget *parent)
 {
     populateList();
     setAccessibleName(tr("Color"));
+    const auto describe = [this] {
+        setAccessibleDescription(colorDescription(staticMetaObject.className(), getColor()));
+    };
+    describe();
+    connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, describe);
 }
 
 QColor ColorComboBox::getColor() const

@@ -18,7 +18,7 @@ ColorPushButton::ColorPushButton(QWidget *parent)
     : QPushButton(parent)
 {
     setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
-    setIcon(createColorButtonIcon(QColor(Qt::black)));
+    showColor();
     setAutoFillBackground(true);
     // The button shows only a swatch.
     setAccessibleName(tr("Color"));
@@ -28,7 +28,7 @@ ColorPushButton::ColorPushButton(QWidget *parent)
 void ColorPushButton::setColor(QColor color)
 {
     this->color = color;
-    setIcon(createColorButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged();
 }
 
@@ -43,7 +43,7 @@ void ColorPushButton::menuColorChanged()
     if (action == nullptr)
         return;
     color = paletteColor(action->data());
-    setIcon(createColorButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged();
 }
 
@@ -53,7 +53,7 @@ void ColorPushButton::customColorTriggered()
     if (!picked.isValid())
         return;
     color = picked;
-    setIcon(createColorButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged();
 }
 
@@ -79,6 +79,12 @@ QIcon ColorPushButton::createColorButtonIcon(QColor color)
 QIcon ColorPushButton::createColorIcon(QColor color)
 {
     return swatchIcon(color, SwatchSize, this);
+}
+
+void ColorPushButton::showColor()
+{
+    setIcon(createColorButtonIcon(color));
+    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -56,7 +56,7 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
 {
     setPopupMode(QToolButton::MenuButtonPopup);
     setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
-    setIcon(createColorToolButtonIcon(QColor(Qt::black)));
+    showColor();
     setIconSize(iconSize);
     setAutoFillBackground(true);
     connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
@@ -68,7 +68,7 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
 void ColorToolButton::setColor(QColor color)
 {
     this->color = color;
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
 }
 
 QColor ColorToolButton::getColor() const
@@ -82,7 +82,7 @@ void ColorToolButton::menuColorChanged()
     if (action == nullptr)
         return;
     color = paletteColor(action->data());
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
@@ -97,14 +97,14 @@ void ColorToolButton::customColorTriggered()
     if (!picked.isValid())
         return;
     color = picked;
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
 void ColorToolButton::clearColorTriggered()
 {
     color = QColor(Qt::transparent);
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
@@ -149,6 +149,12 @@ QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
 QIcon ColorToolButton::createColorIcon(QColor color)
 {
     return swatchIcon(color, SwatchSize, this);
+}
+
+void ColorToolButton::showColor()
+{
+    setIcon(createColorToolButtonIcon(color));
+    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -157,6 +157,21 @@ static_assert(namesPalette(RowMenuNames) && namesPalette(ToolButtonNames) &&
                   namesPalette(PushButtonNames) && namesPalette(ComboBoxNames),
               "every consumer's list names the palette's colours in palette order");
 
+// How a screen reader names a colour outside the palette, in the context of every class that
+// names its colour.
+[[maybe_unused]] constexpr const char *DescriptionTexts[] = {
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorButton", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorButton", "%1, %2 % opaque"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "%1, %2 % opaque"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "%1, %2 % opaque"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "%1, %2 % opaque"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "%1, %2 % opaque"),
+};
+
 } // namespace
 
 QVector<PaletteEntry> standardPalette(const char *context)
@@ -175,6 +190,35 @@ QVector<PaletteEntry> standardPalette(const char *context)
 QColor paletteColor(const QVariant &data)
 {
     return qvariant_cast<QColor>(data);
+}
+
+int paletteIndex(const QColor &color)
+{
+    if (!color.isValid() || color.alpha() != 255)
+        return -1;
+    const QRgb rgb = color.rgb();
+    for (std::size_t i = 0; i < std::size(Palette); ++i) {
+        if (QColor(Palette[i].color).rgb() == rgb)
+            return int(i);
+    }
+    return -1;
+}
+
+QString colorDescription(const char *context, const QColor &color)
+{
+    if (!color.isValid())
+        return QString();
+    if (color.alpha() == 0)
+        return QCoreApplication::translate(context, "transparent");
+    const QString rgb = color.name(QColor::HexRgb);
+    if (color.alpha() < 255) {
+        // Never "0 %" or "100 %" for a colour that is neither transparent nor opaque.
+        const int percent = qBound(1, qRound(color.alpha() * 100 / 255.0), 99);
+        return QCoreApplication::translate(context, "%1, %2 % opaque")
+            .arg(rgb, QString::number(percent));
+    }
+    const int index = paletteIndex(color);
+    return index < 0 ? rgb : standardPalette(context).at(index).name;
 }
 
 QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame)

@@ -34,6 +34,16 @@ QVector<PaletteEntry> standardPalette(const char *context);
 /// invalid colour.
 QColor paletteColor(const QVariant &data);
 
+/// The index of the palette entry of exactly this opaque colour (compared by its RGB value, in
+/// whatever colour model it is given), or -1.
+int paletteIndex(const QColor &color);
+
+/// How a screen reader names `color` in the texts of `context` (a class's tr() context): the
+/// palette entry's translated name for a palette colour, otherwise "#rrggbb"; "transparent" for
+/// a fully transparent colour and "#rrggbb, n % opaque" for a translucent one. Empty for an
+/// invalid colour.
+QString colorDescription(const char *context, const QColor &color);
+
 /// A `size` x `size` swatch of `color` inside a one-pixel frame of `frame`, over a light and dark
 /// checkerboard when the colour is translucent, so that white, light colours and transparency
 /// all stand out from the menu or list behind them.
