@@ -11,6 +11,8 @@
 #include <QColorDialog>
 #include <QtTest>
 
+#include <memory>
+
 using namespace KIV::Common::Widgets::Controls;
 
 namespace {
@@ -62,6 +64,8 @@ private slots:
     void dialog_data();
     void dialog();
     void overrideSeesEveryColor();
+    void alphaChannel_data();
+    void alphaChannel();
     void fontColorButtonSharesTheMetaObject();
     void fontColorButtonColorsItsLabel_data();
     void fontColorButtonColorsItsLabel();
@@ -245,6 +249,43 @@ void TestColorButton::labelDestroyed()
     button->setColor(Qt::cyan);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(button->getColor(), QColor(Qt::cyan));
+}
+
+void TestColorButton::alphaChannel_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("off, as by default") << false;
+    QTest::newRow("on") << true;
+}
+
+// With alpha enabled the colour dialog shows its alpha channel and a translucent pick keeps its
+// alpha; by default the dialog has none and picks are opaque.
+void TestColorButton::alphaChannel()
+{
+    QFETCH(bool, enabled);
+    QWidget window;
+    auto *button = new ColorButton(&window);
+    QVERIFY(!button->isAlphaEnabled());
+    button->setAlphaEnabled(enabled);
+    QCOMPARE(button->isAlphaEnabled(), enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto alphaShown = std::make_shared<int>(-1);
+    TestUtil::whenModalShown([alphaShown](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        *alphaShown = dialog->testOption(QColorDialog::ShowAlphaChannel) ? 1 : 0;
+        dialog->setCurrentColor(QColor(10, 20, 30, 100));
+        dialog->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(*alphaShown, enabled ? 1 : 0);
+    QCOMPARE(button->getColor(), QColor(10, 20, 30, enabled ? 100 : 255));
 }
 
 QTEST_MAIN(TestColorButton)

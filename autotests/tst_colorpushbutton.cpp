@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <memory>
+
 using namespace KIV::Common::Widgets::Controls;
 
 namespace {
@@ -50,6 +52,8 @@ private slots:
     void customColor_data();
     void customColor();
     void menuSlotWithoutAction();
+    void alphaChannel_data();
+    void alphaChannel();
     void commandTextIsTranslated();
 };
 
@@ -187,6 +191,43 @@ void TestColorPushButton::commandTextIsTranslated()
     const QString text = TestUtil::actionsText(button.menu()->actions());
     QVERIFY2(text.startsWith(QStringLiteral("Black|")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("|Light Gray|-|Eigene Farbe")), qPrintable(text));
+}
+
+void TestColorPushButton::alphaChannel_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("off, as by default") << false;
+    QTest::newRow("on") << true;
+}
+
+// With alpha enabled the colour dialog shows its alpha channel and a translucent pick keeps its
+// alpha; by default the dialog has none and picks are opaque.
+void TestColorPushButton::alphaChannel()
+{
+    QFETCH(bool, enabled);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    QVERIFY(!button->isAlphaEnabled());
+    button->setAlphaEnabled(enabled);
+    QCOMPARE(button->isAlphaEnabled(), enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto alphaShown = std::make_shared<int>(-1);
+    TestUtil::whenModalShown([alphaShown](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        *alphaShown = dialog->testOption(QColorDialog::ShowAlphaChannel) ? 1 : 0;
+        dialog->setCurrentColor(QColor(10, 20, 30, 100));
+        dialog->accept();
+    });
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+
+    QCOMPARE(*alphaShown, enabled ? 1 : 0);
+    QCOMPARE(button->getColor(), QColor(10, 20, 30, enabled ? 100 : 255));
 }
 
 QTEST_MAIN(TestColorPushButton)

@@ -23,6 +23,12 @@ public:
     /// The colour last applied.
     QColor getColor() const;
 
+    /// Lets the colour dialog pick translucent colours: it shows an alpha channel. Off by
+    /// default.
+    void setAlphaEnabled(bool enabled);
+    /// Whether the colour dialog shows an alpha channel.
+    bool isAlphaEnabled() const;
+
 public Q_SLOTS:
     /// Opens the system colour dialog and applies the chosen colour; cancelling changes nothing.
     void selectColor();
@@ -38,6 +44,7 @@ protected:
 
 private:
     QColor color;
+    bool alphaEnabled = false;
 };
 
 } // namespace KIV::Common::Widgets::Controls

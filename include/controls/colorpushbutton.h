@@ -24,6 +24,12 @@ public:
     /// The colour last set or picked.
     QColor getColor() const;
 
+    /// Lets "Custom Color" pick translucent colours: the colour dialog shows an alpha channel.
+    /// Off by default.
+    void setAlphaEnabled(bool enabled);
+    /// Whether the colour dialog shows an alpha channel.
+    bool isAlphaEnabled() const;
+
 Q_SIGNALS:
     /// A colour was picked from the menu or the colour dialog, or set; read it with getColor().
     void colorChanged();
@@ -41,6 +47,7 @@ private:
     void showColor();
 
     QColor color;
+    bool alphaEnabled = false;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -33,9 +33,21 @@ QColor ColorButton::getColor() const
     return color;
 }
 
+void ColorButton::setAlphaEnabled(bool enabled)
+{
+    alphaEnabled = enabled;
+}
+
+bool ColorButton::isAlphaEnabled() const
+{
+    return alphaEnabled;
+}
+
 void ColorButton::selectColor()
 {
-    const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
+    const QColor picked = QColorDialog::getColor(QColor(), this, QString(),
+                                                 alphaEnabled ? QColorDialog::ShowAlphaChannel
+                                                              : QColorDialog::ColorDialogOptions());
     if (!picked.isValid())
         return;
     colorChanged(picked);

@@ -37,6 +37,16 @@ QColor ColorPushButton::getColor() const
     return color;
 }
 
+void ColorPushButton::setAlphaEnabled(bool enabled)
+{
+    alphaEnabled = enabled;
+}
+
+bool ColorPushButton::isAlphaEnabled() const
+{
+    return alphaEnabled;
+}
+
 void ColorPushButton::menuColorChanged()
 {
     auto *action = qobject_cast<QAction *>(sender());
@@ -49,7 +59,9 @@ void ColorPushButton::menuColorChanged()
 
 void ColorPushButton::customColorTriggered()
 {
-    const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
+    const QColor picked = QColorDialog::getColor(QColor(), this, QString(),
+                                                 alphaEnabled ? QColorDialog::ShowAlphaChannel
+                                                              : QColorDialog::ColorDialogOptions());
     if (!picked.isValid())
         return;
     color = picked;
