@@ -29,8 +29,10 @@
 #include <toolbarmanager/toolbarmanager.h>
 
 #include <QAccessible>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -486,8 +488,8 @@ void TestAccessibility::colorDescriptions_data()
 }
 
 // A screen reader hears which colour a control holds: the palette name in the installed
-// language, otherwise the colour's hex name and how opaque it is; it follows every colour the
-// host sets.
+// language, otherwise the colour's hex name and how opaque it is; set by the host or taken from
+// a drop, the description follows.
 void TestAccessibility::colorDescriptions()
 {
     QFETCH(Factory, factory);
@@ -525,6 +527,16 @@ void TestAccessibility::colorDescriptions()
             setColor(widget.get(), step.color);
             QCOMPARE(description(), QString::fromUtf8(german ? step.german : step.english));
         }
+        // A colour that arrives by a drop is named too.
+        QMimeData data;
+        data.setText(QStringLiteral("teal"));
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget.get(), &drop);
+        QCOMPARE(description(),
+                 german ? QStringLiteral("Dunkelcyan") : QStringLiteral("Dark Cyan"));
     }
 }
 

@@ -8,10 +8,12 @@
 #include <controls/arrowstylecombobox.h>
 #include <controls/borderstylecombo.h>
 #include <controls/brushstylecombobox.h>
+#include <controls/colorbutton.h>
 #include <controls/colorcombobox.h>
 #include <controls/colorpushbutton.h>
 #include <controls/colorrowmenu.h>
 #include <controls/colortoolbutton.h>
+#include <controls/fontcolorbutton.h>
 #include <controls/formattingtoolbutton.h>
 #include <controls/linestylecombo.h>
 #include <controls/lineweightcombobox.h>
@@ -22,6 +24,7 @@
 #include <toolbarmanager/toolbarmanager.h>
 #include <toolbarmanager/toolbarmenu.h>
 
+#include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -74,6 +77,19 @@ QString itemTexts(const QComboBox &combo)
 QString menuTexts(const QMenu *menu, int from = 0, int count = -1)
 {
     return TestUtil::actionsText(menu->actions().mid(from, count));
+}
+
+// The texts of the context menu a colour control opens.
+QString contextMenuTexts(std::unique_ptr<QWidget> control)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
+    QApplication::sendEvent(control.get(), &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return QStringLiteral("no menu");
+    const QString texts = TestUtil::actionsText(menu->actions());
+    menu->close();
+    return texts;
 }
 
 // A customization dialog shown on a manager with one default toolbar.
@@ -213,6 +229,28 @@ void TestTranslations::texts_data()
     row(
         "ColorPushButton commands", [] { return menuTexts(ColorPushButton().menu(), PaletteSize); },
         "-|Custom Color", "-|Benutzerdefinierte Farbe");
+
+    // Translated: each colour control's context menu.
+    row(
+        "ColorButton context menu",
+        [] { return contextMenuTexts(std::make_unique<ColorButton>()); }, "Copy Color|Paste Color",
+        "Farbe kopieren|Farbe einfügen");
+    row(
+        "FontColorButton context menu",
+        [] { return contextMenuTexts(std::make_unique<FontColorButton>()); },
+        "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
+    row(
+        "ColorPushButton context menu",
+        [] { return contextMenuTexts(std::make_unique<ColorPushButton>()); },
+        "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
+    row(
+        "ColorToolButton context menu",
+        [] { return contextMenuTexts(std::make_unique<ColorToolButton>()); },
+        "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
+    row(
+        "ColorComboBox context menu",
+        [] { return contextMenuTexts(std::make_unique<ColorComboBox>(nullptr)); },
+        "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
 
     // Translated: the customization dialog's form, "<SEPARATOR>" and "Custom Toolbar".
     row(

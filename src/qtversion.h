@@ -4,7 +4,9 @@
 // named helper, so that the rest of the code reads the same on both.
 
 #include <QColor>
+#include <QComboBox>
 #include <QFont>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -48,6 +50,19 @@ inline QColor colorFromName(QStringView name)
     return QColor::fromString(name);
 #else
     return QColor::isValidColor(name) ? QColor(name) : QColor();
+#endif
+}
+
+/// Emits what a combo box emits when the user picks item `index` from its list: activated(int)
+/// and textActivated(); on Qt 5 also the QString overload of activated(), which Qt 5 still emits
+/// for hosts connected to it (by name, since it is declared deprecated).
+inline void emitComboActivated(QComboBox *combo, int index)
+{
+    const QString text = combo->itemText(index);
+    Q_EMIT combo->activated(index);
+    Q_EMIT combo->textActivated(text);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QMetaObject::invokeMethod(combo, "activated", Qt::DirectConnection, Q_ARG(QString, text));
 #endif
 }
 

@@ -123,6 +123,14 @@
         <source>%1, %2 % opaque</source>
         <translation>%1, %2 % deckend</translation>
     </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Color</source>
+        <translation>Farbe einfügen</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::ColorComboBox</name>
@@ -205,6 +213,14 @@
     <message>
         <source>%1, %2 % opaque</source>
         <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Color</source>
+        <translation>Farbe einfügen</translation>
     </message>
 </context>
 <context>
@@ -296,6 +312,14 @@
     <message>
         <source>%1, %2 % opaque</source>
         <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Color</source>
+        <translation>Farbe einfügen</translation>
     </message>
 </context>
 <context>
@@ -478,6 +502,14 @@
     <message>
         <source>%1, %2 % opaque</source>
         <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Color</source>
+        <translation>Farbe einfügen</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include <controls/colorbutton.h>
 
+#include "colortransfer.h"
 #include "standardpalette.h"
 
 #include <QColorDialog>
@@ -21,6 +22,10 @@ ColorButton::ColorButton(QWidget *parent)
     // The button shows only a swatch.
     setAccessibleName(tr("Color"));
     setToolTip(tr("Choose a color"));
+    // A dropped or pasted colour is applied as one chosen in the dialog is, overrides included.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) { colorChanged(picked); }});
 }
 
 void ColorButton::setColor(QColor color)

@@ -1,5 +1,6 @@
 #include <controls/colorpushbutton.h>
 
+#include "colortransfer.h"
 #include "standardpalette.h"
 
 #include <QAction>
@@ -23,6 +24,14 @@ ColorPushButton::ColorPushButton(QWidget *parent)
     // The button shows only a swatch.
     setAccessibleName(tr("Color"));
     setToolTip(tr("Choose a color"));
+    // A dropped or pasted colour is reported as a pick from the menu is.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) {
+                                 color = picked;
+                                 showColor();
+                                 Q_EMIT colorChanged();
+                             }});
 }
 
 void ColorPushButton::setColor(QColor color)

@@ -1,5 +1,6 @@
 #include <controls/colortoolbutton.h>
 
+#include "colortransfer.h"
 #include "samplepainting.h"
 #include "standardpalette.h"
 
@@ -63,6 +64,14 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
     const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
     setAccessibleName(name);
     setToolTip(name);
+    // A dropped or pasted colour is reported as a pick from the menu is.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) {
+                                 color = picked;
+                                 showColor();
+                                 Q_EMIT colorChanged(color);
+                             }});
 }
 
 void ColorToolButton::setColor(QColor color)
