@@ -26,6 +26,7 @@
 
 #include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QProcess>
@@ -33,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWidgetAction>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -90,6 +92,24 @@ QString contextMenuTexts(std::unique_ptr<QWidget> control)
     const QString texts = TestUtil::actionsText(menu->actions());
     menu->close();
     return texts;
+}
+
+// The label and swatch names of a palette menu's recent row, with two recent colours.
+QString recentRowTexts(QMenu *menu)
+{
+    ColorRowMenu::setRecentColorsShown(true);
+    ColorRowMenu::setRecentColors({QColor(255, 0, 0, 128), QColor(0, 0, 0, 0)});
+    Q_EMIT menu->aboutToShow();
+    ColorRowMenu::setRecentColorsShown(false);
+    ColorRowMenu::setRecentColors({});
+    auto *row = qobject_cast<QWidgetAction *>(menu->actions().constLast());
+    if (!row || !row->defaultWidget())
+        return QStringLiteral("no row");
+    QStringList texts{row->defaultWidget()->findChild<QLabel *>()->text()};
+    for (const QToolButton *button : row->defaultWidget()->findChildren<QToolButton *>())
+        if (!button->isHidden())
+            texts << button->accessibleName();
+    return join(texts);
 }
 
 // A customization dialog shown on a manager with one default toolbar.
@@ -230,7 +250,7 @@ void TestTranslations::texts_data()
         "ColorPushButton commands", [] { return menuTexts(ColorPushButton().menu(), PaletteSize); },
         "-|Custom Color", "-|Benutzerdefinierte Farbe");
 
-    // Translated: each colour control's context menu.
+    // Translated: each colour control's context menu, and the recent row of each palette menu.
     row(
         "ColorButton context menu",
         [] { return contextMenuTexts(std::make_unique<ColorButton>()); }, "Copy Color|Paste Color",
@@ -251,6 +271,22 @@ void TestTranslations::texts_data()
         "ColorComboBox context menu",
         [] { return contextMenuTexts(std::make_unique<ColorComboBox>(nullptr)); },
         "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
+    row(
+        "ColorRowMenu recent row",
+        [] {
+            ColorRowMenu menu(false, nullptr);
+            return recentRowTexts(&menu);
+        },
+        "Recent|#ff0000, 50 % opaque|transparent",
+        "Zuletzt verwendet|#ff0000, 50 % deckend|transparent");
+    row(
+        "ColorToolButton recent row", [] { return recentRowTexts(ColorToolButton().menu()); },
+        "Recent|#ff0000, 50 % opaque|transparent",
+        "Zuletzt verwendet|#ff0000, 50 % deckend|transparent");
+    row(
+        "ColorPushButton recent row", [] { return recentRowTexts(ColorPushButton().menu()); },
+        "Recent|#ff0000, 50 % opaque|transparent",
+        "Zuletzt verwendet|#ff0000, 50 % deckend|transparent");
 
     // Translated: the customization dialog's form, "<SEPARATOR>" and "Custom Toolbar".
     row(

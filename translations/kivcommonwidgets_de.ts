@@ -321,6 +321,10 @@
         <source>Paste Color</source>
         <translation>Farbe einfügen</translation>
     </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::ColorRowMenu</name>
@@ -399,6 +403,10 @@
     <message>
         <source>%1, %2 % opaque</source>
         <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
     </message>
 </context>
 <context>
@@ -510,6 +518,10 @@
     <message>
         <source>Paste Color</source>
         <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
     </message>
 </context>
 <context>

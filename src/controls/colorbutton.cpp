@@ -1,6 +1,7 @@
 #include <controls/colorbutton.h>
 
 #include "colortransfer.h"
+#include "recentcolors.h"
 #include "standardpalette.h"
 
 #include <QColorDialog>
@@ -55,6 +56,7 @@ void ColorButton::selectColor()
                                                               : QColorDialog::ColorDialogOptions());
     if (!picked.isValid())
         return;
+    RecentColors::add(picked);
     colorChanged(picked);
 }
 

@@ -1,6 +1,7 @@
 #include <controls/colorpushbutton.h>
 
 #include "colortransfer.h"
+#include "recentcolors.h"
 #include "standardpalette.h"
 
 #include <QAction>
@@ -73,6 +74,7 @@ void ColorPushButton::customColorTriggered()
                                                               : QColorDialog::ColorDialogOptions());
     if (!picked.isValid())
         return;
+    RecentColors::add(picked);
     color = picked;
     showColor();
     Q_EMIT colorChanged();
@@ -88,6 +90,7 @@ QMenu *ColorPushButton::createColorMenu(const char *member, QColor initial)
     auto *custom = new QAction(tr("Custom Color"), this);
     connect(custom, &QAction::triggered, this, &ColorPushButton::customColorTriggered);
     menu->addAction(custom);
+    RecentColors::addRow(menu, this, member, staticMetaObject.className(), SwatchSize, false);
     return menu;
 }
 

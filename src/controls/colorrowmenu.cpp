@@ -1,5 +1,6 @@
 #include <controls/colorrowmenu.h>
 
+#include "recentcolors.h"
 #include "standardpalette.h"
 
 #include <QAction>
@@ -17,6 +18,28 @@ ColorRowMenu::ColorRowMenu(bool disabled, QWidget *parent)
     , disabled(disabled)
 {
     setupMenu();
+    RecentColors::addRow(this, this, SLOT(colorClicked()), staticMetaObject.className(), SwatchSize,
+                         disabled);
+}
+
+void ColorRowMenu::setRecentColorsShown(bool shown)
+{
+    RecentColors::setShown(shown);
+}
+
+bool ColorRowMenu::isRecentColorsShown()
+{
+    return RecentColors::isShown();
+}
+
+QList<QColor> ColorRowMenu::recentColors()
+{
+    return RecentColors::colors();
+}
+
+void ColorRowMenu::setRecentColors(const QList<QColor> &colors)
+{
+    RecentColors::setColors(colors);
 }
 
 void ColorRowMenu::colorClicked()

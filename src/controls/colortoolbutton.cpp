@@ -1,6 +1,7 @@
 #include <controls/colortoolbutton.h>
 
 #include "colortransfer.h"
+#include "recentcolors.h"
 #include "samplepainting.h"
 #include "standardpalette.h"
 
@@ -105,6 +106,7 @@ void ColorToolButton::customColorTriggered()
     const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
     if (!picked.isValid())
         return;
+    RecentColors::add(picked);
     color = picked;
     showColor();
     Q_EMIT colorChanged(color);
@@ -131,6 +133,7 @@ QMenu *ColorToolButton::createColorMenu(const char *member, QColor initial)
     connect(clear, &QAction::triggered, this, &ColorToolButton::clearColorTriggered);
     menu->addSeparator();
     menu->addAction(clear);
+    RecentColors::addRow(menu, this, member, staticMetaObject.className(), SwatchSize, false);
     return menu;
 }
 

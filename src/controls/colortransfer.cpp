@@ -1,6 +1,7 @@
 #include "colortransfer.h"
 
 #include "colortext.h"
+#include "recentcolors.h"
 #include "standardpalette.h"
 
 #include <QAbstractButton>
@@ -86,6 +87,7 @@ void ColorTransfer::paste()
     const QColor color = acceptable(QGuiApplication::clipboard()->mimeData());
     if (!color.isValid())
         return;
+    RecentColors::add(color);
     callbacks.apply(color);
 }
 
@@ -243,6 +245,7 @@ bool ColorTransfer::drop(QDropEvent *event)
     } else {
         event->acceptProposedAction();
     }
+    RecentColors::add(color);
     callbacks.apply(color);
     return true;
 }
