@@ -211,6 +211,7 @@ private slots:
     void characterCommands();
     void commandInEmptySpaceFormatsTypedText();
     void familyAndSize();
+    void familyReplacesAFamilyList();
     void invalidSizesAreIgnored_data();
     void invalidSizesAreIgnored();
     void subscriptAndSuperscriptAreExclusive();
@@ -364,6 +365,35 @@ void TestRichTextEditWidget::familyAndSize()
     QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("font-family: '") + family +
                                                  QStringLiteral("';  font-size: 10pt; \">one")));
     QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("font-size: 14.5pt; \">two")));
+}
+
+void TestRichTextEditWidget::familyReplacesAFamilyList()
+{
+    // Text read from a CSS family list carries the list; the family box must still change what
+    // is shown, what the box then follows and what is written.
+    Editor editor;
+    const QString listed = realFamily(editor.family);
+    const QString chosen = realFamily(editor.family, listed);
+    if (chosen.isEmpty())
+        QSKIP("the platform offers fewer than two font families");
+    const QString span = QStringLiteral("<span style=\"font-family: '%1'; font-size: 10pt;\">");
+    editor.widget.setHtmlText(
+        QStringLiteral("<p>") + span.arg(listed + QStringLiteral("', '") + chosen) +
+        QStringLiteral("one</span>") + span.arg(listed) + QStringLiteral(" two</span></p>"));
+    editor.setCursor(1);
+    QCOMPARE(editor.family->currentText(), listed);
+    editor.type(editor.family, chosen);
+
+    QCOMPARE(editor.marks([&chosen](const QTextCharFormat &f) {
+        return QFontInfo(f.font()).family() == chosen;
+    }),
+             QStringLiteral("___    "));
+    editor.setCursor(5);
+    editor.setCursor(2);
+    QCOMPARE(editor.family->currentText(), chosen);
+    QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("<span style=\"font-family: '") +
+                                                 chosen +
+                                                 QStringLiteral("';  font-size: 10pt; \">one")));
 }
 
 void TestRichTextEditWidget::invalidSizesAreIgnored_data()

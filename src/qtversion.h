@@ -37,4 +37,15 @@ inline void setFormatFontFamily(QTextCharFormat &format, const QString &family)
 #endif
 }
 
+/// Makes `family` the only family a character format names, in every place each Qt looks for it,
+/// so that merging the format into text replaces a family list as well: Qt 5 tries the list
+/// (which its HTML reader fills from a CSS family list) before the single family.
+inline void replaceFormatFontFamily(QTextCharFormat &format, const QString &family)
+{
+    format.setFontFamilies(QStringList(family));
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    format.setProperty(QTextFormat::FontFamily, family);
+#endif
+}
+
 } // namespace KIV::Common::Widgets::QtVersion
