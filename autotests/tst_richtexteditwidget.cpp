@@ -209,6 +209,7 @@ private slots:
     void startsInTheDefaultFormat();
     void characterCommands_data();
     void characterCommands();
+    void boldWritesNamedWeights();
     void commandInEmptySpaceFormatsTypedText();
     void familyAndSize();
     void familyReplacesAFamilyList();
@@ -329,6 +330,24 @@ void TestRichTextEditWidget::characterCommands()
     QVERIFY(editor.buttons.value(button)->isChecked());
     editor.click(button);
     QCOMPARE(editor.marks(test), QStringLiteral("  __    ____  "));
+}
+
+void TestRichTextEditWidget::boldWritesNamedWeights()
+{
+    // Each Qt counts weights in its own units; a bare number would be thin on one of them.
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one two"));
+    editor.setCursor(1);
+    editor.click(QStringLiteral("bold"));
+    QCOMPARE(editor.edit->document()->begin().begin().fragment().charFormat().fontWeight(),
+             int(QFont::Bold));
+    QCOMPARE(editor.edit->currentCharFormat().font().weight(), int(QFont::Bold));
+    QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("<b>one</b>")));
+    editor.click(QStringLiteral("bold"));
+    QCOMPARE(editor.edit->document()->begin().begin().fragment().charFormat().fontWeight(),
+             int(QFont::Normal));
+    QCOMPARE(editor.edit->currentCharFormat().font().weight(), int(QFont::Normal));
+    QVERIFY(!editor.widget.getHtmlText().contains(QStringLiteral("<b>")));
 }
 
 void TestRichTextEditWidget::commandInEmptySpaceFormatsTypedText()
@@ -536,7 +555,8 @@ void TestRichTextEditWidget::controlsFollowTheCursor_data()
                QStringLiteral(" font-size: 10pt; font-weight: 600; font-style: oblique;\">x"
                               "</span></p>")
         << QStringLiteral("%1|10|Justify,bold,italic|#ff000000|Standard");
-    // Qt reads a CSS weight as a font weight of an eighth of it: 456 is QFont::Medium.
+    // Qt 5 reads a CSS weight as an eighth of it (456 is QFont::Medium), Qt 6 as it stands
+    // (below QFont::Medium); neither is above it.
     QTest::newRow("medium is not bold")
         << QStringLiteral("<p>") + span +
                QStringLiteral(" font-size: 10pt; font-weight: 456;\">x</span></p>")
@@ -646,6 +666,8 @@ void TestRichTextEditWidget::standardOnAListItem()
     QVERIFY(second.textList() == nullptr);
     QCOMPARE(second.blockFormat().headingLevel(), 0);
     QCOMPARE(editor.marks(isBold), QStringLiteral("_________|         |    "));
+    for (auto it = second.begin(); !it.atEnd(); ++it)
+        QCOMPARE(it.fragment().charFormat().fontWeight(), int(QFont::Normal));
     QVERIFY(editor.edit->document()->begin().textList() != nullptr);
     QCOMPARE(editor.list->currentIndex(), 0);
     QVERIFY(!editor.buttons.value(QStringLiteral("bold"))->isChecked());
