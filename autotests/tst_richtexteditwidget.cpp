@@ -272,7 +272,7 @@ void TestRichTextEditWidget::startsInTheDefaultFormat()
     QCOMPARE(editor.list->currentIndex(), 0);
     QCOMPARE(editor.color->getColor(), QColor(Qt::black));
     const QTextCharFormat format = editor.edit->currentCharFormat();
-    QCOMPARE(QtVersion::formatFontFamily(format), DefaultFontFamily);
+    QCOMPARE(QtVersion::firstFontFamily(format), DefaultFontFamily);
     QCOMPARE(format.fontPointSize(), 10.0);
     QCOMPARE(format.font().styleHint(), QFont::SansSerif);
     QCOMPARE(format.foreground(), QBrush(Qt::black));
@@ -377,7 +377,7 @@ void TestRichTextEditWidget::familyAndSize()
     editor.type(editor.size, QStringLiteral("14.5"));
 
     const auto familyMarks = editor.marks(
-        [&family](const QTextCharFormat &f) { return QtVersion::formatFontFamily(f) == family; });
+        [&family](const QTextCharFormat &f) { return QtVersion::firstFontFamily(f) == family; });
     QCOMPARE(familyMarks, QStringLiteral("___    "));
     QCOMPARE(editor.marks([](const auto &f) { return f.fontPointSize() == 14.5; }),
              QStringLiteral("    ___"));

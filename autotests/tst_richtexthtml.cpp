@@ -113,7 +113,7 @@ QString describe(const QTextDocument *document)
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat f = fragment.charFormat();
             const double size = f.doubleProperty(QTextFormat::FontPointSize);
-            const QString family = QtVersion::formatFontFamily(f);
+            const QString family = QtVersion::firstFontFamily(f);
             const QString properties =
                 QStringList{family.isEmpty() ? DefaultFontFamily : family,
                             QString::number(size > 0 ? size : 10.0),
@@ -202,7 +202,7 @@ void randomDocument(QTextDocument *document, quint32 seed)
             QTextCharFormat format;
             const QString family = pick(families);
             if (!family.isEmpty())
-                QtVersion::setFormatFontFamily(format, family);
+                QtVersion::replaceFormatFontFamily(format, family);
             if (const double size = pick(sizes); size > 0)
                 format.setFontPointSize(size);
             if (const QColor color = pick(colors); color.isValid())
@@ -259,7 +259,7 @@ void TestRichTextHtml::writesExactly_data()
     QTest::newRow("red 12pt bold Arial")
         << DocumentBuilder([](QTextDocument *d) {
                QTextCharFormat f;
-               QtVersion::setFormatFontFamily(f, QStringLiteral("Arial"));
+               QtVersion::replaceFormatFontFamily(f, QStringLiteral("Arial"));
                f.setForeground(QColor(Qt::red));
                f.setFontPointSize(12);
                f.setFontWeight(QFont::Bold);
@@ -577,9 +577,16 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
     QFont twoFamilies;
     twoFamilies.setFamilies({QStringLiteral("One"), QStringLiteral("Two")});
     addFamilyRow("families of a font", withFont(twoFamilies), QStringLiteral("One"));
-    QTextCharFormat helper;
-    QtVersion::setFormatFontFamily(helper, QStringLiteral("Arial"));
-    addFamilyRow("family set for this Qt", helper, QStringLiteral("Arial"));
+    // Merged formats: Qt 5 then holds a single family beside a list, as its HTML reader makes
+    // for a font element inside a CSS family list.
+    QTextCharFormat merged =
+        withFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
+    merged.merge(withFont(QFont(QStringLiteral("Courier New"))));
+    addFamilyRow("font family merged over a list", merged, QStringLiteral("Courier New"));
+    QTextCharFormat replaced;
+    QtVersion::replaceFormatFontFamily(replaced, QStringLiteral("Arial"));
+    merged.merge(replaced);
+    addFamilyRow("family replaced as the editor does", merged, QStringLiteral("Arial"));
     QTextCharFormat noFamily = withFamilies({});
     noFamily.setFontPointSize(12);
     QTest::newRow("empty family list")
@@ -818,7 +825,7 @@ void TestRichTextHtml::familiesComeBackUnchanged()
     QFETCH(QString, readBack);
     RichTextEditWidget widget(nullptr);
     QTextCharFormat format;
-    QtVersion::setFormatFontFamily(format, family);
+    QtVersion::replaceFormatFontFamily(format, family);
     format.setFontPointSize(13);
     format.setForeground(QColor(Qt::blue));
     paragraph(textEdit(widget)->document(), QStringLiteral("x"), format);
@@ -828,7 +835,7 @@ void TestRichTextHtml::familiesComeBackUnchanged()
     widget.setHtmlText(html);
     const QTextCharFormat read =
         textEdit(widget)->document()->begin().begin().fragment().charFormat();
-    QCOMPARE(QtVersion::formatFontFamily(read), readBack);
+    QCOMPARE(QtVersion::firstFontFamily(read), readBack);
     // The rest of the style survives as well.
     QCOMPARE(read.fontPointSize(), 13.0);
     QCOMPARE(read.foreground().color(), QColor(Qt::blue));
