@@ -11,32 +11,6 @@
 
 namespace KIV::Common::Widgets::QtVersion {
 
-/// The family a character format names, or an empty string when it names none. Qt 6 keeps the
-/// family only in the family list (and its fontFamily() fails on a format without one); Qt 5's
-/// HTML reader and setFontFamily() fill the single family.
-inline QString formatFontFamily(const QTextCharFormat &format)
-{
-    const QStringList families = format.property(QTextFormat::FontFamilies).toStringList();
-    const QString family = format.stringProperty(QTextFormat::FontFamily);
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    if (!family.isEmpty())
-        return family;
-    return families.isEmpty() ? QString() : families.first();
-#else
-    return families.isEmpty() ? family : families.first();
-#endif
-}
-
-/// Sets the one family of a character format where each Qt's own text classes look for it.
-inline void setFormatFontFamily(QTextCharFormat &format, const QString &family)
-{
-#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
-    format.setFontFamily(family);
-#else
-    format.setFontFamilies(QStringList(family));
-#endif
-}
-
 /// Makes `family` the only family a character format names, in every place each Qt looks for it,
 /// so that merging the format into text replaces a family list as well: Qt 5 tries the list
 /// (which its HTML reader fills from a CSS family list) before the single family.
