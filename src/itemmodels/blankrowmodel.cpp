@@ -19,39 +19,15 @@ BlankRowModel::BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *p
 
 BlankRowModel::~BlankRowModel() = default;
 
-namespace {
-
-void disconnectStructureEnds(QAbstractItemModel *source, QObject *proxy)
-{
-    QObject::disconnect(source, &QAbstractItemModel::rowsInserted, proxy, nullptr);
-    QObject::disconnect(source, &QAbstractItemModel::rowsRemoved, proxy, nullptr);
-    QObject::disconnect(source, &QAbstractItemModel::columnsInserted, proxy, nullptr);
-    QObject::disconnect(source, &QAbstractItemModel::columnsRemoved, proxy, nullptr);
-}
-
-} // namespace
-
 void BlankRowModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
-    if (currentSource)
-        disconnectStructureEnds(currentSource, this);
+    QAbstractItemModel *previous = currentSource.data();
     setSourceWithOwnLayoutHandling<BlankRowModel, QIdentityProxyModel>(
         this, currentSource, sourceModel, &BlankRowModel::sourceLayoutAboutToBeChanged,
         &BlankRowModel::sourceLayoutChanged);
-    if (!sourceModel)
-        return;
-    // When the source's rows or columns go from or to none, Qt 6.4's QAbstractProxyModel
-    // answers these signals with a headerDataChanged() of its own before QIdentityProxyModel
-    // announces the change. A sort/filter proxy queried in that gap maps the record that now
-    // stands where the blank row was, then moves that mapping onto the blank row's and corrupts
-    // its table. The header data is the source's, which announces its own changes, so only the
-    // structure change is passed on.
-    disconnectStructureEnds(sourceModel, this);
-    connect(sourceModel, &QAbstractItemModel::rowsInserted, this, [this] { endInsertRows(); });
-    connect(sourceModel, &QAbstractItemModel::rowsRemoved, this, [this] { endRemoveRows(); });
-    connect(sourceModel, &QAbstractItemModel::columnsInserted, this,
-            [this] { endInsertColumns(); });
-    connect(sourceModel, &QAbstractItemModel::columnsRemoved, this, [this] { endRemoveColumns(); });
+    relayStructureEnds(this, previous, sourceModel,
+                       {&BlankRowModel::endInsertRows, &BlankRowModel::endRemoveRows,
+                        &BlankRowModel::endInsertColumns, &BlankRowModel::endRemoveColumns});
 }
 
 int BlankRowModel::blankRow() const
