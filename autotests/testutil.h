@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace TestUtil {
 
@@ -182,6 +183,7 @@ ChangeImages imagesAroundChange(Make make, Change change)
 
 #include <QAbstractItemDelegate>
 #include <QComboBox>
+#include <QCursor>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QStyleOptionViewItem>
@@ -199,6 +201,27 @@ inline QRect colorBounds(const QImage &image, QRgb rgb, QRect area = QRect())
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
             if (image.pixel(x, y) == rgb)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+/// Moves the pointer off every window, so that no widget shows a hover highlight in a picture
+/// (the offscreen platform may start with the pointer over the first window shown).
+inline void movePointerAway()
+{
+    QCursor::setPos(QPoint(-100, -100));
+}
+
+/// The smallest rectangle holding every pixel of `image` inside `area` darker than `maxGray`
+/// (text ink, which each Qt's text rendering antialiases differently); a null rectangle when
+/// there is none.
+inline QRect darkBounds(const QImage &image, QRect area = QRect(), int maxGray = 96)
+{
+    area = area.isNull() ? image.rect() : area & image.rect();
+    QRect bounds;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < maxGray)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
@@ -233,7 +256,7 @@ bool setterSelects(QComboBox &combo, int start, int extraData, Set set, int expe
     [&]() {
         QCOMPARE(combo.currentIndex(), expectedIndex);
         QCOMPARE(spy.count(), changes);
-        for (const QList<QVariant> &signal : qAsConst(spy))
+        for (const QList<QVariant> &signal : std::as_const(spy))
             QCOMPARE(signal.constFirst().toInt(), expectedIndex);
     }();
     return !QTest::currentTestFailed();

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <utility>
+
 using namespace KIV::Common::Widgets;
 using namespace KIV::Common::Widgets::Controls;
 
@@ -95,7 +97,7 @@ void TestBorderAlignmentPickers::setBorderStyle()
     combo.setBorderStyle(QFlags<Borders>(borders));
     QCOMPARE(combo.currentIndex(), expectedIndex);
     QList<int> seen;
-    for (const QList<QVariant> &arguments : qAsConst(spy))
+    for (const QList<QVariant> &arguments : std::as_const(spy))
         seen << arguments.constFirst().toInt();
     QCOMPARE(seen, reported);
     QCOMPARE(int(combo.getBorderStyle()), combo.itemData(expectedIndex).toInt());

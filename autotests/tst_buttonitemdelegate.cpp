@@ -135,8 +135,8 @@ void TestButtonItemDelegate::releaseWithoutPressClicks()
 {
     // The press position is not tracked: a release alone is a click.
     QSignalSpy clicks(extraButtons, &ButtonItemDelegate::clicked);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(QPoint(1, 1)), QPointF(QPoint(1, 1)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QVERIFY(
         !extraButtons->editorEvent(&release, model, QStyleOptionViewItem(), model->index(1, 2)));
     QCOMPARE(cells(clicks), QStringLiteral("1,2"));
@@ -192,8 +192,8 @@ void TestButtonItemDelegate::noEditorInButtonColumn()
     // itself is consumed: it opens no editor and is no click of its own.
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, center);
     QCOMPARE(clicks.count(), 1);
-    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, center, Qt::LeftButton, Qt::LeftButton,
-                            Qt::NoModifier);
+    QMouseEvent doubleClick(QEvent::MouseButtonDblClick, QPointF(center), QPointF(center),
+                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(view->viewport(), &doubleClick);
     QCOMPARE(clicks.count(), 1);
     QVERIFY(!view->findChild<QLineEdit *>());
@@ -238,15 +238,15 @@ void TestButtonItemDelegate::looks()
 
     // Pressing sinks the hovered button; the sunken look shows in the hovered cell only.
     const QPoint center = view->visualRect(ada).center();
-    QMouseEvent pressEvent(QEvent::MouseButtonPress, center, Qt::LeftButton, Qt::LeftButton,
-                           Qt::NoModifier);
+    QMouseEvent pressEvent(QEvent::MouseButtonPress, QPointF(center), QPointF(center),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QStyleOptionViewItem option;
     nameButtons->editorEvent(&pressEvent, model, option, ada);
     const QImage sunken = paint(nameButtons, ada, hovered);
     QVERIFY(sunken != raised);
     QCOMPARE(paint(nameButtons, ada, plain), flat);
-    QMouseEvent releaseEvent(QEvent::MouseButtonRelease, center, Qt::LeftButton, Qt::NoButton,
-                             Qt::NoModifier);
+    QMouseEvent releaseEvent(QEvent::MouseButtonRelease, QPointF(center), QPointF(center),
+                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     nameButtons->editorEvent(&releaseEvent, model, option, ada);
     QCOMPARE(paint(nameButtons, ada, hovered), raised);
 

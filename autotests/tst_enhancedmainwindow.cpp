@@ -529,6 +529,7 @@ void TestEnhancedMainWindow::sideButtonsRunAlongTheirSide()
     QFETCH(int, area);
     QFETCH(bool, turned);
 
+    TestUtil::movePointerAway();
     EnhancedMainWindow window;
     window.setCentralWidget(new QTextEdit);
     const QString title = QStringLiteral("Properties and outline");

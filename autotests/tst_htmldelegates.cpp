@@ -302,6 +302,7 @@ void TestHtmlDelegates::htmlDelegateFollowsChanges()
 
 void TestHtmlDelegates::richTextComboClosed()
 {
+    TestUtil::movePointerAway();
     QWidget window;
     auto *rich = new RichTextComboBox(&window);
     auto *plain = new QComboBox(&window);
@@ -321,11 +322,13 @@ void TestHtmlDelegates::richTextComboClosed()
     const QImage plainImage = TestUtil::render(plain);
     QVERIFY(richImage != plainImage);
     // The markup is not shown: the drawn text is narrower than the plain combo's.
-    const auto blackBounds = [](const QImage &image) {
-        return TestUtil::colorBounds(image, qRgb(0, 0, 0));
-    };
-    QVERIFY(!blackBounds(richImage).isNull());
-    QVERIFY(blackBounds(richImage).width() < blackBounds(plainImage).width());
+    QStyleOptionComboBox option;
+    option.initFrom(plain);
+    const QRect field =
+        plain->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField);
+    const QRect richText = TestUtil::darkBounds(richImage, field);
+    QVERIFY(!richText.isNull());
+    QVERIFY(richText.width() < TestUtil::darkBounds(plainImage, field).width());
 
     // Paired with the delegate, the list shows the HTML as well.
     rich->setItemDelegate(new RichTextComboBoxDelegate(rich));

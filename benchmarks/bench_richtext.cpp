@@ -5,6 +5,7 @@
 //    changes at every step (so the toolbar follows every time) against a bare QTextEdit.
 // The program ends with the ratios and the output sizes.
 
+#include "qtversion.h"
 #include <richtexteditwidget.h>
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+namespace QtVersion = KIV::Common::Widgets::QtVersion;
 using KIV::Common::Widgets::RichTextEditWidget;
 
 namespace {
@@ -37,7 +39,7 @@ std::vector<QTextCharFormat> charFormats()
     formats[2].setFontPointSize(12);
     formats[3].setFontItalic(true);
     formats[3].setForeground(QColor(Qt::red));
-    formats[4].setFontFamily(QStringLiteral("DejaVu Serif"));
+    QtVersion::replaceFormatFontFamily(formats[4], QStringLiteral("DejaVu Serif"));
     formats[4].setFontPointSize(14);
     formats[5].setFontUnderline(true);
     formats[5].setFontStrikeOut(true);
@@ -45,7 +47,7 @@ std::vector<QTextCharFormat> charFormats()
     formats[6].setForeground(QColor(Qt::darkBlue));
     formats[7].setVerticalAlignment(QTextCharFormat::AlignSubScript);
     formats[7].setFontOverline(true);
-    formats[7].setFontFamily(QStringLiteral("MS Shell Dlg 2"));
+    QtVersion::replaceFormatFontFamily(formats[7], QStringLiteral("MS Shell Dlg 2"));
     formats[7].setFontPointSize(10);
     return formats;
 }

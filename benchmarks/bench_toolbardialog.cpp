@@ -126,7 +126,7 @@ void BM_FillFloor(benchmark::State &state)
             for (QAction *action : h.manager->categoryActions(category)) {
                 auto *child = new QTreeWidgetItem(top, QStringList(action->text()));
                 child->setIcon(0, action->icon());
-                child->setTextAlignment(0, int(alignment));
+                child->setData(0, Qt::TextAlignmentRole, int(alignment));
                 child->setFlags(child->flags() | Qt::ItemIsDragEnabled);
             }
             top->setExpanded(true);
@@ -142,7 +142,7 @@ void BM_FillFloor(benchmark::State &state)
                     if (action) {
                         item->setText(action->text());
                         item->setIcon(action->icon());
-                        item->setTextAlignment(int(alignment));
+                        item->setData(Qt::TextAlignmentRole, int(alignment));
                     } else {
                         item->setText(QStringLiteral("<SEPARATOR>"));
                     }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDataStream>
+#include <QIODevice>
 #include <QMainWindow>
 #include <QMap>
 #include <QToolBar>

@@ -3,9 +3,16 @@
 
 KIV_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
-    qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
     libbenchmark-dev clang libclang-rt-14-dev clang-format
     fonts-dejavu-core doxygen
+)
+# What each Qt's build needs besides (Qt's SQLite driver serves the record-table tests).
+KIV_PACKAGES_QT5=(
+    qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
+)
+KIV_PACKAGES_QT6=(
+    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
+    libqt6sql6-sqlite
 )
 
 kiv_ensure_packages() {

@@ -1,68 +1,102 @@
 #!/usr/bin/env bash
-# Builds kivCommonWidgets and runs every check:
+# Builds kivCommonWidgets against Qt 6 and against Qt 5 and runs every check:
 #  1. the sources follow .clang-format;
-#  2. the library, tests, benchmarks and gallery build with warnings as errors, and the test
-#     suite passes on the offscreen platform;
+#  2. for each Qt: the library, tests, benchmarks and gallery build with warnings as errors, and
+#     the test suite passes on the offscreen platform;
 #  3. the API documentation builds with doxygen without warnings;
-#  4. the installed package is found by tests/consumer (through CMake and through pkg-config),
-#     which builds and runs, and the Designer plugin is installed below the prefix;
-#  5. the test suite passes again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer.
+#  4. both builds install into one prefix; each installed package is found by tests/consumer
+#     (through CMake and through pkg-config), which builds and runs; each Designer plugin lies
+#     in its Qt's designer folder below the prefix; a project that mixes the two Qt majors is
+#     refused with the packages' own message;
+#  5. for each Qt the test suite passes again under AddressSanitizer and
+#     UndefinedBehaviorSanitizer (KIV_SANITIZE_QT="6" limits it to Qt 6);
+#  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 . scripts/common.sh
-kiv_ensure_packages "${KIV_PACKAGES[@]}"
+kiv_ensure_packages "${KIV_PACKAGES[@]}" "${KIV_PACKAGES_QT6[@]}" "${KIV_PACKAGES_QT5[@]}"
 
 jobs=$(kiv_jobs)
 fuzz_seconds=${FUZZ_SECONDS:-60}
+sanitize_qt=${KIV_SANITIZE_QT:-6 5}
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 step() { printf '\n==== %s\n' "$*"; }
+stage="$root/build/stage"
 
 step "Code format"
 mapfile -t sources < <(find include src autotests benchmarks fuzz examples tests resources \
     designer -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
 clang-format --dry-run --Werror "${sources[@]}"
 
-step "Build and test"
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_WARNINGS_AS_ERRORS=ON \
-    -DCMAKE_INSTALL_PREFIX="$root/build/stage"
-cmake --build build/ci -j "$jobs"
-ctest --test-dir build/ci --output-on-failure -j "$jobs"
+for qt in 6 5; do
+    step "Qt $qt: build and test"
+    cmake -S . -B "build/ci-qt$qt" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKIV_QT_MAJOR_VERSION="$qt" -DKIV_WARNINGS_AS_ERRORS=ON -DCMAKE_INSTALL_PREFIX="$stage"
+    cmake --build "build/ci-qt$qt" -j "$jobs"
+    ctest --test-dir "build/ci-qt$qt" --output-on-failure -j "$jobs"
+done
 
 step "API documentation"
-cmake --build build/ci --target docs
+cmake --build build/ci-qt6 --target docs
 
-step "Installed package"
-rm -rf build/stage build/consumer
-cmake --install build/ci
-cmake -S tests/consumer -B build/consumer -G Ninja -DCMAKE_PREFIX_PATH="$root/build/stage"
-cmake --build build/consumer
-LD_LIBRARY_PATH="$root/build/stage/lib:${LD_LIBRARY_PATH:-}" build/consumer/kivConsumer
-# The same program built through pkg-config instead of CMake.
-export PKG_CONFIG_PATH="$root/build/stage/lib/pkgconfig"
-pkg-config --exists --print-errors 'kivCommonWidgets = 1.0.0'
-# shellcheck disable=SC2046
-g++ -std=c++17 -fPIC tests/consumer/main.cpp -o build/consumer/kivConsumerPkgConfig \
-    $(pkg-config --cflags --libs kivCommonWidgets)
-LD_LIBRARY_PATH="$root/build/stage/lib:${LD_LIBRARY_PATH:-}" build/consumer/kivConsumerPkgConfig
-# The Designer plugin lies in Qt's designer folder below the prefix and finds the library there.
-plugin=$(find build/stage -path '*/plugins/designer/libkivCommonWidgetsDesigner.so')
-[ -n "$plugin" ] || { echo "The Designer plugin is not installed below the prefix." >&2; exit 1; }
-ldd "$plugin" | grep -q "libkivCommonWidgets.so.1 => $root/build/stage/"
+step "Installed packages (both builds in one prefix)"
+rm -rf "$stage" build/consumer-*
+cmake --install build/ci-qt6
+cmake --install build/ci-qt5
+export PKG_CONFIG_PATH="$stage/lib/pkgconfig"
+for package in kivCommonWidgets-qt6 kivCommonWidgets; do
+    echo "-- $package"
+    cmake -S tests/consumer -B "build/consumer-$package" -G Ninja \
+        -DCMAKE_PREFIX_PATH="$stage" -DKIV_PACKAGE="$package"
+    cmake --build "build/consumer-$package"
+    LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH:-}" "build/consumer-$package/kivConsumer"
+    # The same program built through pkg-config instead of CMake.
+    pkg-config --exists --print-errors "$package = 1.0.0"
+    # shellcheck disable=SC2046
+    g++ -std=c++17 -fPIC tests/consumer/main.cpp -o "build/consumer-$package/kivConsumerPkgConfig" \
+        $(pkg-config --cflags --libs "$package")
+    LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH:-}" \
+        "build/consumer-$package/kivConsumerPkgConfig"
+done
+# Each Designer plugin lies in its Qt's designer folder below the prefix and finds its library.
+for qt in 6 5; do
+    library=libkivCommonWidgets.so.1
+    [ "$qt" = 6 ] && library=libkivCommonWidgets-qt6.so.1
+    plugin=$(find "$stage" -path "*/qt$qt/plugins/designer/libkivCommonWidgetsDesigner.so")
+    [ -n "$plugin" ] || { echo "The Qt $qt Designer plugin is not installed." >&2; exit 1; }
+    ldd "$plugin" | grep -q "$library => $stage/" ||
+        { echo "The Qt $qt Designer plugin does not find $library below the prefix." >&2; exit 1; }
+done
+# A project may not mix the two builds, nor a build with the other Qt major.
+for packages in "kivCommonWidgets;kivCommonWidgets-qt6" "kivCommonWidgets-qt6;kivCommonWidgets" \
+    "Qt6;kivCommonWidgets" "Qt5;kivCommonWidgets-qt6"; do
+    rm -rf build/mixedqt
+    if cmake -S tests/mixedqt -B build/mixedqt -DCMAKE_PREFIX_PATH="$stage" \
+        -DKIV_PACKAGES="$packages" >build/mixedqt.log 2>&1; then
+        echo "A project finding $packages was not refused." >&2
+        exit 1
+    fi
+    grep -q "cannot be used together\|but this project already uses" build/mixedqt.log ||
+        { cat build/mixedqt.log >&2; echo "No clear refusal for $packages." >&2; exit 1; }
+    echo "-- refused: $packages"
+done
 
-step "Sanitizers (address, undefined)"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIV_WARNINGS_AS_ERRORS=ON \
-    -DKIV_SANITIZE=address,undefined -DKIV_BUILD_BENCHMARKS=OFF
-cmake --build build/asan -j "$jobs"
-ctest --test-dir build/asan --output-on-failure -j "$jobs"
+for qt in $sanitize_qt; do
+    step "Qt $qt: sanitizers (address, undefined)"
+    cmake -S . -B "build/asan-qt$qt" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+        -DKIV_QT_MAJOR_VERSION="$qt" -DKIV_WARNINGS_AS_ERRORS=ON \
+        -DKIV_SANITIZE=address,undefined -DKIV_BUILD_BENCHMARKS=OFF
+    cmake --build "build/asan-qt$qt" -j "$jobs"
+    ctest --test-dir "build/asan-qt$qt" --output-on-failure -j "$jobs"
+done
 
 step "Fuzzing (${fuzz_seconds}s per target)"
 if command -v clang++ >/dev/null 2>&1 && compgen -G "fuzz/fuzz_*.cpp" >/dev/null; then
     CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKIV_BUILD_FUZZERS=ON -DKIV_BUILD_TESTS=OFF -DKIV_BUILD_BENCHMARKS=OFF \
-        -DKIV_BUILD_GALLERY=OFF
+        -DKIV_QT_MAJOR_VERSION=6 -DKIV_BUILD_FUZZERS=ON -DKIV_BUILD_TESTS=OFF \
+        -DKIV_BUILD_BENCHMARKS=OFF -DKIV_BUILD_GALLERY=OFF -DKIV_BUILD_DESIGNER_PLUGIN=OFF
     cmake --build build/fuzz -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1
     export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"

@@ -1,5 +1,6 @@
 #include <richtexteditwidget.h>
 
+#include "qtversion.h"
 #include "richtexthtmlwriter.h"
 
 #include <controls/colortoolbutton.h>
@@ -59,7 +60,7 @@ QTextCharFormat defaultCharFormat()
     format.setProperty(QTextFormat::FontOverline, false);
     format.setProperty(QTextFormat::TextUnderlineStyle, 0);
     format.setProperty(QTextFormat::FontItalic, false);
-    format.setProperty(QTextFormat::FontWeight, 50);
+    format.setProperty(QTextFormat::FontWeight, int(QFont::Normal));
     return format;
 }
 
@@ -189,7 +190,8 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     QObject::connect(alignmentGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked),
                      &receiver, [this](QAbstractButton *button) { setAlignment(button); });
     QObject::connect(boldButton, &QAbstractButton::clicked, &receiver, [this]() {
-        applyCharFormat(formatWith(QTextFormat::FontWeight, boldButton->isChecked() ? 75 : 50));
+        applyCharFormat(formatWith(QTextFormat::FontWeight,
+                                   int(boldButton->isChecked() ? QFont::Bold : QFont::Normal)));
     });
     QObject::connect(italicButton, &QAbstractButton::clicked, &receiver, [this]() {
         applyCharFormat(formatWith(QTextFormat::FontItalic, italicButton->isChecked()));
@@ -274,7 +276,9 @@ void RichTextEditWidgetPrivate::applyDefaultFormat()
 
 void RichTextEditWidgetPrivate::setFamily(const QString &family)
 {
-    applyCharFormat(formatWith(QTextFormat::FontFamily, family));
+    QTextCharFormat format;
+    QtVersion::replaceFormatFontFamily(format, family);
+    applyCharFormat(format);
 }
 
 void RichTextEditWidgetPrivate::setSize(const QString &text)
@@ -327,7 +331,7 @@ void RichTextEditWidgetPrivate::setListStyle(int index)
         blockFormat.setObjectIndex(-1);
         blockFormat.setHeadingLevel(0);
         cursor.setBlockFormat(blockFormat);
-        const QTextCharFormat normal = formatWith(QTextFormat::FontWeight, 50);
+        const QTextCharFormat normal = formatWith(QTextFormat::FontWeight, int(QFont::Normal));
         cursor.select(QTextCursor::LineUnderCursor);
         cursor.mergeCharFormat(normal);
         textEdit->mergeCurrentCharFormat(normal);

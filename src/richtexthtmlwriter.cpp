@@ -1,4 +1,5 @@
 #include "richtexthtmlwriter.h"
+#include "qtversion.h"
 
 #include <kivcommonwidgets_constants.h>
 
@@ -80,14 +81,14 @@ RunMarkup runMarkup(const QTextCharFormat &format)
     if (format.fontUnderline())
         tags[count++] = QLatin1String("u");
     if (format.hasProperty(QTextFormat::FontWeight) &&
-        format.intProperty(QTextFormat::FontWeight) > 50)
+        format.intProperty(QTextFormat::FontWeight) > QFont::Normal)
         tags[count++] = QLatin1String("b");
     if (format.boolProperty(QTextFormat::FontStrikeOut))
         tags[count++] = QLatin1String("s");
     if (format.boolProperty(QTextFormat::FontOverline))
         tags[count++] = QLatin1String("o");
 
-    const QString family = format.fontFamily();
+    const QString family = QtVersion::firstFontFamily(format);
     const QColor color = format.foreground().color();
     const double size = format.doubleProperty(QTextFormat::FontPointSize);
     QString familyPart;

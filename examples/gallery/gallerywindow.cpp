@@ -41,7 +41,9 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     connect(pageList, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+    QAction *quit = file->addAction(QStringLiteral("&Quit"));
+    quit->setShortcut(QKeySequence::Quit);
+    connect(quit, &QAction::triggered, this, &QWidget::close);
     statusBar()->showMessage(QStringLiteral("Pick a page on the left."));
     docks = new GalleryDocks(this);
     menuBar()->addMenu(new KIV::Common::Widgets::ToolbarManager::ToolBarMenu(

@@ -18,6 +18,20 @@
 #include <QTimer>
 #include <QTranslator>
 
+namespace {
+
+// Where Qt keeps its own translations; Qt 6 renamed the call.
+QString qtTranslationsPath()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -57,7 +71,7 @@ int main(int argc, char *argv[])
             }
             QApplication::installTranslator(&libraryTranslator);
             if (qtTranslator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                                  QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+                                  qtTranslationsPath()))
                 QApplication::installTranslator(&qtTranslator);
         }
         QLocale::setDefault(locale);

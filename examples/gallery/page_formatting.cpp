@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 using namespace KIV::Common::Widgets::Controls;
 
 namespace {
@@ -172,7 +174,7 @@ void FormattingPage::addFormattingButtons(QVBoxLayout *column)
             row->addWidget(button);
             if (kind == FormattingToolButton::Clear) {
                 connect(button, &QToolButton::clicked, this, [this] {
-                    for (FormattingToolButton *other : qAsConst(formatButtons))
+                    for (FormattingToolButton *other : std::as_const(formatButtons))
                         other->setChecked(false);
                     lastSignal->setText(QStringLiteral("Clear: every format switched off"));
                     updateSample();
@@ -185,14 +187,14 @@ void FormattingPage::addFormattingButtons(QVBoxLayout *column)
         column->addLayout(row);
     }
     // Only one alignment at a time.
-    for (FormattingToolButton *button : qAsConst(formatButtons)) {
+    for (FormattingToolButton *button : std::as_const(formatButtons)) {
         const int kind = button->property("kind").toInt();
         if (kind > FormattingToolButton::Justify)
             continue;
         connect(button, &QToolButton::toggled, this, [this, button](bool on) {
             if (!on)
                 return;
-            for (FormattingToolButton *other : qAsConst(formatButtons))
+            for (FormattingToolButton *other : std::as_const(formatButtons))
                 if (other != button &&
                     other->property("kind").toInt() <= FormattingToolButton::Justify)
                     other->setChecked(false);
@@ -271,7 +273,7 @@ void FormattingPage::report(const QString &what, const QColor &color)
 void FormattingPage::updateSample()
 {
     bool checked[FormattingToolButton::Underline + 1] = {};
-    for (const FormattingToolButton *button : qAsConst(formatButtons))
+    for (const FormattingToolButton *button : std::as_const(formatButtons))
         checked[button->property("kind").toInt()] = button->isChecked();
 
     QFont sampleFont = fontLabel->font();

@@ -3,7 +3,7 @@
 // The default-suffix rule of FileDialog, kept apart so that it can be tested without a dialog.
 
 #include <QFileInfo>
-#include <QRegExp>
+#include <QRegularExpression>
 #include <QString>
 
 namespace KIV::Common::Widgets::Dialogs {
@@ -12,11 +12,15 @@ namespace KIV::Common::Widgets::Dialogs {
 /// the filter has no parenthesised "*." pattern at its end or the suffix holds a wildcard.
 inline QString defaultSuffix(const QString &filter)
 {
-    QRegExp pattern(QStringLiteral(".*\\(\\*\\.(.*)\\)"), Qt::CaseSensitive, QRegExp::RegExp);
-    if (!pattern.exactMatch(filter))
+    // The whole filter must match; "." spans line breaks, the greedy prefix takes the last "(*.".
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral(".*\\(\\*\\.(.*)\\)")),
+        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = pattern.match(filter);
+    if (!match.hasMatch())
         return QString();
     // Several patterns are separated by blanks; the first one names the suffix.
-    const QString suffix = pattern.cap(1).section(QLatin1Char(' '), 0, 0);
+    const QString suffix = match.captured(1).section(QLatin1Char(' '), 0, 0);
     if (suffix.contains(QLatin1Char('*')) || suffix.contains(QLatin1Char('?')) ||
         suffix.contains(QLatin1Char('[')))
         return QString();

@@ -13,6 +13,8 @@
 #include <QShowEvent>
 #include <QToolBar>
 
+#include <utility>
+
 namespace KIV::Common::Widgets::ToolbarManager {
 
 namespace {
@@ -174,7 +176,7 @@ void ToolBarDialog::fillNew()
         for (QAction *action : actions) {
             auto *child = new QTreeWidgetItem(categoryEntry, QStringList(action->text()));
             child->setIcon(0, action->icon());
-            child->setTextAlignment(0, int(actionAlignment));
+            child->setData(0, Qt::TextAlignmentRole, int(actionAlignment));
             actionToTreeItem.insert(action, child);
             treeItemToAction.insert(child, action);
             if (manager->isWidgetAction(action)) {
@@ -307,7 +309,7 @@ void ToolBarDialog::currentToolBarChanged(QListWidgetItem *current)
         if (action) {
             entry->setText(action->text());
             entry->setIcon(action->icon());
-            entry->setTextAlignment(int(actionAlignment));
+            entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
             actionToActionItem.insert(action, entry);
             if (widgetActionOwner.contains(action))
                 entry->setForeground(QBrush(Qt::blue));
@@ -363,7 +365,7 @@ void ToolBarDialog::removeToolBar(ToolBarItem *item)
 
     const auto owned = widgetActionsOfToolBar.find(item);
     if (owned != widgetActionsOfToolBar.end()) {
-        for (QAction *action : qAsConst(*owned))
+        for (QAction *action : std::as_const(*owned))
             widgetActionOwner.insert(action, nullptr);
         widgetActionsOfToolBar.erase(owned);
     }
@@ -437,7 +439,7 @@ void ToolBarDialog::rightClicked()
             working.removeAt(row);
     } else if (action) {
         entry = new QListWidgetItem(action->icon(), action->text());
-        entry->setTextAlignment(int(actionAlignment));
+        entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
         actionItemToAction.insert(entry, action);
         actionToActionItem.insert(action, entry);
         const auto owner = widgetActionOwner.find(action);
@@ -608,7 +610,7 @@ void ToolBarDialog::defaultClicked()
             continue;
         const auto owned = widgetActionsOfToolBar.find(item);
         if (owned != widgetActionsOfToolBar.end()) {
-            for (QAction *action : qAsConst(*owned))
+            for (QAction *action : std::as_const(*owned))
                 widgetActionOwner.insert(action, nullptr);
             widgetActionsOfToolBar.erase(owned);
         }
