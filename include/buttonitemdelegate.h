@@ -37,7 +37,7 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
 
-signals:
+Q_SIGNALS:
     /// The button of the cell at `index` was clicked with the left mouse button.
     void clicked(QModelIndex index);
     /// The button at `index` changed its look; connect to the view's update(QModelIndex).

@@ -28,7 +28,7 @@ public:
     /// The completer set with setCompleter(), or null (also after the host deleted it).
     QCompleter *completer() const;
 
-signals:
+Q_SIGNALS:
     /// The line edit got the keyboard focus.
     void focusIn();
     /// The line edit lost the keyboard focus.
@@ -41,7 +41,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-private slots:
+private Q_SLOTS:
     void insertCompletion(QString completion);
 
 private:

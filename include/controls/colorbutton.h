@@ -23,11 +23,11 @@ public:
     /// The colour last applied.
     QColor getColor() const;
 
-public slots:
+public Q_SLOTS:
     /// Opens the system colour dialog and applies the chosen colour; cancelling changes nothing.
     void selectColor();
 
-signals:
+Q_SIGNALS:
     /// A colour was applied, by the dialog or by setColor(); read it with getColor().
     void colorChanged();
 

@@ -24,11 +24,11 @@ public:
     /// The colour last set or picked.
     QColor getColor() const;
 
-signals:
+Q_SIGNALS:
     /// A colour was picked from the menu or the colour dialog, or set; read it with getColor().
     void colorChanged();
 
-public slots:
+public Q_SLOTS:
     /// Takes the colour of the palette entry that sent the call (connected to the menu).
     void menuColorChanged();
     /// Opens the system colour dialog for "Custom Color"; cancelling changes nothing.

@@ -16,11 +16,11 @@ public:
     /// With `disabled` true every entry is shown but cannot be picked.
     ColorRowMenu(bool disabled, QWidget *parent);
 
-signals:
+Q_SIGNALS:
     /// The user picked `newColor` from the menu.
     void colorChanged(QColor newColor);
 
-public slots:
+public Q_SLOTS:
     /// Emits colorChanged() with the colour of the entry that sent the call.
     void colorClicked();
 

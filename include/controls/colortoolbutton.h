@@ -40,11 +40,11 @@ public:
     /// The current colour; transparent after "Clear".
     QColor getColor() const;
 
-signals:
+Q_SIGNALS:
     /// The user picked, confirmed, created or cleared a colour.
     void colorChanged(const QColor &color);
 
-public slots:
+public Q_SLOTS:
     /// Takes the colour of the palette entry that sent the call and emits colorChanged().
     void menuColorChanged();
     /// Emits colorChanged() with the current colour (the main part was clicked).

@@ -18,7 +18,7 @@ public:
     /// An empty single-selection tree view with drag and drop enabled.
     explicit FocusTreeView(QWidget *parent = nullptr);
 
-signals:
+Q_SIGNALS:
     /// The view got the keyboard focus.
     void focusIn();
     /// The view lost the keyboard focus.

@@ -22,7 +22,7 @@ public:
     /// The label is not owned; once it is destroyed the button opens nothing until another is set.
     void setLabel(FontLabel &label);
 
-public slots:
+public Q_SLOTS:
     /// Opens the font dialog on the label's font and passes the chosen font to the label;
     /// cancelling changes nothing.
     void selectFont();

@@ -26,13 +26,13 @@ public:
     /// The stored colour; invalid until one is set.
     QColor fontColor() const;
 
-public slots:
+public Q_SLOTS:
     /// Stores `f` and shows it.
     void updateFont(const QFont &f);
     /// Stores `color` and draws the text in it.
     void updateFontColor(QColor color);
 
-signals:
+Q_SIGNALS:
     /// The shown font or colour changed.
     void textChanged();
 

@@ -25,7 +25,7 @@ public:
     /// Sets the text of the tab of `window`; a window the area does not hold is ignored.
     void setTabText(QMdiSubWindow *window, const QString &text);
 
-protected slots:
+protected Q_SLOTS:
     /// Activates the sub-window of the tab at `index`.
     void tabChanged(int index);
 

@@ -29,7 +29,7 @@ public:
     /// Puts unformatted `text` into the editor.
     void setPlainText(const QString &text);
 
-signals:
+Q_SIGNALS:
     /// The user confirmed the dialog with OK.
     void editingDone();
 

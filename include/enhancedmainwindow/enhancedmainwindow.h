@@ -37,7 +37,7 @@ public:
     /// Collapses the expanded unpinned docks when the central widget gets the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-protected slots:
+protected Q_SLOTS:
     /// Takes the button of the dock that sent the call off its side toolbar and closes the dock.
     void pinnableDockWidgetClosed();
     /// Puts the button of a reopened dock back on the side toolbar where it docks.

@@ -29,7 +29,7 @@ public:
     /// The side toolbar button that stands for the dock (an internal type).
     PinnableToolButton &pinnableToolButton() const;
 
-signals:
+Q_SIGNALS:
     /// A closed dock was shown again.
     void openPinnableDockWidget();
     /// The user closed the dock.
@@ -37,7 +37,7 @@ signals:
     /// The dock was pinned or unpinned.
     void pinStateChanged(bool pinned);
 
-public slots:
+public Q_SLOTS:
     /// Floats a docked dock or docks a floating one (the float button).
     void toggleFloating();
     /// Pins or unpins the dock (the pin button); an unpinned open dock collapses.

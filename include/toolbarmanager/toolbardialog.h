@@ -53,7 +53,7 @@ protected:
     /// Drops the working copy once it has been applied.
     void hideEvent(QHideEvent *event) override;
 
-private slots:
+private Q_SLOTS:
     void newClicked();
     void removeClicked();
     void defaultClicked();

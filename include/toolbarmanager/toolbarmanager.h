@@ -108,13 +108,13 @@ public:
     /// that is not a toolbar state; `version` is not used.
     bool restoreState(const QByteArray &state, int version);
 
-public slots:
+public Q_SLOTS:
     /// Gives a default toolbar its default contents again; other toolbars are left alone.
     void resetToolBar(QToolBar *toolBar);
     /// Resets every default toolbar and deletes every custom toolbar.
     void resetAllToolBars();
 
-signals:
+Q_SIGNALS:
     /// For hosts and listeners to announce a new toolbar; the manager itself does not emit it.
     void toolBarCreated(QToolBar *toolBar);
     /// For hosts and listeners to announce a removed toolbar; the manager does not emit it.

@@ -22,7 +22,7 @@ public:
     ToolBarMenu(ToolBarManager *manager, bool disabled, QWidget *parent);
     ~ToolBarMenu() override;
 
-public slots:
+public Q_SLOTS:
     /// Rebuilds the entries from the manager's toolbars; runs each time the menu opens.
     void buildMenu();
     /// Runs a new ToolBarDialog on the manager modally and deletes it afterwards.

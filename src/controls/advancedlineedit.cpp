@@ -115,13 +115,13 @@ void AdvancedLineEdit::focusInEvent(QFocusEvent *event)
     if (c)
         c->setWidget(this);
     QLineEdit::focusInEvent(event);
-    emit focusIn();
+    Q_EMIT focusIn();
 }
 
 void AdvancedLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    emit focusOut();
+    Q_EMIT focusOut();
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -46,7 +46,7 @@ void ClickableMenu::reportActiveAction()
     // Styles that highlight disabled entries must not make them clickable.
     QAction *action = activeAction();
     if (action && action->isEnabled() && !action->isSeparator())
-        emit triggered(action);
+        Q_EMIT triggered(action);
 }
 
 } // namespace KIV::Common::Widgets::Controls

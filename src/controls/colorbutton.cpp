@@ -38,7 +38,7 @@ void ColorButton::colorChanged(QColor color)
 {
     this->color = color;
     setIcon(filledSwatch(color, 16));
-    emit colorChanged();
+    Q_EMIT colorChanged();
 }
 
 } // namespace KIV::Common::Widgets::Controls

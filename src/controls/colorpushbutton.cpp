@@ -29,7 +29,7 @@ void ColorPushButton::setColor(QColor color)
 {
     this->color = color;
     setIcon(createColorButtonIcon(color));
-    emit colorChanged();
+    Q_EMIT colorChanged();
 }
 
 QColor ColorPushButton::getColor() const
@@ -44,7 +44,7 @@ void ColorPushButton::menuColorChanged()
         return;
     color = paletteColor(action->data());
     setIcon(createColorButtonIcon(color));
-    emit colorChanged();
+    Q_EMIT colorChanged();
 }
 
 void ColorPushButton::customColorTriggered()
@@ -54,7 +54,7 @@ void ColorPushButton::customColorTriggered()
         return;
     color = picked;
     setIcon(createColorButtonIcon(color));
-    emit colorChanged();
+    Q_EMIT colorChanged();
 }
 
 QMenu *ColorPushButton::createColorMenu(const char *member, QColor initial)

@@ -18,7 +18,7 @@ void ColorRowMenu::colorClicked()
     auto *action = qobject_cast<QAction *>(sender());
     if (action == nullptr)
         return;
-    emit colorChanged(paletteColor(action->data()));
+    Q_EMIT colorChanged(paletteColor(action->data()));
 }
 
 void ColorRowMenu::setupMenu()

@@ -82,12 +82,12 @@ void ColorToolButton::menuColorChanged()
         return;
     color = paletteColor(action->data());
     setIcon(createColorToolButtonIcon(color));
-    emit colorChanged(color);
+    Q_EMIT colorChanged(color);
 }
 
 void ColorToolButton::toolButtonTriggered()
 {
-    emit colorChanged(color);
+    Q_EMIT colorChanged(color);
 }
 
 void ColorToolButton::customColorTriggered()
@@ -97,14 +97,14 @@ void ColorToolButton::customColorTriggered()
         return;
     color = picked;
     setIcon(createColorToolButtonIcon(color));
-    emit colorChanged(color);
+    Q_EMIT colorChanged(color);
 }
 
 void ColorToolButton::clearColorTriggered()
 {
     color = QColor(Qt::transparent);
     setIcon(createColorToolButtonIcon(color));
-    emit colorChanged(color);
+    Q_EMIT colorChanged(color);
 }
 
 QMenu *ColorToolButton::createColorMenu(const char *member, QColor initial)

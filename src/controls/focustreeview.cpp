@@ -16,26 +16,26 @@ FocusTreeView::FocusTreeView(QWidget *parent)
 void FocusTreeView::focusInEvent(QFocusEvent *event)
 {
     QTreeView::focusInEvent(event);
-    emit focusIn();
+    Q_EMIT focusIn();
 }
 
 void FocusTreeView::focusOutEvent(QFocusEvent *event)
 {
     QTreeView::focusOutEvent(event);
-    emit focusOut();
+    Q_EMIT focusOut();
 }
 
 void FocusTreeView::selectionChanged(const QItemSelection &selected,
                                      const QItemSelection &deselected)
 {
     QTreeView::selectionChanged(selected, deselected);
-    emit itemSelectionChanged();
+    Q_EMIT itemSelectionChanged();
 }
 
 void FocusTreeView::contextMenuEvent(QContextMenuEvent *event)
 {
     QTreeView::contextMenuEvent(event);
-    emit createRightClickMenu(event);
+    Q_EMIT createRightClickMenu(event);
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -42,7 +42,7 @@ void FontLabel::fontChanged()
     setFont(storedFont);
     setText(storedFont.family() + QLatin1String(", ") +
             QString::number(storedFont.pointSizeF(), 'g', QLocale::FloatingPointShortest));
-    emit textChanged();
+    Q_EMIT textChanged();
 }
 
 } // namespace KIV::Common::Widgets::Controls

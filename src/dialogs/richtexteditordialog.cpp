@@ -24,7 +24,7 @@ RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
 
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(buttons, &QDialogButtonBox::accepted, this, [this]() {
-        emit editingDone();
+        Q_EMIT editingDone();
         accept();
     });
 }

@@ -53,20 +53,20 @@ void PinnableDockWidget::togglePinned()
     titleBar->pinButton->setChecked(pinned);
     if (!pinned && isVisible())
         toolButton->toggleDockWidget();
-    emit pinStateChanged(pinned);
+    Q_EMIT pinStateChanged(pinned);
 }
 
 void PinnableDockWidget::closeDockWidget()
 {
     closed = true;
-    emit closePinnableDockWidget();
+    Q_EMIT closePinnableDockWidget();
 }
 
 void PinnableDockWidget::setVisible(bool visible)
 {
     if (visible && closed) {
         closed = false;
-        emit openPinnableDockWidget();
+        Q_EMIT openPinnableDockWidget();
     }
     QDockWidget::setVisible(visible);
 }

@@ -17,7 +17,7 @@ class PinnableTitleBarWidget : public QFrame
 public:
     explicit PinnableTitleBarWidget(QWidget *dockWidget);
 
-public slots:
+public Q_SLOTS:
     // Shows the pin and float buttons while the dock is docked, hides them while it floats.
     void dockStateChanged();
 

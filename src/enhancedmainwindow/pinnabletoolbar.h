@@ -24,7 +24,7 @@ public:
     // Collapses the expanded docks of every button but `except` (null: of all buttons).
     void collapseOthers(PinnableToolButton *except);
 
-public slots:
+public Q_SLOTS:
     void buttonTriggered();
 
 private:

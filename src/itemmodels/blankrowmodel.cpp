@@ -49,8 +49,8 @@ void BlankRowModel::emitBlankRowChanged(int firstColumn, int lastColumn)
     const int row = blankRow();
     if (row < 0 || firstColumn < 0 || lastColumn < firstColumn)
         return;
-    emit dataChanged(createIndex(row, firstColumn), createIndex(row, lastColumn),
-                     {Qt::DisplayRole});
+    Q_EMIT dataChanged(createIndex(row, firstColumn), createIndex(row, lastColumn),
+                       {Qt::DisplayRole});
 }
 
 int BlankRowModel::rowCount(const QModelIndex &parent) const
@@ -346,7 +346,7 @@ bool BlankRowModel::discardPendingValues()
 void BlankRowModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
                                                  QAbstractItemModel::LayoutChangeHint hint)
 {
-    emit layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
+    Q_EMIT layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
     layoutChange = std::make_unique<LayoutChange>();
     const QModelIndexList persistent = persistentIndexList();
     for (const QModelIndex &proxyIndex : persistent) {
@@ -370,7 +370,7 @@ void BlankRowModel::sourceLayoutChanged(const QList<QPersistentModelIndex> &sour
         }
         layoutChange.reset();
     }
-    emit layoutChanged(mapParents(this, sourceParents), hint);
+    Q_EMIT layoutChanged(mapParents(this, sourceParents), hint);
 }
 
 } // namespace KIV::Common::Widgets::ItemModels

@@ -59,7 +59,7 @@ bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         const auto *mouse = static_cast<QMouseEvent *>(event);
         buttonState =
             (mouse->buttons() & Qt::LeftButton) ? QStyle::State_Sunken : QStyle::State_Raised;
-        emit needsUpdate(index);
+        Q_EMIT needsUpdate(index);
         return false;
     }
     case QEvent::MouseButtonRelease: {
@@ -70,12 +70,12 @@ bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
             // The host may delete the record or reload the model on a click: repaint the
             // cell only if it still exists, and where it is now.
             const QPersistentModelIndex cell(index);
-            emit clicked(index);
+            Q_EMIT clicked(index);
             if (cell.isValid())
-                emit needsUpdate(cell);
+                Q_EMIT needsUpdate(cell);
             return false;
         }
-        emit needsUpdate(index);
+        Q_EMIT needsUpdate(index);
         return false;
     }
     default:

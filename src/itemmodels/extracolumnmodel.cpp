@@ -284,7 +284,7 @@ QItemSelection ExtraColumnModel::mapSelectionToSource(const QItemSelection &sele
 void ExtraColumnModel::sourceLayoutAboutToBeChanged(
     const QList<QPersistentModelIndex> &sourceParents, QAbstractItemModel::LayoutChangeHint hint)
 {
-    emit layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
+    Q_EMIT layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
     layoutChange = std::make_unique<LayoutChange>();
     const bool anchored = sourceColumnCount() > 0;
     const QModelIndexList persistent = persistentIndexList();
@@ -317,7 +317,7 @@ void ExtraColumnModel::sourceLayoutChanged(const QList<QPersistentModelIndex> &s
         }
         layoutChange.reset();
     }
-    emit layoutChanged(mapParents(this, sourceParents), hint);
+    Q_EMIT layoutChanged(mapParents(this, sourceParents), hint);
 }
 
 } // namespace KIV::Common::Widgets::ItemModels
