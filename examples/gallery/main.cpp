@@ -30,10 +30,21 @@ QString qtTranslationsPath()
 #endif
 }
 
+// Qt 5 scales to the screen and hands out an icon's finer pictures only when the application
+// asks for both, before it starts; Qt 6 always does (and deprecates asking).
+void useHighDpiScaling()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    useHighDpiScaling();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("kiv"));
     QApplication::setApplicationName(QStringLiteral("kivCommonWidgets Gallery"));
