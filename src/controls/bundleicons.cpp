@@ -63,13 +63,13 @@ public:
         return fitted(normal.size(), size);
     }
 
-    // As Qt's own file icons do: the picture is shrunk to fit, never enlarged.
+    // The finer twin when it fits whole, else the picture shrunk to fit; never enlarged, so
+    // that a request for a roomier box keeps the picture at its own size.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
         const bool useFine =
-            !fine.isNull() && (size.width() > normal.width() || size.height() > normal.height());
-        const QImage &source = useFine ? fine : normal;
-        return finished(picture(fitted(source.size(), size)), mode);
+            !fine.isNull() && fine.width() <= size.width() && fine.height() <= size.height();
+        return finished(picture(fitted(useFine ? fine.size() : normal.size(), size)), mode);
     }
 
     QIconEngine *clone() const override { return new GlyphIconEngine(*this); }
@@ -174,8 +174,15 @@ QIcon icon(const QString &path)
     const QImage normal(path);
     if (normal.isNull())
         return QIcon();
+    // Premultiplied, as pixmaps hold them: shrinking then blends the edges as for any icon.
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    QImage fine(path + QStringLiteral("@2x"));
+    if (!fine.isNull()) {
+        fine = fine.convertToFormat(format);
+        fine.setDevicePixelRatio(1);
+    }
     // The icon owns its engine.
-    return QIcon(new GlyphIconEngine(normal, QImage(path + QStringLiteral("@2x"))));
+    return QIcon(new GlyphIconEngine(normal.convertToFormat(format), fine));
 }
 
 } // namespace KIV::Common::Widgets::Controls::BundleIcons
