@@ -40,14 +40,15 @@ QSize fitted(const QSize &size, const QSize &box)
     return size.scaled(box, Qt::KeepAspectRatio);
 }
 
-// A glyph picture of the bundle. The pixmaps are made when asked for, so they follow the
-// application palette as it is at that paint.
-class GlyphIconEngine final : public QIconEngine
+// A bundle picture and its finer twin. The pixmaps are made when asked for, so that a glyph
+// follows the application palette as it is at that paint.
+class BundleIconEngine final : public QIconEngine
 {
 public:
-    GlyphIconEngine(const QImage &normal, const QImage &fine)
+    BundleIconEngine(const QImage &normal, const QImage &fine, bool followsPalette)
         : normal(normal)
         , fine(fine)
+        , followsPalette(followsPalette)
     {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
@@ -72,7 +73,7 @@ public:
         return finished(picture(fitted(useFine ? fine.size() : normal.size(), size)), mode);
     }
 
-    QIconEngine *clone() const override { return new GlyphIconEngine(*this); }
+    QIconEngine *clone() const override { return new BundleIconEngine(*this); }
 
     void virtual_hook(int id, void *data) override
     {
@@ -118,13 +119,13 @@ private:
         return source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    // In a dark palette the whole glyph takes the button text colour, each pixel keeping its
+    // In a dark palette a whole glyph takes the button text colour, each pixel keeping its
     // coverage; otherwise the picture is shown as any file icon is, with the style's disabled
     // and selected looks.
-    static QPixmap finished(const QImage &image, QIcon::Mode mode)
+    QPixmap finished(const QImage &image, QIcon::Mode mode) const
     {
         const QPalette palette = QGuiApplication::palette();
-        if (isDark(palette)) {
+        if (followsPalette && isDark(palette)) {
             const QColor ink =
                 palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active,
                               QPalette::ButtonText);
@@ -149,6 +150,7 @@ private:
 
     QImage normal;
     QImage fine;
+    bool followsPalette;
 };
 
 bool isGlyph(const QString &path)
@@ -169,20 +171,24 @@ bool isDark(const QPalette &palette)
 
 QIcon icon(const QString &path)
 {
-    if (!isGlyph(path))
-        return QIcon(path);
     const QImage normal(path);
     if (normal.isNull())
         return QIcon();
+    QImage fine(path + QStringLiteral("@2x"));
+    const bool glyph = isGlyph(path);
+    // Qt's own file icons leave a twin out at some ratios (Qt 6 at 150 %) and, in a box larger
+    // than the picture, guess a ratio that draws it enlarged and blurred: every picture with a
+    // twin gets the engine too.
+    if (!glyph && fine.isNull())
+        return QIcon(path);
     // Premultiplied, as pixmaps hold them: shrinking then blends the edges as for any icon.
     const auto format = QImage::Format_ARGB32_Premultiplied;
-    QImage fine(path + QStringLiteral("@2x"));
     if (!fine.isNull()) {
         fine = fine.convertToFormat(format);
         fine.setDevicePixelRatio(1);
     }
     // The icon owns its engine.
-    return QIcon(new GlyphIconEngine(normal.convertToFormat(format), fine));
+    return QIcon(new BundleIconEngine(normal.convertToFormat(format), fine, glyph));
 }
 
 } // namespace KIV::Common::Widgets::Controls::BundleIcons
