@@ -3,6 +3,7 @@
 // The few places where Qt 5.15 and Qt 6 differ in what the library relies on, each behind one
 // named helper, so that the rest of the code reads the same on both.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,17 @@ inline QString firstFontFamily(const QTextCharFormat &format)
 #endif
     const QStringList families = format.property(QTextFormat::FontFamilies).toStringList();
     return families.isEmpty() ? QString() : families.first();
+}
+
+/// For hosts and tests, before the application exists (the library itself never sets
+/// application attributes): Qt 5 scales to the screen and hands out an icon's finer pictures
+/// only when asked; Qt 6 always does, and deprecates asking.
+inline void useHighDpiScaling()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
 }
 
 } // namespace KIV::Common::Widgets::QtVersion
