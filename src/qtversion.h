@@ -3,10 +3,14 @@
 // The few places where Qt 5.15 and Qt 6 differ in what the library relies on, each behind one
 // named helper, so that the rest of the code reads the same on both.
 
+#include <QColor>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QTextCharFormat>
 #include <QtGlobal>
 
@@ -46,6 +50,31 @@ inline void useHighDpiScaling()
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+}
+
+/// The colour a Qt colour name gives ("#rgb", "#rrggbb", "#aarrggbb", an SVG name such as
+/// "teal"), or an invalid colour. Qt 5 reads names only through setNamedColor(), which warns about
+/// every name it does not know; Qt 6.6 deprecates that for fromString().
+inline QColor colorFromName(QStringView name)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 4, 0)
+    return QColor::fromString(name);
+#else
+    return QColor::isValidColor(name) ? QColor(name) : QColor();
+#endif
+}
+
+/// Emits what a combo box emits when the user picks item `index` from its list: activated(int)
+/// and textActivated(); on Qt 5 also the QString overload of activated(), which Qt 5 still emits
+/// for hosts connected to it (by name, since it is declared deprecated).
+inline void emitComboActivated(QComboBox *combo, int index)
+{
+    const QString text = combo->itemText(index);
+    Q_EMIT combo->activated(index);
+    Q_EMIT combo->textActivated(text);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QMetaObject::invokeMethod(combo, "activated", Qt::DirectConnection, Q_ARG(QString, text));
 #endif
 }
 

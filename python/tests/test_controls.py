@@ -53,6 +53,26 @@ def test_color_row_menu_reports_the_clicked_color():
     assert [c[0].name() for c in picked.calls] == ['#ff0000']
 
 
+def test_recent_colors_from_python():
+    try:
+        kcw.ColorRowMenu.setRecentColors([QColor(1, 2, 3), QColor(), QColor(255, 0, 0, 128)])
+        assert [c.name(QColor.NameFormat.HexArgb) for c in kcw.ColorRowMenu.recentColors()] == \
+            ['#ff010203', '#80ff0000']
+        assert not kcw.ColorRowMenu.isRecentColorsShown()
+        kcw.ColorRowMenu.setRecentColorsShown(True)
+        assert kcw.ColorRowMenu.isRecentColorsShown()
+    finally:
+        kcw.ColorRowMenu.setRecentColorsShown(False)
+        kcw.ColorRowMenu.setRecentColors([])
+
+
+def test_alpha_enabled_from_python():
+    for button in (kcw.ColorButton(), kcw.ColorPushButton()):
+        assert not button.isAlphaEnabled()
+        button.setAlphaEnabled(True)
+        assert button.isAlphaEnabled()
+
+
 def test_color_combo_box_set_with_one_signal():
     combo = kcw.ColorComboBox(None)
     changes = SignalRecorder(combo.currentIndexChanged)
