@@ -330,6 +330,15 @@ bool BlankRowModel::verifyRequiredColumns()
     return true;
 }
 
+bool BlankRowModel::discardPendingValues()
+{
+    if (pendingValues.isEmpty())
+        return false;
+    pendingValues.clear();
+    emitBlankRowChanged(0, columnCount() - 1);
+    return true;
+}
+
 void BlankRowModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
                                                  QAbstractItemModel::LayoutChangeHint hint)
 {
