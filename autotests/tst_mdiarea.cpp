@@ -2,6 +2,7 @@
 
 #include <controls/mdiarea.h>
 
+#include "menutesting.h"
 #include "testutil.h"
 
 #include <QContextMenuEvent>

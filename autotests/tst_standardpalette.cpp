@@ -2,6 +2,7 @@
 // everywhere, swatches of the consumer's size, names translated in the consumer's own context.
 
 #include "testutil.h"
+#include "translationtesting.h"
 
 #include <controls/colorcombobox.h>
 #include <controls/colorpushbutton.h>

@@ -1,6 +1,6 @@
 // The "Customize Toolbars" dialog, driven through its widgets on a real main window and manager.
 
-#include "testutil.h"
+#include "toolbartesting.h"
 
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>

@@ -1,6 +1,7 @@
 // The "Toolbars" menu on a real main window: entries, marks, toggling and the dialog it opens.
 
 #include "testutil.h"
+#include "toolbartesting.h"
 
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
@@ -72,20 +73,10 @@ int visibleCount(const ToolBarManager *manager)
     return count;
 }
 
-QAction *entry(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 // Chooses an entry of the open menu with the mouse.
 void choose(QMenu *menu, const QString &text)
 {
-    QAction *action = entry(menu, text);
-    QVERIFY2(action, qPrintable(text));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QVERIFY2(TestUtil::clickMenuEntry(menu, text), qPrintable(text));
 }
 
 } // namespace
