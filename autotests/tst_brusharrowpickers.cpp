@@ -1,5 +1,5 @@
 // BrushStyleComboBox, ArrowStyleComboBox, their delegates and drawArrow: items, values and the
-// drawn samples.
+// drawn samples. The setters are checked with every picker's in tst_valuewidgets.
 
 #include "pickertesting.h"
 #include "testutil.h"
@@ -50,10 +50,6 @@ class TestBrushArrowPickers : public QObject
 
 private slots:
     void items();
-    void setBrushStyle_data();
-    void setBrushStyle();
-    void setArrow_data();
-    void setArrow();
     void gettersWithoutCurrentItem();
     void drawArrow_data();
     void drawArrow();
@@ -86,72 +82,6 @@ void TestBrushArrowPickers::items()
     QCOMPARE(arrow.minimumWidth(), 50);
     QVERIFY(qobject_cast<ArrowDelegate *>(arrow.itemDelegate()));
     QCOMPARE(arrow.itemDelegate()->parent(), &arrow);
-}
-
-// start index, user data of an item a host appended (-1: none), the value, then the expected
-// current index and number of change signals.
-void TestBrushArrowPickers::setBrushStyle_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("extraData");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-
-    QTest::newRow("backward diagonal") << 0 << -1 << int(Qt::BDiagPattern) << 12 << 1;
-    QTest::newRow("no brush") << 5 << -1 << int(Qt::NoBrush) << 0 << 1;
-    QTest::newRow("already current") << 1 << -1 << int(Qt::SolidPattern) << 1 << 0;
-    QTest::newRow("gradient: no item") << 3 << -1 << int(Qt::LinearGradientPattern) << 3 << 0;
-    QTest::newRow("two matches: last wins once") << 0 << 9 << int(Qt::HorPattern) << 15 << 1;
-}
-
-void TestBrushArrowPickers::setBrushStyle()
-{
-    QFETCH(int, start);
-    QFETCH(int, extraData);
-    QFETCH(int, style);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-
-    BrushStyleComboBox combo;
-    if (!TestUtil::setterSelects(
-            combo, start, extraData,
-            [&]() { combo.setBrushStyle(static_cast<Qt::BrushStyle>(style)); }, expectedIndex,
-            changes))
-        return;
-    QCOMPARE(int(combo.getBrushStyle()), combo.itemData(expectedIndex).toInt());
-}
-
-void TestBrushArrowPickers::setArrow_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("extraData");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-
-    QTest::newRow("filled") << 0 << -1 << int(FilledArrow) << 3 << 1;
-    QTest::newRow("hollow") << 3 << -1 << int(HollowArrow) << 2 << 1;
-    QTest::newRow("no arrow") << 1 << -1 << int(NoArrow) << 0 << 1;
-    QTest::newRow("already current") << 1 << -1 << int(LineArrow) << 1 << 0;
-    QTest::newRow("7: no item") << 2 << -1 << 7 << 2 << 0;
-    QTest::newRow("two matches: last wins once") << 0 << 1 << int(LineArrow) << 4 << 1;
-}
-
-void TestBrushArrowPickers::setArrow()
-{
-    QFETCH(int, start);
-    QFETCH(int, extraData);
-    QFETCH(int, style);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-
-    ArrowStyleComboBox combo;
-    if (!TestUtil::setterSelects(
-            combo, start, extraData, [&]() { combo.setArrow(static_cast<ArrowStyle>(style)); },
-            expectedIndex, changes))
-        return;
-    QCOMPARE(int(combo.getArrowStyle()), combo.itemData(expectedIndex).toInt());
 }
 
 void TestBrushArrowPickers::gettersWithoutCurrentItem()

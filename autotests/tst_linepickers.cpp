@@ -1,4 +1,5 @@
 // LineStyleCombo, LineWeightComboBox and their delegates: items, values, drawn samples, popup.
+// The setters are checked with every picker's in tst_valuewidgets.
 
 #include "pickertesting.h"
 #include "testutil.h"
@@ -45,10 +46,6 @@ class TestLinePickers : public QObject
 
 private slots:
     void items();
-    void setLineStyle_data();
-    void setLineStyle();
-    void setLineWeight_data();
-    void setLineWeight();
     void gettersWithoutCurrentItem();
     void closedLineStyle_data();
     void closedLineStyle();
@@ -80,71 +77,6 @@ void TestLinePickers::items()
     QCOMPARE(weight.minimumWidth(), 80);
     QVERIFY(qobject_cast<LineWeightDelegate *>(weight.itemDelegate()));
     QCOMPARE(weight.itemDelegate()->parent(), &weight);
-}
-
-// Columns shared by the setter tables: the item to start from, an optional extra item a host
-// appended (with this user data, -1 for none), the value to set, and what follows.
-void TestLinePickers::setLineStyle_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("extraData");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-
-    QTest::newRow("dash dot") << 0 << -1 << int(Qt::DashDotLine) << 4 << 1;
-    QTest::newRow("back to none") << 3 << -1 << int(Qt::NoPen) << 0 << 1;
-    QTest::newRow("already current") << 2 << -1 << int(Qt::DashLine) << 2 << 0;
-    QTest::newRow("custom dash: no item") << 1 << -1 << int(Qt::CustomDashLine) << 1 << 0;
-    QTest::newRow("two matches: last wins once") << 0 << 2 << int(Qt::DashLine) << 6 << 1;
-}
-
-void TestLinePickers::setLineStyle()
-{
-    QFETCH(int, start);
-    QFETCH(int, extraData);
-    QFETCH(int, style);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-
-    LineStyleCombo combo;
-    if (!TestUtil::setterSelects(
-            combo, start, extraData,
-            [&]() { combo.setLineStyle(static_cast<Qt::PenStyle>(style)); }, expectedIndex,
-            changes))
-        return;
-    QCOMPARE(int(combo.getLineStyle()), combo.itemData(expectedIndex).toInt());
-}
-
-void TestLinePickers::setLineWeight_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("extraData");
-    QTest::addColumn<float>("weight");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-
-    QTest::newRow("3 pt") << 0 << -1 << 3.0f << 2 << 1;
-    QTest::newRow("6 pt") << 0 << -1 << 6.0f << 5 << 1;
-    QTest::newRow("2.5: no item") << 1 << -1 << 2.5f << 1 << 0;
-    QTest::newRow("0: no item") << 4 << -1 << 0.0f << 4 << 0;
-    QTest::newRow("two matches: last wins once") << 0 << 4 << 4.0f << 6 << 1;
-}
-
-void TestLinePickers::setLineWeight()
-{
-    QFETCH(int, start);
-    QFETCH(int, extraData);
-    QFETCH(float, weight);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-
-    LineWeightComboBox combo;
-    if (!TestUtil::setterSelects(
-            combo, start, extraData, [&]() { combo.setLineWeight(weight); }, expectedIndex,
-            changes))
-        return;
-    QCOMPARE(combo.getLineWeight(), combo.itemData(expectedIndex).toFloat());
 }
 
 void TestLinePickers::gettersWithoutCurrentItem()
