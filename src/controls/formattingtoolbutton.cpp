@@ -1,5 +1,7 @@
 #include <controls/formattingtoolbutton.h>
 
+#include "logging.h"
+
 #include <QIcon>
 #include <QPixmap>
 
@@ -50,6 +52,10 @@ FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWi
         setToolTip(name);
         if (icon == Clear)
             setCheckable(false);
+    } else {
+        qCWarning(lcCommonWidgets,
+                  "FormattingToolButton: unknown icon kind %d; the button shows no image",
+                  int(icon));
     }
     setIconSize(iconSize);
 }
