@@ -11,6 +11,9 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT LineWeightComboBox : public QComboBox
 {
     Q_OBJECT
+    /// The current item's weight, exchanged with a model as a double, which every Qt model and
+    /// SQL driver keeps as a number.
+    Q_PROPERTY(double lineWeight READ getLineWeight WRITE setLineWeight USER true)
 public:
     /// A picker of the weights 1 to 6, with 1 current.
     explicit LineWeightComboBox(QWidget *parent = nullptr);

@@ -39,6 +39,11 @@ ArrowStyle ArrowStyleComboBox::getArrowStyle() const
 
 void ArrowStyleComboBox::setArrow(ArrowStyle style)
 {
+    setArrowStyleValue(style);
+}
+
+void ArrowStyleComboBox::setArrowStyleValue(int style)
+{
     PickerItems::selectLastMatch(this,
                                  [style](const QVariant &data) { return data.toInt() == style; });
 }

@@ -54,6 +54,12 @@ Qt::BrushStyle BrushStyleComboBox::getBrushStyle() const
 
 void BrushStyleComboBox::setBrushStyle(Qt::BrushStyle style)
 {
+    setBrushStyleValue(style);
+}
+
+// The integer is compared as it is: a value outside Qt::BrushStyle never becomes one.
+void BrushStyleComboBox::setBrushStyleValue(int style)
+{
     PickerItems::selectLastMatch(this,
                                  [style](const QVariant &data) { return data.toInt() == style; });
 }

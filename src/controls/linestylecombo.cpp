@@ -46,6 +46,12 @@ Qt::PenStyle LineStyleCombo::getLineStyle() const
 
 void LineStyleCombo::setLineStyle(Qt::PenStyle style)
 {
+    setLineStyleValue(style);
+}
+
+// The integer is compared as it is: a value outside Qt::PenStyle never becomes one.
+void LineStyleCombo::setLineStyleValue(int style)
+{
     PickerItems::selectLastMatch(this,
                                  [style](const QVariant &data) { return data.toInt() == style; });
 }
