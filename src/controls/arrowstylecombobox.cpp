@@ -10,6 +10,20 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+// The arrows, which only their samples tell apart; screen readers read their names instead.
+constexpr PickerItems::NamedValue ArrowNames[] = {
+    {LineArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Line Arrow")},
+    {HollowArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Hollow Arrow")},
+    {FilledArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Filled Arrow")},
+};
+
+} // namespace
+
 struct ArrowStyleComboBox::Private
 {
     SamplePainting::TextLabel label;
@@ -24,10 +38,7 @@ ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
     setItemDelegate(new ArrowDelegate(this));
     populateList();
     setAccessibleName(tr("Arrow Style"));
-    // Only the samples tell these items apart; screen readers read their names instead.
-    setItemData(1, tr("Line Arrow"), Qt::AccessibleTextRole);
-    setItemData(2, tr("Hollow Arrow"), Qt::AccessibleTextRole);
-    setItemData(3, tr("Filled Arrow"), Qt::AccessibleTextRole);
+    PickerItems::setAccessibleNames(this, ArrowNames, staticMetaObject.className());
 }
 
 ArrowStyleComboBox::~ArrowStyleComboBox() = default;
@@ -79,9 +90,8 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
 void ArrowStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("No Arrow"), static_cast<int>(NoArrow));
-    addItem(QIcon(), QString(), static_cast<int>(LineArrow));
-    addItem(QIcon(), QString(), static_cast<int>(HollowArrow));
-    addItem(QIcon(), QString(), static_cast<int>(FilledArrow));
+    for (const PickerItems::NamedValue &arrow : ArrowNames)
+        addItem(QIcon(), QString(), arrow.value);
 }
 
 } // namespace KIV::Common::Widgets::Controls

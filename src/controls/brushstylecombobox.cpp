@@ -10,6 +10,42 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+// The patterns, which only their samples tell apart; screen readers read their names instead.
+constexpr PickerItems::NamedValue PatternNames[] = {
+    {Qt::SolidPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Solid")},
+    {Qt::Dense1Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Extremely Dense")},
+    {Qt::Dense2Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Very Dense")},
+    {Qt::Dense3Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Somewhat Dense")},
+    {Qt::Dense4Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Half Dense")},
+    {Qt::Dense5Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Somewhat Sparse")},
+    {Qt::Dense6Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Very Sparse")},
+    {Qt::Dense7Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Extremely Sparse")},
+    {Qt::HorPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Horizontal Lines")},
+    {Qt::VerPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Vertical Lines")},
+    {Qt::CrossPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Cross")},
+    {Qt::BDiagPattern, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox",
+                                         "Backward Diagonal Lines")},
+    {Qt::FDiagPattern, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox",
+                                         "Forward Diagonal Lines")},
+    {Qt::DiagCrossPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Diagonal Cross")},
+};
+
+} // namespace
+
 struct BrushStyleComboBox::Private
 {
     SamplePainting::TextLabel label;
@@ -24,25 +60,7 @@ BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     setItemDelegate(new BrushStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Brush Style"));
-    // Only the samples tell the patterns apart; screen readers read their names instead.
-    const char *const patternNames[] = {
-        QT_TR_NOOP("Solid"),
-        QT_TR_NOOP("Extremely Dense"),
-        QT_TR_NOOP("Very Dense"),
-        QT_TR_NOOP("Somewhat Dense"),
-        QT_TR_NOOP("Half Dense"),
-        QT_TR_NOOP("Somewhat Sparse"),
-        QT_TR_NOOP("Very Sparse"),
-        QT_TR_NOOP("Extremely Sparse"),
-        QT_TR_NOOP("Horizontal Lines"),
-        QT_TR_NOOP("Vertical Lines"),
-        QT_TR_NOOP("Cross"),
-        QT_TR_NOOP("Backward Diagonal Lines"),
-        QT_TR_NOOP("Forward Diagonal Lines"),
-        QT_TR_NOOP("Diagonal Cross"),
-    };
-    for (int style = Qt::SolidPattern; style <= Qt::DiagCrossPattern; ++style)
-        setItemData(style, tr(patternNames[style - Qt::SolidPattern]), Qt::AccessibleTextRole);
+    PickerItems::setAccessibleNames(this, PatternNames, staticMetaObject.className());
 }
 
 BrushStyleComboBox::~BrushStyleComboBox() = default;
@@ -93,8 +111,8 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
 void BrushStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("No Brush"), static_cast<int>(Qt::NoBrush));
-    for (int style = Qt::SolidPattern; style <= Qt::DiagCrossPattern; ++style)
-        addItem(QIcon(), QString(), style);
+    for (const PickerItems::NamedValue &pattern : PatternNames)
+        addItem(QIcon(), QString(), pattern.value);
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -10,6 +10,22 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+// The styles that the list shows as samples only. The closed combo shows the current one's name
+// next to its sample; screen readers read the names instead of the samples.
+constexpr PickerItems::NamedValue StyleNames[] = {
+    {Qt::SolidLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Solid")},
+    {Qt::DashLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash")},
+    {Qt::DotLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dot")},
+    {Qt::DashDotLine,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash Dot")},
+    {Qt::DashDotDotLine,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash Dot Dot")},
+};
+
+} // namespace
+
 struct LineStyleCombo::Private
 {
     SamplePainting::TextLabel label;
@@ -30,11 +46,7 @@ LineStyleCombo::LineStyleCombo(QWidget *parent)
     setItemDelegate(new LineStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Line Style"));
-    // The list shows only samples of these styles; screen readers read their names instead.
-    const char *const styleNames[] = {QT_TR_NOOP("Solid"), QT_TR_NOOP("Dash"), QT_TR_NOOP("Dot"),
-                                      QT_TR_NOOP("Dash Dot"), QT_TR_NOOP("Dash Dot Dot")};
-    for (int style = Qt::SolidLine; style <= Qt::DashDotDotLine; ++style)
-        setItemData(style, tr(styleNames[style - Qt::SolidLine]), Qt::AccessibleTextRole);
+    PickerItems::setAccessibleNames(this, StyleNames, staticMetaObject.className());
 }
 
 LineStyleCombo::~LineStyleCombo() = default;
@@ -72,26 +84,8 @@ void LineStyleCombo::paintEvent(QPaintEvent *)
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
 
     const int penStyle = PickerItems::currentValue(this);
-    QString text = currentText();
-    switch (penStyle) {
-    case Qt::SolidLine:
-        text = QStringLiteral("Solid");
-        break;
-    case Qt::DashLine:
-        text = QStringLiteral("Dash");
-        break;
-    case Qt::DotLine:
-        text = QStringLiteral("Dot");
-        break;
-    case Qt::DashDotLine:
-        text = QStringLiteral("Dash Dot");
-        break;
-    case Qt::DashDotDotLine:
-        text = QStringLiteral("Dash Dot Dot");
-        break;
-    default:
-        break;
-    }
+    const char *name = PickerItems::nameOf(StyleNames, penStyle);
+    const QString text = name ? QString::fromLatin1(name) : currentText();
     d->label.draw(&painter, QRectF(editField), text);
 
     if (text != d->measuredText || font() != d->measuredFont || logicalDpiY() != d->measuredDpi) {
@@ -113,8 +107,8 @@ void LineStyleCombo::paintEvent(QPaintEvent *)
 void LineStyleCombo::populateList()
 {
     addItem(QIcon(), QStringLiteral("None"), static_cast<int>(Qt::NoPen));
-    for (int style = Qt::SolidLine; style <= Qt::DashDotDotLine; ++style)
-        addItem(QIcon(), QString(), style);
+    for (const PickerItems::NamedValue &style : StyleNames)
+        addItem(QIcon(), QString(), style.value);
 }
 
 } // namespace KIV::Common::Widgets::Controls
