@@ -26,7 +26,7 @@ constexpr PickerItems::NamedValue ArrowNames[] = {
 
 struct ArrowStyleComboBox::Private
 {
-    SamplePainting::TextLabel label;
+    SamplePainting::KeptTextLayout textLayout;
     SamplePainting::SampleImage sample;
 };
 
@@ -68,10 +68,9 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
     const QRect editField =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
 
-    d->label.draw(&painter, QRectF(editField), currentText());
+    d->textLayout.draw(&painter, QRectF(editField), currentText());
     const ArrowStyle arrow = getArrowStyle();
-    const SamplePainting::SampleImage::Key key{arrow, editField.x(), editField.y(),
-                                               editField.width(), editField.height()};
+    const SamplePainting::SampleKey key{qreal(arrow), editField};
     d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
         target->save();
         target->translate(editField.topLeft());

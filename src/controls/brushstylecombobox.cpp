@@ -48,7 +48,7 @@ constexpr PickerItems::NamedValue PatternNames[] = {
 
 struct BrushStyleComboBox::Private
 {
-    SamplePainting::TextLabel label;
+    SamplePainting::KeptTextLayout textLayout;
     SamplePainting::SampleImage sample;
 };
 
@@ -97,10 +97,9 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
     const QRect editField =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
 
-    d->label.draw(&painter, QRectF(editField), currentText());
+    d->textLayout.draw(&painter, QRectF(editField), currentText());
     const Qt::BrushStyle brush = getBrushStyle();
-    const SamplePainting::SampleImage::Key key{brush, editField.x(), editField.y(),
-                                               editField.width(), editField.height()};
+    const SamplePainting::SampleKey key{qreal(brush), editField};
     d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
         target->setPen(QColor(Qt::transparent));
         target->setBrush(QBrush(Qt::black, brush));

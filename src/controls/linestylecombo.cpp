@@ -28,7 +28,7 @@ constexpr PickerItems::NamedValue StyleNames[] = {
 
 struct LineStyleCombo::Private
 {
-    SamplePainting::TextLabel label;
+    SamplePainting::KeptTextLayout textLayout;
     SamplePainting::SampleImage sample;
     // The width of the text before the sample, measured again only when text, font or
     // resolution change.
@@ -86,7 +86,7 @@ void LineStyleCombo::paintEvent(QPaintEvent *)
     const int penStyle = PickerItems::currentValue(this);
     const char *name = PickerItems::nameOf(StyleNames, penStyle);
     const QString text = name ? QString::fromLatin1(name) : currentText();
-    d->label.draw(&painter, QRectF(editField), text);
+    d->textLayout.draw(&painter, QRectF(editField), text);
 
     if (text != d->measuredText || font() != d->measuredFont || logicalDpiY() != d->measuredDpi) {
         d->measuredText = text;
@@ -96,7 +96,8 @@ void LineStyleCombo::paintEvent(QPaintEvent *)
     }
     const int x1 = d->measuredWidth + 10;
     const int x2 = editField.width();
-    d->sample.paint(&painter, rect(), {penStyle, x1, x2}, [=](QPainter *target) {
+    const SamplePainting::SampleKey key{qreal(penStyle), QRect(QPoint(x1, 10), QPoint(x2, 10))};
+    d->sample.paint(&painter, rect(), key, [=](QPainter *target) {
         QPen pen(static_cast<Qt::PenStyle>(penStyle));
         pen.setWidth(2);
         target->setPen(pen);

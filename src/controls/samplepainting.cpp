@@ -77,7 +77,7 @@ bool SampleImage::canKeep(const QPainter *painter)
            transform.dy() == std::floor(transform.dy());
 }
 
-void SampleImage::keep(const QImage &image, const QRect &area, const Key &key)
+void SampleImage::keep(const QImage &image, const QRect &area, const SampleKey &key)
 {
     keptKey = key;
     keptArea = area;
@@ -107,7 +107,7 @@ void SampleImage::keep(const QImage &image, const QRect &area, const Key &key)
     origin = area.topLeft() + QPoint(left, top);
 }
 
-void TextLabel::draw(QPainter *painter, const QRectF &rect, const QString &text)
+void KeptTextLayout::draw(QPainter *painter, const QRectF &rect, const QString &text)
 {
     const QFont font = painter->font();
     const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;

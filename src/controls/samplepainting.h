@@ -8,8 +8,6 @@
 #include <QRect>
 #include <QTextLayout>
 
-#include <array>
-
 class QComboBox;
 class QStyleOptionViewItem;
 
@@ -35,6 +33,21 @@ void drawHorizontalLine(QPainter *painter, int x1, int x2, int y);
 /// than a fixed width, so the list still follows the combo when it is widened later.
 void widenNarrowPopup(QComboBox *combo);
 
+/// What a sample that a closed picker draws depends on besides the area it is drawn in.
+struct SampleKey
+{
+    /// The value shown: a pen or brush style, an arrow style, a line weight.
+    qreal value = 0;
+    /// Where it is drawn: the edit field, or from a line's first end to its last.
+    QRect place;
+
+    bool operator==(const SampleKey &other) const
+    {
+        return value == other.value && place == other.place;
+    }
+    bool operator!=(const SampleKey &other) const { return !(*this == other); }
+};
+
 /// Keeps the pixels of one sample that a closed picker draws, so that repainting an unchanged
 /// picker copies them instead of stroking the sample again. Only unsmoothed drawing on an
 /// unscaled painter goes through the kept pixels: there the copy is exact. Anything else is
@@ -42,13 +55,10 @@ void widenNarrowPopup(QComboBox *combo);
 class SampleImage
 {
 public:
-    /// Everything the drawing depends on besides the area.
-    using Key = std::array<int, 6>;
-
     /// Paints what `draw` paints on `painter` within `area`. `draw` takes the painter in the
     /// same coordinates as `painter` and must depend on nothing but `key` and `area`.
     template <typename Draw>
-    void paint(QPainter *painter, const QRect &area, const Key &key, Draw draw)
+    void paint(QPainter *painter, const QRect &area, const SampleKey &key, Draw draw)
     {
         if (!canKeep(painter) || area.isEmpty()) {
             draw(painter);
@@ -70,11 +80,11 @@ public:
 
 private:
     static bool canKeep(const QPainter *painter);
-    void keep(const QImage &image, const QRect &area, const Key &key);
+    void keep(const QImage &image, const QRect &area, const SampleKey &key);
 
     QImage pixels; // cropped to what was drawn
     QPoint origin;
-    Key keptKey{};
+    SampleKey keptKey;
     QRect keptArea;
     bool filled = false;
 };
@@ -82,7 +92,7 @@ private:
 /// Draws a text exactly as QPainter::drawText(rect, text, QTextOption()) does, keeping the
 /// laid-out text while text, font, rectangle width and device stay the same. A text that does
 /// not fit one plain left-to-right line (breaks, tabs, decorations) is left to QPainter.
-class TextLabel
+class KeptTextLayout
 {
 public:
     void draw(QPainter *painter, const QRectF &rect, const QString &text);
