@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
 /// Picks a line weight from 1 to 6 (pen width in pixels), drawing a sample line of that width
@@ -17,6 +19,7 @@ class KIVCOMMONWIDGETS_EXPORT LineWeightComboBox : public QComboBox
 public:
     /// A picker of the weights 1 to 6, with 1 current.
     explicit LineWeightComboBox(QWidget *parent = nullptr);
+    ~LineWeightComboBox() override;
 
     /// The current item's weight.
     float getLineWeight() const;
@@ -30,6 +33,9 @@ protected:
 
 private:
     void populateList();
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -5,7 +5,6 @@
 #include "pickeritems.h"
 #include "samplepainting.h"
 
-#include <QPainter>
 #include <QStyleOptionComboBox>
 
 namespace KIV::Common::Widgets::Controls {
@@ -26,8 +25,7 @@ constexpr PickerItems::NamedValue ArrowNames[] = {
 
 struct ArrowStyleComboBox::Private
 {
-    SamplePainting::KeptTextLayout textLayout;
-    SamplePainting::SampleImage sample;
+    SamplePainting::KeptClosedBox closedBox;
 };
 
 ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
@@ -61,26 +59,22 @@ void ArrowStyleComboBox::setArrowStyleValue(int style)
 
 void ArrowStyleComboBox::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect editField =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
 
-    d->textLayout.draw(&painter, QRectF(editField), currentText());
     const ArrowStyle arrow = getArrowStyle();
-    const SamplePainting::SampleKey key{qreal(arrow), editField};
-    d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
+    const QRect field = box.editField();
+    box.drawSample({qreal(arrow), field}, [&](QPainter *target) {
         target->save();
-        target->translate(editField.topLeft());
+        target->translate(field.topLeft());
         if (auto *delegate = qobject_cast<ArrowDelegate *>(itemDelegate())) {
-            delegate->drawArrow(target, editField, 12.0, arrow);
+            delegate->drawArrow(target, field, SamplePainting::ArrowHeadSize, arrow);
         } else {
             // A host replaced the list's delegate (QComboBox deletes the old one); the closed
             // combo keeps its sample.
             const ArrowDelegate drawing(nullptr);
-            drawing.drawArrow(target, editField, 12.0, arrow);
+            drawing.drawArrow(target, field, SamplePainting::ArrowHeadSize, arrow);
         }
         target->restore();
     });

@@ -5,7 +5,6 @@
 #include "pickeritems.h"
 #include "samplepainting.h"
 
-#include <QPainter>
 #include <QStyleOptionComboBox>
 
 namespace KIV::Common::Widgets::Controls {
@@ -48,15 +47,14 @@ constexpr PickerItems::NamedValue PatternNames[] = {
 
 struct BrushStyleComboBox::Private
 {
-    SamplePainting::KeptTextLayout textLayout;
-    SamplePainting::SampleImage sample;
+    SamplePainting::KeptClosedBox closedBox;
 };
 
 BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<Private>())
 {
-    setMinimumWidth(80);
+    setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new BrushStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Brush Style"));
@@ -90,20 +88,16 @@ void BrushStyleComboBox::showPopup()
 
 void BrushStyleComboBox::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect editField =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
 
-    d->textLayout.draw(&painter, QRectF(editField), currentText());
     const Qt::BrushStyle brush = getBrushStyle();
-    const SamplePainting::SampleKey key{qreal(brush), editField};
-    d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
+    const QRect field = box.editField();
+    box.drawSample({qreal(brush), field}, [&](QPainter *target) {
         target->setPen(QColor(Qt::transparent));
         target->setBrush(QBrush(Qt::black, brush));
-        target->drawRect(editField);
+        target->drawRect(field);
     });
 }
 

@@ -5,7 +5,6 @@
 #include "pickeritems.h"
 #include "samplepainting.h"
 
-#include <QPainter>
 #include <QStyleOptionComboBox>
 
 namespace KIV::Common::Widgets::Controls {
@@ -28,21 +27,14 @@ constexpr PickerItems::NamedValue StyleNames[] = {
 
 struct LineStyleCombo::Private
 {
-    SamplePainting::KeptTextLayout textLayout;
-    SamplePainting::SampleImage sample;
-    // The width of the text before the sample, measured again only when text, font or
-    // resolution change.
-    QString measuredText;
-    QFont measuredFont;
-    int measuredDpi = 0;
-    int measuredWidth = 0;
+    SamplePainting::KeptClosedBox closedBox;
 };
 
 LineStyleCombo::LineStyleCombo(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<Private>())
 {
-    setMinimumWidth(80);
+    setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new LineStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Line Style"));
@@ -76,28 +68,17 @@ void LineStyleCombo::showPopup()
 
 void LineStyleCombo::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect editField =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-
     const int penStyle = PickerItems::currentValue(this);
     const char *name = PickerItems::nameOf(StyleNames, penStyle);
-    const QString text = name ? QString::fromLatin1(name) : currentText();
-    d->textLayout.draw(&painter, QRectF(editField), text);
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox,
+                                         name ? QString::fromLatin1(name) : currentText());
 
-    if (text != d->measuredText || font() != d->measuredFont || logicalDpiY() != d->measuredDpi) {
-        d->measuredText = text;
-        d->measuredFont = font();
-        d->measuredDpi = logicalDpiY();
-        d->measuredWidth = fontMetrics().horizontalAdvance(text);
-    }
-    const int x1 = d->measuredWidth + 10;
-    const int x2 = editField.width();
-    const SamplePainting::SampleKey key{qreal(penStyle), QRect(QPoint(x1, 10), QPoint(x2, 10))};
-    d->sample.paint(&painter, rect(), key, [=](QPainter *target) {
+    // Widget coordinates: the line is not shifted with the edit field.
+    const int x1 = box.textWidth() + 10;
+    const int x2 = box.editField().width();
+    box.drawSample({qreal(penStyle), QRect(QPoint(x1, 10), QPoint(x2, 10))}, [=](QPainter *target) {
         QPen pen(static_cast<Qt::PenStyle>(penStyle));
         pen.setWidth(2);
         target->setPen(pen);

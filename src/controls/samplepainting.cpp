@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -160,6 +161,33 @@ void KeptTextLayout::draw(QPainter *painter, const QRectF &rect, const QString &
     line.draw(painter, rect.topLeft());
     if (clip)
         painter->restore();
+}
+
+ClosedBoxPainter::ClosedBoxPainter(QComboBox *combo, const QStyleOptionComboBox &option,
+                                   KeptClosedBox &kept, const QString &text)
+    : combo(combo)
+    , kept(kept)
+    , text(text)
+    , painter(combo)
+{
+    QStyle *style = combo->style();
+    style->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, combo);
+    field =
+        style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    kept.text.draw(&painter, QRectF(field), text);
+}
+
+int ClosedBoxPainter::textWidth()
+{
+    const QFont font = combo->font();
+    const int dpi = combo->logicalDpiY();
+    if (text != kept.measuredText || font != kept.measuredFont || dpi != kept.measuredDpi) {
+        kept.measuredText = text;
+        kept.measuredFont = font;
+        kept.measuredDpi = dpi;
+        kept.measuredWidth = combo->fontMetrics().horizontalAdvance(text);
+    }
+    return kept.measuredWidth;
 }
 
 } // namespace KIV::Common::Widgets::Controls::SamplePainting

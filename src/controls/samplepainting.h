@@ -1,20 +1,28 @@
 #pragma once
 
-// Painting steps shared by the pickers that draw value samples (line, weight, brush, arrow).
+// Painting steps shared by the pickers that draw value samples (line, weight, brush, arrow): the
+// closed box with its text and sample, the rows of the list, and the list's width.
 
+#include <QComboBox>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <QTextLayout>
 
-class QComboBox;
+class QStyleOptionComboBox;
 class QStyleOptionViewItem;
 
 namespace KIV::Common::Widgets::Controls::SamplePainting {
 
-/// Width below which a picker's list is widened, so that its samples stay readable.
+/// The least width of a sample picker's list, so that its samples stay readable: the pickers'
+/// own minimum width and the width their list rows ask for.
 constexpr int MinimumPopupWidth = 80;
+
+/// The length of each side of an arrow head that the arrow picker draws, in its list and closed.
+constexpr double ArrowHeadSize = 12.0;
 
 /// Draws a list row's background and selection only, so that a sample drawn next stays visible
 /// on the highlighted row. `option` is already initialised for the item.
@@ -105,6 +113,52 @@ private:
     int keptDpi = 0;
     Qt::LayoutDirection keptDirection = Qt::LeftToRight;
     bool oneLine = false;
+};
+
+/// What a closed sample picker keeps from one paint to the next: its laid-out text, the text's
+/// width and the pixels of its sample.
+class KeptClosedBox
+{
+private:
+    friend class ClosedBoxPainter;
+
+    KeptTextLayout text;
+    SampleImage sample;
+    // The width of the shown text, measured again only when text, font or resolution change.
+    QString measuredText;
+    QFont measuredFont;
+    int measuredDpi = 0;
+    int measuredWidth = 0;
+};
+
+/// Paints a closed sample picker: constructed, it draws the combo's frame as the style does for
+/// `option` (which the combo's own initStyleOption() filled) and `text` into the edit field;
+/// drawSample() then adds the picker's sample.
+class ClosedBoxPainter
+{
+public:
+    ClosedBoxPainter(QComboBox *combo, const QStyleOptionComboBox &option, KeptClosedBox &kept,
+                     const QString &text);
+
+    /// Where the style shows the current item, in widget coordinates.
+    QRect editField() const { return field; }
+    /// The width of the shown text in the combo's font.
+    int textWidth();
+
+    /// Paints what `draw` paints (taking the painter, in widget coordinates), through the
+    /// kept pixels of the sample for `key`, which must say everything the drawing depends on.
+    template <typename Draw>
+    void drawSample(const SampleKey &key, Draw draw)
+    {
+        kept.sample.paint(&painter, combo->rect(), key, draw);
+    }
+
+private:
+    QComboBox *combo;
+    KeptClosedBox &kept;
+    QString text;
+    QPainter painter;
+    QRect field;
 };
 
 } // namespace KIV::Common::Widgets::Controls::SamplePainting
