@@ -82,7 +82,7 @@ void SampleImage::keep(const QImage &image, const QRect &area, const SampleKey &
 {
     keptKey = key;
     keptArea = area;
-    filled = true;
+    hasKept = true;
 
     // Copying only the drawn pixels keeps the repaint cheap.
     int left = image.width();
@@ -113,11 +113,11 @@ void KeptTextLayout::draw(QPainter *painter, const QRectF &rect, const QString &
     const QFont font = painter->font();
     const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
     const Qt::LayoutDirection direction = painter->layoutDirection();
-    if (text != keptText || font != keptFont || rect.width() != keptWidth || dpi != keptDpi ||
+    if (text != keptText || font != keptFont || rect.width() != keptRectWidth || dpi != keptDpi ||
         direction != keptDirection) {
         keptText = text;
         keptFont = font;
-        keptWidth = rect.width();
+        keptRectWidth = rect.width();
         keptDpi = dpi;
         keptDirection = direction;
         oneLine = false;
@@ -174,7 +174,7 @@ ClosedBoxPainter::ClosedBoxPainter(QComboBox *combo, const QStyleOptionComboBox 
     style->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, combo);
     field =
         style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
-    kept.text.draw(&painter, QRectF(field), text);
+    kept.textLayout.draw(&painter, QRectF(field), text);
 }
 
 int ClosedBoxPainter::textWidth()

@@ -72,7 +72,7 @@ public:
             draw(painter);
             return;
         }
-        if (!filled || key != keptKey || area != keptArea) {
+        if (!hasKept || key != keptKey || area != keptArea) {
             QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter imagePainter(&image);
@@ -94,7 +94,7 @@ private:
     QPoint origin;
     SampleKey keptKey;
     QRect keptArea;
-    bool filled = false;
+    bool hasKept = false;
 };
 
 /// Draws a text exactly as QPainter::drawText(rect, text, QTextOption()) does, keeping the
@@ -109,7 +109,7 @@ private:
     QTextLayout layout;
     QString keptText;
     QFont keptFont;
-    qreal keptWidth = -1.0;
+    qreal keptRectWidth = -1.0;
     int keptDpi = 0;
     Qt::LayoutDirection keptDirection = Qt::LeftToRight;
     bool oneLine = false;
@@ -122,7 +122,7 @@ class KeptClosedBox
 private:
     friend class ClosedBoxPainter;
 
-    KeptTextLayout text;
+    KeptTextLayout textLayout;
     SampleImage sample;
     // The width of the shown text, measured again only when text, font or resolution change.
     QString measuredText;
