@@ -3,7 +3,7 @@
 // Helpers every test program may use: answering the next modal dialog or popup, and reading the
 // pixels of what a widget draws. Helpers of one area live in that area's header beside this one:
 // menutesting.h, toolbartesting.h, colortesting.h, pickertesting.h, modeltesting.h,
-// translationtesting.h.
+// translationtesting.h, palettes.h.
 
 #include <QApplication>
 #include <QCursor>

@@ -157,6 +157,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void galleryPages_data();
     void galleryPages();
     void galleryDocks();
@@ -168,6 +169,13 @@ private slots:
     void dockTitleBar();
     void richTextToolBar();
 };
+
+// The suite runs once more in the gallery's dark theme (and on a screen scaled to 200 %).
+void TestAccessibility::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("KIV_GALLERY_TEST_DARK"))
+        Gallery::useDarkTheme();
+}
 
 void TestAccessibility::galleryPages_data()
 {

@@ -1,9 +1,7 @@
 #include <controls/formattingtoolbutton.h>
 
+#include "bundleicons.h"
 #include "logging.h"
-
-#include <QIcon>
-#include <QPixmap>
 
 namespace KIV::Common::Widgets::Controls {
 
@@ -46,7 +44,7 @@ FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWi
     if (icon == Justify) {
         setText(QStringLiteral("Justify"));
     } else if (icon >= AlignLeft && icon <= Underline) {
-        setIcon(QIcon(QPixmap(QString::fromLatin1(ImagePaths[icon]))));
+        setIcon(BundleIcons::icon(QString::fromLatin1(ImagePaths[icon])));
         const QString name = tr(ImageNames[icon]);
         setAccessibleName(name);
         setToolTip(name);
