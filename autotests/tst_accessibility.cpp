@@ -2,7 +2,7 @@
 // customization dialog has an accessible name, the library's icon-only controls name themselves
 // (in the installed language) and offer a tool tip, and the picker lists name every item.
 
-#include "testutil.h"
+#include "translationtesting.h"
 
 #include "gallerypage.h"
 #include "gallerywindow.h"

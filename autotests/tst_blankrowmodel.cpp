@@ -1,7 +1,7 @@
 // BlankRowModel and BlankRowProxyModel over a QStandardItemModel: prompts, pending values,
 // completing edits, refused records, and the blank row at every entry point a view calls.
 
-#include "testutil.h"
+#include "modeltesting.h"
 
 #include <itemmodels/blankrowmodel.h>
 #include <itemmodels/blankrowproxymodel.h>
@@ -50,17 +50,10 @@ public:
 // Contacts: name, e-mail, note and a fourth column the blank row has no argument for.
 void fillContacts(QStandardItemModel *model)
 {
-    model->clear();
-    model->setColumnCount(4);
-    const char *rows[][4] = {{"Ada", "ada@example.org", "", "x"},
-                             {"Bob", "bob@example.org", "met", "y"},
-                             {"Cy", "cy@example.org", "", "z"}};
-    for (const auto &row : rows) {
-        QList<QStandardItem *> items;
-        for (const char *text : row)
-            items << new QStandardItem(QString::fromLatin1(text));
-        model->appendRow(items);
-    }
+    TestUtil::fillModel(
+        model,
+        QStringLiteral("Ada|ada@example.org||x\nBob|bob@example.org|met|y\nCy|cy@example.org||z"),
+        4);
 }
 
 QList<BlankRowColumnArg> contactColumns(bool nameRequired = true, bool emailRequired = true)

@@ -1,8 +1,6 @@
 // ButtonItemDelegate in a real table view: clicks, the visibility role, double-clicks and keys
 // that open no editor, and the pixels of its hovered, pressed and hidden looks.
 
-#include "testutil.h"
-
 #include <buttonitemdelegate.h>
 #include <itemmodels/extracolumnmodel.h>
 

@@ -1,7 +1,7 @@
 // ColorButton and FontColorButton: the swatch, the colour dialog, colorChanged() and the label
 // that FontColorButton recolours.
 
-#include "colortestutil.h"
+#include "colortesting.h"
 #include "testutil.h"
 
 #include <controls/colorbutton.h>
@@ -35,21 +35,6 @@ protected:
 QImage swatchImage(const ColorButton &button)
 {
     return TestUtil::iconImage(button.icon(), QSize(16, 16));
-}
-
-// Answers the next colour dialog: picks `color` and accepts, or rejects when it is invalid.
-void answerColorDialog(const QColor &color, const std::shared_ptr<bool> &seen)
-{
-    TestUtil::whenModalShown([color, seen](QWidget *modal) {
-        auto *dialog = qobject_cast<QColorDialog *>(modal);
-        *seen = dialog != nullptr;
-        if (dialog && color.isValid()) {
-            dialog->setCurrentColor(color);
-            dialog->accept();
-        } else {
-            modal->close();
-        }
-    });
 }
 
 } // namespace
@@ -119,8 +104,7 @@ void TestColorButton::dialog()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(button, qOverload<>(&ColorButton::colorChanged));
 
-    auto seen = std::make_shared<bool>(false);
-    answerColorDialog(answer, seen);
+    auto seen = TestUtil::answerColorDialog(answer);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(*seen);
 
@@ -142,8 +126,7 @@ void TestColorButton::overrideSeesEveryColor()
     button->setColor(Qt::green);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto seen = std::make_shared<bool>(false);
-    answerColorDialog(QColor(1, 2, 3), seen);
+    auto seen = TestUtil::answerColorDialog(QColor(1, 2, 3));
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(button->applied, (QList<QColor>{QColor(Qt::green), QColor(1, 2, 3)}));
@@ -210,15 +193,13 @@ void TestColorButton::fontColorButtonDialog()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy labelSpy(label, &FontLabel::textChanged);
 
-    auto seen = std::make_shared<bool>(false);
-    answerColorDialog(QColor(0, 128, 64), seen);
+    auto seen = TestUtil::answerColorDialog(QColor(0, 128, 64));
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(labelSpy.count(), 1);
     QCOMPARE(label->fontColor(), QColor(0, 128, 64));
 
-    *seen = false;
-    answerColorDialog(QColor(), seen);
+    seen = TestUtil::answerColorDialog(QColor());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(labelSpy.count(), 1);

@@ -1,7 +1,9 @@
 // ColorPushButton: the palette menu opened by pressing, the swatch icon and colorChanged().
 
-#include "colortestutil.h"
+#include "colortesting.h"
+#include "menutesting.h"
 #include "testutil.h"
+#include "translationtesting.h"
 
 #include <controls/colorpushbutton.h>
 
@@ -23,18 +25,7 @@ QImage swatchImage(const ColorPushButton &button)
 // Presses the button, which opens its menu, and clicks the entry `text`.
 void pickFromMenu(ColorPushButton &button, const QString &text)
 {
-    TestUtil::whenPopupShown([text](QWidget *popup) {
-        auto *menu = qobject_cast<QMenu *>(popup);
-        QAction *found = nullptr;
-        for (QAction *action : menu ? menu->actions() : QList<QAction *>())
-            if (action->text() == text)
-                found = action;
-        if (found == nullptr) {
-            popup->close();
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(found).center());
-    });
+    TestUtil::whenMenuShownClick(text);
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
@@ -148,19 +139,9 @@ void TestColorPushButton::customColor()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(button, &ColorPushButton::colorChanged);
 
-    bool dialogSeen = false;
-    TestUtil::whenModalShown([answer, &dialogSeen](QWidget *modal) {
-        auto *dialog = qobject_cast<QColorDialog *>(modal);
-        dialogSeen = dialog != nullptr;
-        if (dialog && answer.isValid()) {
-            dialog->setCurrentColor(answer);
-            dialog->accept();
-        } else {
-            modal->close();
-        }
-    });
+    const auto dialogSeen = TestUtil::answerColorDialog(answer);
     pickFromMenu(*button, QStringLiteral("Custom Color"));
-    QVERIFY(dialogSeen);
+    QVERIFY(*dialogSeen);
 
     const QColor expected = answer.isValid() ? answer : QColor(Qt::darkRed);
     QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);

@@ -1,6 +1,6 @@
 // ColorRowMenu: the fixed "Color Rows" menu of palette swatches and what picking reports.
 
-#include "testutil.h"
+#include "menutesting.h"
 
 #include <controls/colorrowmenu.h>
 
@@ -18,18 +18,7 @@ private slots:
     void clickingAnEntry_data();
     void clickingAnEntry();
     void colorClickedWithoutAction();
-
-private:
-    static QAction *entry(const QMenu &menu, const QString &text);
 };
-
-QAction *TestColorRowMenu::entry(const QMenu &menu, const QString &text)
-{
-    for (QAction *action : menu.actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
 
 void TestColorRowMenu::layout_data()
 {
@@ -81,9 +70,9 @@ void TestColorRowMenu::clickingAnEntry()
 
     menu.popup(QPoint(10, 10));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QAction *action = entry(menu, text);
+    QAction *action = TestUtil::menuEntry(&menu, text);
     QVERIFY(action);
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+    QVERIFY(TestUtil::clickMenuEntry(&menu, text));
 
     if (!expected.isValid()) {
         QCOMPARE(spy.count(), 0);

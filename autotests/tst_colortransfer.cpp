@@ -3,7 +3,8 @@
 // A colour taken in acts as a pick from the control's own menu, list or dialog, with the same
 // change signals, once; anything else is refused and changes nothing.
 
-#include "colortestutil.h"
+#include "colortesting.h"
+#include "menutesting.h"
 #include "testutil.h"
 
 #include <controls/colorbutton.h>

@@ -1,7 +1,7 @@
 // ExtraColumnModel: the added columns are real cells of the model (valid indexes with no source
 // cell behind them) that views can show and click, over flat and tree sources.
 
-#include "testutil.h"
+#include "modeltesting.h"
 
 #include <itemmodels/extracolumnmodel.h>
 
@@ -38,12 +38,8 @@ public:
 
 void fillContacts(QStandardItemModel *model)
 {
-    model->clear();
+    TestUtil::fillModel(model, QStringLiteral("Ada|ada@example.org\nBob|bob@example.org"), 2);
     model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("E-mail")});
-    model->appendRow({new QStandardItem(QStringLiteral("Ada")),
-                      new QStandardItem(QStringLiteral("ada@example.org"))});
-    model->appendRow({new QStandardItem(QStringLiteral("Bob")),
-                      new QStandardItem(QStringLiteral("bob@example.org"))});
 }
 
 } // namespace

@@ -8,6 +8,20 @@
 
 using namespace KIV::Common::Widgets::Controls;
 
+namespace {
+
+// A kind outside the enumeration is reported when the button is made.
+void expectUnknownKindReported(int kind)
+{
+    if (kind < FormattingToolButton::AlignLeft || kind > FormattingToolButton::Underline)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("FormattingToolButton: unknown icon kind ") +
+                                        QString::number(kind) +
+                                        QStringLiteral("; the button shows no image")));
+}
+
+} // namespace
+
 class TestFormattingToolButton : public QObject
 {
     Q_OBJECT
@@ -65,6 +79,7 @@ void TestFormattingToolButton::kinds()
     QFETCH(QString, text);
     QFETCH(bool, checkable);
     QWidget parent;
+    expectUnknownKindReported(kind);
     FormattingToolButton button(FormattingToolButton::Icon(kind), &parent);
     QCOMPARE(button.parent(), &parent);
     QCOMPARE(button.isCheckable(), checkable);
@@ -122,6 +137,7 @@ void TestFormattingToolButton::iconSize()
 {
     QFETCH(int, kind);
     QWidget parent;
+    expectUnknownKindReported(kind);
     FormattingToolButton button(FormattingToolButton::Icon(kind), QSize(16, 16), &parent);
     QCOMPARE(button.iconSize(), QSize(16, 16));
 }

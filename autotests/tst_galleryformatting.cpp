@@ -1,7 +1,7 @@
 // The gallery's "Formatting" page used as its hint says: drag a colour from one colour control
 // onto another, paste one from the clipboard, and find it again under "Recent" in a palette menu.
 
-#include "colortestutil.h"
+#include "colortesting.h"
 #include "testutil.h"
 
 #include "gallerywindow.h"

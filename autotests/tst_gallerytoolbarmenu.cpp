@@ -1,6 +1,7 @@
 // The gallery's "Toolbars" menu: a custom toolbar made through it survives a restart.
 
 #include "testutil.h"
+#include "toolbartesting.h"
 
 #include "gallerytoolbars.h"
 #include "gallerywindow.h"
@@ -85,9 +86,8 @@ void TestGalleryToolBarMenu::customToolBarSurvivesRestart()
             QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         menu->popup(QPoint(0, 0));
-        QAction *configure = menu->actions().last();
-        QCOMPARE(configure->text(), QStringLiteral("Configure Toolbars..."));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(configure).center());
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("Configure Toolbars..."));
+        QVERIFY(TestUtil::clickMenuEntry(menu, QStringLiteral("Configure Toolbars...")));
         QVERIFY(shown);
         QCOMPARE(customToolBars(&window), QStringLiteral("Custom Toolbar=&Insert Row|&Remove Row"));
         window.close(); // stores the toolbar state

@@ -1,10 +1,13 @@
-// The library frame: the embedded icon bundle and the library-wide constants.
+// The library frame: the embedded icon bundle, the library-wide constants and the logging
+// category.
 
+#include <controls/formattingtoolbutton.h>
 #include <kivcommonwidgets_constants.h>
 
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QResource>
 #include <QtTest>
 
@@ -74,6 +77,52 @@ QString icoText(const QList<IcoEntry> &entries)
     return parts.join(QLatin1Char(' '));
 }
 
+// What reached the message handler while a Catch lived, as "warning kiv.commonwidgets: text".
+QStringList caught;
+
+struct Catch
+{
+    Catch()
+        : previous(qInstallMessageHandler(
+              [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                  const char *const types[] = {"debug", "warning", "critical", "fatal", "info"};
+                  caught << QLatin1String(types[type]) + QLatin1Char(' ') +
+                                QLatin1String(context.category) + QStringLiteral(": ") + message;
+              }))
+    {
+        caught.clear();
+    }
+    ~Catch() { qInstallMessageHandler(previous); }
+    const QtMessageHandler previous;
+};
+
+// The levels the category is enabled for, as "warning critical"; found through a category filter,
+// which Qt hands every category there is.
+QString enabledLevels(const char *categoryName)
+{
+    static QLoggingCategory::CategoryFilter previous = nullptr;
+    static const char *wanted = nullptr;
+    static QString levels;
+    wanted = categoryName;
+    levels = QStringLiteral("none");
+    previous = QLoggingCategory::installFilter([](QLoggingCategory *category) {
+        if (previous)
+            previous(category);
+        if (qstrcmp(category->categoryName(), wanted) != 0)
+            return;
+        QStringList on;
+        for (const auto &[type, name] : {std::pair{QtDebugMsg, "debug"},
+                                         {QtInfoMsg, "info"},
+                                         {QtWarningMsg, "warning"},
+                                         {QtCriticalMsg, "critical"}})
+            if (category->isEnabled(type))
+                on << QLatin1String(name);
+        levels = on.join(QLatin1Char(' '));
+    });
+    QLoggingCategory::installFilter(previous);
+    return levels;
+}
+
 } // namespace
 
 class TestLibraryFrame : public QObject
@@ -90,6 +139,7 @@ private slots:
     void colorImagesKeepTheirBox_data();
     void colorImagesKeepTheirBox();
     void constants();
+    void loggingCategory();
 };
 
 void TestLibraryFrame::iconBundle_data()
@@ -296,6 +346,30 @@ void TestLibraryFrame::constants()
     QCOMPARE(EmptyParagraphHtml,
              QStringLiteral("<p style=\"-qt-paragraph-type:empty;\"><br /></p>"));
     QCOMPARE(EmptyParagraphHtml.size(), 47);
+}
+
+// Programmer errors go to "kiv.commonwidgets" as warnings; debug and info messages are off
+// unless a host turns them on, and a host may turn the warnings off.
+void TestLibraryFrame::loggingCategory()
+{
+    using KIV::Common::Widgets::Controls::FormattingToolButton;
+    const QString unknownKind = QStringLiteral(
+        "warning kiv.commonwidgets: FormattingToolButton: unknown icon kind 99; the button shows "
+        "no image");
+    {
+        Catch reported;
+        FormattingToolButton button(FormattingToolButton::Icon(99), nullptr);
+        QCOMPARE(caught, QStringList{unknownKind});
+    }
+    QCOMPARE(enabledLevels("kiv.commonwidgets"), QStringLiteral("warning critical"));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("kiv.commonwidgets.warning=false"));
+    {
+        Catch reported;
+        FormattingToolButton button(FormattingToolButton::Icon(99), nullptr);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(caught, QStringList());
+    }
 }
 
 QTEST_MAIN(TestLibraryFrame)

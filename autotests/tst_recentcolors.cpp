@@ -2,7 +2,8 @@
 // pastes in any colour control fill it, and the row "Recent" the palette menus show of it when
 // the host turns it on.
 
-#include "colortestutil.h"
+#include "colortesting.h"
+#include "menutesting.h"
 #include "testutil.h"
 
 #include <controls/colorbutton.h>

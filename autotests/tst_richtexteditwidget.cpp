@@ -2,6 +2,7 @@
 // the word under the cursor, the controls following the cursor, lists, and the texts a host
 // puts in and takes out.
 
+#include "menutesting.h"
 #include "qtversion.h"
 #include "testutil.h"
 
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextList>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -192,10 +194,7 @@ QString realFamily(const QFontComboBox *box, const QString &other = QString())
 
 QAction *colorAction(ColorToolButton *button, const QString &text)
 {
-    for (QAction *action : button->menu()->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+    return TestUtil::menuEntry(button->menu(), text);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // the round trip setHtmlText(getHtmlText()) over seeded random documents.
 
 #include "qtversion.h"
-#include "testutil.h"
+#include "wellformedmarkup.h"
 
 #include <kivcommonwidgets_constants.h>
 #include <richtexteditwidget.h>

@@ -1,8 +1,9 @@
 // The standard palette as each of its four consumers shows it: same names, colours and order
 // everywhere, swatches of the consumer's size, names translated in the consumer's own context.
 
-#include "colortestutil.h"
+#include "colortesting.h"
 #include "testutil.h"
+#include "translationtesting.h"
 
 #include <controls/colorbutton.h>
 #include <controls/colorcombobox.h>

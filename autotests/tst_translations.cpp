@@ -2,7 +2,8 @@
 // texts change while the fixed English ones stay, and the translation source is complete and
 // current with the code.
 
-#include "testutil.h"
+#include "menutesting.h"
+#include "translationtesting.h"
 
 #include <controls/alignmentcombobox.h>
 #include <controls/arrowstylecombobox.h>
@@ -32,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QWidgetAction>

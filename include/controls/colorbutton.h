@@ -15,6 +15,8 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT ColorButton : public QPushButton
 {
     Q_OBJECT
+    /// The colour last applied; setting it applies it as setColor() does.
+    Q_PROPERTY(QColor color READ getColor WRITE setColor NOTIFY colorChanged USER true)
 public:
     /// A button showing black.
     explicit ColorButton(QWidget *parent = nullptr);

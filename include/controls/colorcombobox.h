@@ -14,6 +14,8 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT ColorComboBox : public QComboBox
 {
     Q_OBJECT
+    /// The current item's colour.
+    Q_PROPERTY(QColor color READ getColor WRITE setColor USER true)
 public:
     /// A combo box of the standard palette, with its first colour current.
     explicit ColorComboBox(QWidget *parent);

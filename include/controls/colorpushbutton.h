@@ -17,6 +17,8 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT ColorPushButton : public QPushButton
 {
     Q_OBJECT
+    /// The colour last set or picked.
+    Q_PROPERTY(QColor color READ getColor WRITE setColor NOTIFY colorChanged USER true)
 public:
     /// A button showing black, with the palette menu attached.
     explicit ColorPushButton(QWidget *parent = nullptr);

@@ -19,6 +19,8 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT ColorToolButton : public QToolButton
 {
     Q_OBJECT
+    /// The current colour; colorChanged() follows the user's picks, not setColor().
+    Q_PROPERTY(QColor color READ getColor WRITE setColor NOTIFY colorChanged USER true)
 public:
     /// The image the button shows. A fixed underlying type keeps any value a caller passes
     /// well-defined; values other than the three below show an empty icon.

@@ -28,7 +28,7 @@ void ArrowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     const auto style = static_cast<ArrowStyle>(index.data(Qt::UserRole).toInt());
     painter->save();
     painter->translate(option.rect.topLeft());
-    drawArrow(painter, option.rect, 12.0, style);
+    drawArrow(painter, option.rect, SamplePainting::ArrowHeadSize, style);
     painter->restore();
 
     SamplePainting::drawRowForeground(painter, item);

@@ -29,7 +29,7 @@ void BrushStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
 QSize BrushStyleDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(80, 25);
+    return QSize(SamplePainting::MinimumPopupWidth, 25);
 }
 
 } // namespace KIV::Common::Widgets::Controls

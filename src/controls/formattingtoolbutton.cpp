@@ -1,6 +1,7 @@
 #include <controls/formattingtoolbutton.h>
 
 #include "bundleicons.h"
+#include "logging.h"
 
 namespace KIV::Common::Widgets::Controls {
 
@@ -49,6 +50,10 @@ FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWi
         setToolTip(name);
         if (icon == Clear)
             setCheckable(false);
+    } else {
+        qCWarning(lcCommonWidgets,
+                  "FormattingToolButton: unknown icon kind %d; the button shows no image",
+                  int(icon));
     }
     setIconSize(iconSize);
 }

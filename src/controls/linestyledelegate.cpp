@@ -31,7 +31,7 @@ void LineStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
 QSize LineStyleDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(80, 20);
+    return QSize(SamplePainting::MinimumPopupWidth, 20);
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -35,7 +35,7 @@ void LineWeightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
 QSize LineWeightDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(80, 20);
+    return QSize(SamplePainting::MinimumPopupWidth, 20);
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionViewItem>
 
 #include <algorithm>
@@ -90,11 +91,11 @@ bool SampleImage::canKeep(const QPainter *painter)
            transform.dy() == std::floor(transform.dy());
 }
 
-void SampleImage::keep(const QImage &image, const QRect &area, const Key &key)
+void SampleImage::keep(const QImage &image, const QRect &area, const SampleKey &key)
 {
     keptKey = key;
     keptArea = area;
-    filled = true;
+    hasKept = true;
 
     // Copying only the drawn pixels keeps the repaint cheap.
     int left = image.width();
@@ -120,16 +121,16 @@ void SampleImage::keep(const QImage &image, const QRect &area, const Key &key)
     origin = area.topLeft() + QPoint(left, top);
 }
 
-void TextLabel::draw(QPainter *painter, const QRectF &rect, const QString &text)
+void KeptTextLayout::draw(QPainter *painter, const QRectF &rect, const QString &text)
 {
     const QFont font = painter->font();
     const int dpi = painter->device() ? painter->device()->logicalDpiY() : 0;
     const Qt::LayoutDirection direction = painter->layoutDirection();
-    if (text != keptText || font != keptFont || rect.width() != keptWidth || dpi != keptDpi ||
+    if (text != keptText || font != keptFont || rect.width() != keptRectWidth || dpi != keptDpi ||
         direction != keptDirection) {
         keptText = text;
         keptFont = font;
-        keptWidth = rect.width();
+        keptRectWidth = rect.width();
         keptDpi = dpi;
         keptDirection = direction;
         oneLine = false;
@@ -173,6 +174,33 @@ void TextLabel::draw(QPainter *painter, const QRectF &rect, const QString &text)
     line.draw(painter, rect.topLeft());
     if (clip)
         painter->restore();
+}
+
+ClosedBoxPainter::ClosedBoxPainter(QComboBox *combo, const QStyleOptionComboBox &option,
+                                   KeptClosedBox &kept, const QString &text)
+    : combo(combo)
+    , kept(kept)
+    , text(text)
+    , painter(combo)
+{
+    QStyle *style = combo->style();
+    style->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, combo);
+    field =
+        style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+    kept.textLayout.draw(&painter, QRectF(field), text);
+}
+
+int ClosedBoxPainter::textWidth()
+{
+    const QFont font = combo->font();
+    const int dpi = combo->logicalDpiY();
+    if (text != kept.measuredText || font != kept.measuredFont || dpi != kept.measuredDpi) {
+        kept.measuredText = text;
+        kept.measuredFont = font;
+        kept.measuredDpi = dpi;
+        kept.measuredWidth = combo->fontMetrics().horizontalAdvance(text);
+    }
+    return kept.measuredWidth;
 }
 
 } // namespace KIV::Common::Widgets::Controls::SamplePainting

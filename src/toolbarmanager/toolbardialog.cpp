@@ -1,5 +1,6 @@
 #include <toolbarmanager/toolbardialog.h>
 
+#include "logging.h"
 #include "ui_toolbardialog.h"
 
 #include <toolbarmanager/toolbaritem.h>
@@ -115,8 +116,11 @@ void ToolBarDialog::showEvent(QShowEvent *event)
     // A dialog shown again starts from the manager's present state, not from an old filling.
     clearOld();
     fillNew();
-    if (!manager)
+    if (!manager) {
+        qCWarning(lcCommonWidgets,
+                  "ToolBarDialog: shown without a ToolBarManager; there is nothing to customize");
         setButtons();
+    }
 }
 
 void ToolBarDialog::hideEvent(QHideEvent *event)

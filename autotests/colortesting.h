@@ -1,13 +1,14 @@
 #pragma once
 
-// Helpers shared by the tests of the colour controls: swatch pixels, and colours moved by
-// dragging, dropping and the clipboard as a user moves them.
+// Helpers shared by the tests of the colour controls: the system colour dialog answered as a
+// user would, swatch pixels, and colours moved by dragging, dropping and the clipboard.
 
 #include "testutil.h"
 
 #include <QApplication>
 #include <QChildEvent>
 #include <QColor>
+#include <QColorDialog>
 #include <QDrag>
 #include <QDropEvent>
 #include <QImage>
@@ -21,6 +22,30 @@
 #include <QWindow>
 
 #include <memory>
+
+namespace TestUtil {
+
+/// Answers the next modal dialog: a colour dialog picks `color` and is accepted, or is rejected
+/// when `color` is invalid; any other dialog is closed. Start it before the call that opens the
+/// dialog; the result turns true once a colour dialog was seen (shared, so that an answer
+/// arriving late writes to nothing that has gone).
+inline std::shared_ptr<bool> answerColorDialog(const QColor &color)
+{
+    auto seen = std::make_shared<bool>(false);
+    whenModalShown([color, seen](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        *seen = dialog != nullptr;
+        if (dialog && color.isValid()) {
+            dialog->setCurrentColor(color);
+            dialog->accept();
+        } else {
+            modal->close();
+        }
+    });
+    return seen;
+}
+
+} // namespace TestUtil
 
 namespace ColorTestUtil {
 
