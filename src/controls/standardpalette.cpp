@@ -3,11 +3,14 @@
 #include "samplepainting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 #include <cstddef>
@@ -221,29 +224,146 @@ QString colorDescription(const char *context, const QColor &color)
     return index < 0 ? rgb : standardPalette(context).at(index).name;
 }
 
-QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame)
+QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame, qreal ratio)
 {
-    QPixmap pixmap(size, size);
+    if (!(ratio > 0))
+        ratio = 1;
+    QPixmap pixmap(qMax(1, qRound(size * ratio)), qMax(1, qRound(size * ratio)));
+    pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     const QRect inside(1, 1, size - 2, size - 2);
     if (color.isValid() && color.alpha() < 255)
         SamplePainting::drawCheckerboard(&painter, inside, qMax(2, inside.width() / 3));
     painter.fillRect(inside, color);
-    painter.setPen(frame);
-    painter.drawRect(QRect(0, 0, size - 1, size - 1));
+    // Filled rather than stroked, so that the frame is as wide as one pixel of the scale.
+    painter.fillRect(QRect(0, 0, size, 1), frame);
+    painter.fillRect(QRect(0, size - 1, size, 1), frame);
+    painter.fillRect(QRect(0, 1, 1, size - 2), frame);
+    painter.fillRect(QRect(size - 1, 1, 1, size - 2), frame);
+    painter.end();
     return pixmap;
 }
+
+namespace {
+
+// A swatch drawn when it is asked for, at the ratio of the device it lands on, so that its
+// frame stays one pixel of the screen's scale wide at any scale. It offers the swatch at the
+// sides it was made with; any other box gets the largest of them that fits.
+class SwatchIconEngine final : public QIconEngine
+{
+public:
+    SwatchIconEngine(const QColor &color, const QColor &frame, const QVector<int> &sides)
+        : color(color)
+        , frame(frame)
+        , sides(sides)
+    {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = sideFor(rect.size());
+        if (side <= 0)
+            return;
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPoint place(rect.x() + (rect.width() - side) / 2,
+                           rect.y() + (rect.height() - side) / 2);
+        painter->drawPixmap(place, finished(swatchPixmap(color, side, frame, ratio), mode));
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = sideFor(size);
+        return side > 0 ? QSize(side, side) : QSize();
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : sides)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    // Asked for device pixels (Qt 5 on a scaled screen asks so): a request of exactly a side
+    // times the application's scale is that swatch drawn at the scale.
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const qreal scale = qApp ? qApp->devicePixelRatio() : 1.0;
+        if (scale > 1) {
+            for (int side : sides) {
+                const int device = qRound(side * scale);
+                if (size == QSize(device, device))
+                    return unscaled(swatchPixmap(color, side, frame, scale), mode);
+            }
+        }
+        const int side = sideFor(size);
+        return side > 0 ? finished(swatchPixmap(color, side, frame, 1.0), mode) : QPixmap();
+    }
+
+    QIconEngine *clone() const override { return new SwatchIconEngine(*this); }
+
+    void virtual_hook(int id, void *data) override
+    {
+        if (id != QIconEngine::ScaledPixmapHook) {
+            QIconEngine::virtual_hook(id, data);
+            return;
+        }
+        auto *argument = static_cast<QIconEngine::ScaledPixmapArgument *>(data);
+        const qreal scale = argument->scale > 0 ? argument->scale : 1.0;
+        const int side = sideFor((QSizeF(argument->size) / scale).toSize());
+        argument->pixmap = side > 0
+                               ? unscaled(swatchPixmap(color, side, frame, scale), argument->mode)
+                               : QPixmap();
+    }
+
+private:
+    int sideFor(const QSize &box) const
+    {
+        const int room = qMin(box.width(), box.height());
+        int best = 0;
+        for (int side : sides)
+            if (side <= room)
+                best = qMax(best, side);
+        // Smaller than every side: drawn anew at the room there is, never scaled down.
+        return best > 0 ? best : qMax(0, room);
+    }
+
+    // QIcon sets the ratio of what the engine hands out itself.
+    static QPixmap unscaled(QPixmap pixmap, QIcon::Mode mode)
+    {
+        pixmap = finished(pixmap, mode);
+        pixmap.setDevicePixelRatio(1);
+        return pixmap;
+    }
+
+    // The style's disabled and selected looks, as for any pixmap icon.
+    static QPixmap finished(const QPixmap &pixmap, QIcon::Mode mode)
+    {
+        if (mode == QIcon::Normal || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+            return pixmap;
+        QStyleOption option;
+        option.palette = QGuiApplication::palette();
+        const QPixmap generated = QApplication::style()->generatedIconPixmap(mode, pixmap, &option);
+        return generated.isNull() ? pixmap : generated;
+    }
+
+    QColor color;
+    QColor frame;
+    QVector<int> sides;
+};
+
+} // namespace
 
 QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy)
 {
     const QColor frame = shownBy->palette().color(QPalette::Mid);
-    QIcon icon(swatchPixmap(color, size, frame));
+    QVector<int> sides{size};
     // Menus draw their icons at the small icon size; a scaled-down swatch would blur its frame.
     const int small = shownBy->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, shownBy);
     if (small > 2 && small < size)
-        icon.addPixmap(swatchPixmap(color, small, frame));
-    return icon;
+        sides << small;
+    // The icon owns its engine.
+    return QIcon(new SwatchIconEngine(color, frame, sides));
 }
 
 void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const char *member,
