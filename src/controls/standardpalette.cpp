@@ -1,5 +1,6 @@
 #include "standardpalette.h"
 
+#include "qtversion.h"
 #include "samplepainting.h"
 
 #include <QAction>
@@ -250,7 +251,7 @@ namespace {
 // A swatch drawn when it is asked for, at the ratio of the device it lands on, so that its
 // frame stays one pixel of the screen's scale wide at any scale. It offers the swatch at the
 // sides it was made with; any other box gets the largest of them that fits.
-class SwatchIconEngine final : public QIconEngine
+class SwatchIconEngine final : public QtVersion::SizedIconEngine
 {
 public:
     SwatchIconEngine(const QColor &color, const QColor &frame, const QVector<int> &sides)
@@ -276,12 +277,12 @@ public:
         return side > 0 ? QSize(side, side) : QSize();
     }
 
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    QList<QSize> sizes() const override
     {
-        QList<QSize> sizes;
+        QList<QSize> list;
         for (int side : sides)
-            sizes << QSize(side, side);
-        return sizes;
+            list << QSize(side, side);
+        return list;
     }
 
     // Asked for device pixels (Qt 5 on a scaled screen asks so): a request of exactly a side
