@@ -285,18 +285,12 @@ public:
         return list;
     }
 
-    // Asked for device pixels (Qt 5 on a scaled screen asks so): a request of exactly a side
-    // times the application's scale is that swatch drawn at the scale.
+    // On a scaled screen Qt 5 asks for device pixels here.
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
     {
         const qreal scale = qApp ? qApp->devicePixelRatio() : 1.0;
-        if (scale > 1) {
-            for (int side : sides) {
-                const int device = qRound(side * scale);
-                if (size == QSize(device, device))
-                    return unscaled(swatchPixmap(color, side, frame, scale), mode);
-            }
-        }
+        if (scale > 1)
+            return scaled(size, scale, mode);
         const int side = sideFor(size);
         return side > 0 ? finished(swatchPixmap(color, side, frame, 1.0), mode) : QPixmap();
     }
@@ -310,11 +304,7 @@ public:
             return;
         }
         auto *argument = static_cast<QIconEngine::ScaledPixmapArgument *>(data);
-        const qreal scale = argument->scale > 0 ? argument->scale : 1.0;
-        const int side = sideFor((QSizeF(argument->size) / scale).toSize());
-        argument->pixmap = side > 0
-                               ? unscaled(swatchPixmap(color, side, frame, scale), argument->mode)
-                               : QPixmap();
+        argument->pixmap = scaled(argument->size, argument->scale, argument->mode);
     }
 
 private:
@@ -329,12 +319,28 @@ private:
         return best > 0 ? best : qMax(0, room);
     }
 
-    // QIcon sets the ratio of what the engine hands out itself.
-    static QPixmap unscaled(QPixmap pixmap, QIcon::Mode mode)
+    // For a screen scaled by `scale`: the swatch that fits the box in device-independent
+    // pixels, drawn in device pixels and centred on a transparent pixmap of the full
+    // `deviceSize`. Filling the whole request lets QIcon give the pixmap exactly the screen's
+    // ratio; a smaller pixmap would get a guessed ratio and be drawn blurred.
+    QPixmap scaled(const QSize &deviceSize, qreal scale, QIcon::Mode mode) const
     {
-        pixmap = finished(pixmap, mode);
-        pixmap.setDevicePixelRatio(1);
-        return pixmap;
+        if (!(scale > 0) || deviceSize.isEmpty())
+            return QPixmap();
+        const int side = sideFor((QSizeF(deviceSize) / scale).toSize());
+        if (side <= 0)
+            return QPixmap();
+        QPixmap swatch = finished(swatchPixmap(color, side, frame, scale), mode);
+        swatch.setDevicePixelRatio(1);
+        if (swatch.size() == deviceSize)
+            return swatch;
+        QPixmap canvas(deviceSize);
+        canvas.fill(Qt::transparent);
+        QPainter painter(&canvas);
+        painter.drawPixmap((deviceSize.width() - swatch.width()) / 2,
+                           (deviceSize.height() - swatch.height()) / 2, swatch);
+        painter.end();
+        return canvas;
     }
 
     // The style's disabled and selected looks, as for any pixmap icon.
