@@ -50,6 +50,9 @@ const struct
     {QTextListFormat::ListUpperRoman, "Ordered List (Roman upper)"},
 };
 
+// The size of the default character format, as the compact HTML's body states it.
+constexpr int DefaultPointSize = 10;
+
 // Cursor moves through varied text meet the same few fonts again and again.
 constexpr int MaxRememberedFonts = 256;
 
@@ -57,7 +60,7 @@ QTextCharFormat defaultCharFormat()
 {
     QFont font(DefaultFontFamily);
     font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
-    font.setPointSize(10);
+    font.setPointSize(DefaultPointSize);
     QTextCharFormat format;
     format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
     format.setForeground(QBrush(Qt::black));
@@ -148,7 +151,7 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     const QList<int> sizes = QFontDatabase::standardSizes();
     for (const int size : sizes)
         fontSizeBox->addItem(QString::number(size));
-    fontSizeBox->setCurrentIndex(sizes.indexOf(10));
+    fontSizeBox->setCurrentIndex(sizes.indexOf(DefaultPointSize));
 
     alignLeftButton = new FormattingToolButton(FormattingToolButton::AlignLeft, q);
     alignCenterButton = new FormattingToolButton(FormattingToolButton::AlignCenter, q);
