@@ -4,16 +4,28 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
+class DockController;
 class PinnableDockWidget;
 class PinnableToolBar;
 
 /// A main window whose docks can be unpinned: an unpinned dock collapses to a button on the
 /// side toolbar ("Left", "Right", "Top", "Bottom") where it docks, expands when the button is
-/// clicked and collapses again when the central widget gets focus. Hosts wrap their panels with
-/// addPinnableWidget, set the central widget through this class, and after
-/// QMainWindow::restoreState call restorePinnableWidgetState for each dock with its saved flags.
+/// clicked and collapses again when the user works in the central widget (focus moves into it, or
+/// a mouse button is pressed on it). Hosts wrap their panels with addPinnableWidget and set the
+/// central widget through this class.
+///
+/// Keyboard: each dock's PinnableDockWidget::expandAction() opens and focuses it (a host puts
+/// it in a menu; setDockShortcuts gives the first nine Alt+1 to Alt+9). Escape in an expanded
+/// unpinned dock collapses it, Shift+Escape in any dock closes it; focus goes back to where it
+/// was before the dock was expanded. setExpandOnHover opens a dock when the pointer rests on its
+/// button, and setAnimationDuration slides docks open and closed.
+///
+/// After QMainWindow::restoreState a host calls restorePinnableWidgetState for each dock with its
+/// saved flags.
 class KIVCOMMONWIDGETS_EXPORT EnhancedMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -37,6 +49,26 @@ public:
     /// Collapses the expanded unpinned docks when the central widget gets the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    /// Gives the expand actions of the first nine docks, in the order addPinnableWidget made
+    /// them, the shortcuts Alt+1 to Alt+9 (`on`), or takes those shortcuts away again. Off at
+    /// first. Docks added later get theirs as they come.
+    void setDockShortcuts(bool on);
+    bool hasDockShortcuts() const;
+    /// Whether resting the pointer on a side button for hoverDelay() expands its dock, without
+    /// taking the focus; the dock collapses again once the pointer has left the button and the
+    /// dock for as long, unless the focus went into it. Off at first.
+    void setExpandOnHover(bool on);
+    bool isExpandOnHover() const;
+    /// The hover delay in milliseconds; 400 at first, negative values count as 0.
+    void setHoverDelay(int ms);
+    int hoverDelay() const;
+    /// How long, in milliseconds, an unpinned dock slides open or closed; 150 at first, 0 (or a
+    /// negative value) shows and hides docks at once, as does a style whose
+    /// QStyle::SH_Widget_Animate says no. Where the docks end, the focus and the signals are
+    /// the same either way.
+    void setAnimationDuration(int ms);
+    int animationDuration() const;
+
 protected Q_SLOTS:
     /// Takes the button of the dock that sent the call off its side toolbar and closes the dock.
     void pinnableDockWidgetClosed();
@@ -48,6 +80,8 @@ protected Q_SLOTS:
     void pinnableDockWidgetPinStateChanged(bool pinned);
 
 private:
+    friend class DockController;
+
     PinnableToolBar *addPinnableToolBar(Qt::ToolBarArea area, const QString &name);
     PinnableToolBar *pinnableToolBarForArea(Qt::DockWidgetArea area) const;
     PinnableToolBar *pinnableToolBarForArea(Qt::ToolBarArea area) const;
@@ -56,6 +90,8 @@ private:
     PinnableToolBar *rightToolBar = nullptr;
     PinnableToolBar *topToolBar = nullptr;
     PinnableToolBar *bottomToolBar = nullptr;
+    // Keyboard, hover, animation, focus and sizes of the docks.
+    std::unique_ptr<DockController> controller;
 };
 
 } // namespace KIV::Common::Widgets::EnhancedMainWindow

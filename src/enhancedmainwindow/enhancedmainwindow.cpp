@@ -1,6 +1,7 @@
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
+#include "dockcontroller.h"
 #include "pinnabletoolbar.h"
 #include "pinnabletoolbutton.h"
 
@@ -10,6 +11,7 @@ namespace KIV::Common::Widgets::EnhancedMainWindow {
 
 EnhancedMainWindow::EnhancedMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
+    , controller(std::make_unique<DockController>(this))
 {
     rightToolBar = addPinnableToolBar(Qt::RightToolBarArea, QStringLiteral("Right"));
     bottomToolBar = addPinnableToolBar(Qt::BottomToolBarArea, QStringLiteral("Bottom"));
@@ -24,6 +26,8 @@ EnhancedMainWindow::~EnhancedMainWindow()
     const auto docks = findChildren<PinnableDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (PinnableDockWidget *dock : docks)
         disconnect(dock, nullptr, this, nullptr);
+    // From here on the docks and their buttons work without a controller.
+    controller.reset();
 }
 
 PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::DockWidgetArea area)
@@ -53,6 +57,7 @@ PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::D
             &EnhancedMainWindow::pinnableDockWidgetTopLevelChanged);
     connect(dock, &PinnableDockWidget::pinStateChanged, this,
             &EnhancedMainWindow::pinnableDockWidgetPinStateChanged);
+    controller->addDock(dock);
     return dock;
 }
 
@@ -80,15 +85,16 @@ void EnhancedMainWindow::setCentralWidget(QWidget *widget)
 {
     if (widget)
         widget->installEventFilter(this);
+    controller->watchCentralWidget(widget);
     QMainWindow::setCentralWidget(widget);
 }
 
 bool EnhancedMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && watched && watched == centralWidget()) {
-        for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
-            toolBar->collapseOthers(nullptr);
-    }
+    // Focus going into a widget inside the central widget, and mouse presses on it, the
+    // controller sees on its own.
+    if (event->type() == QEvent::FocusIn && watched && watched == centralWidget())
+        controller->collapseAll();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -97,6 +103,8 @@ void EnhancedMainWindow::pinnableDockWidgetClosed()
     auto *dock = qobject_cast<PinnableDockWidget *>(sender());
     if (!dock)
         return;
+    if (controller)
+        controller->dockClosing(dock);
     PinnableToolButton &button = dock->pinnableToolButton();
     pinnableToolBarForArea(Qt::ToolBarArea(button.area))->removeButton(&button);
     dock->close();
@@ -139,6 +147,46 @@ void EnhancedMainWindow::pinnableDockWidgetPinStateChanged(bool pinned)
     button.area = toolBarArea(toolBar);
     if (!dock->isFloating())
         toolBar->addButton(&button);
+}
+
+void EnhancedMainWindow::setDockShortcuts(bool on)
+{
+    controller->setShortcuts(on);
+}
+
+bool EnhancedMainWindow::hasDockShortcuts() const
+{
+    return controller->shortcuts();
+}
+
+void EnhancedMainWindow::setExpandOnHover(bool on)
+{
+    controller->setExpandOnHover(on);
+}
+
+bool EnhancedMainWindow::isExpandOnHover() const
+{
+    return controller->expandOnHover();
+}
+
+void EnhancedMainWindow::setHoverDelay(int ms)
+{
+    controller->setHoverDelay(ms);
+}
+
+int EnhancedMainWindow::hoverDelay() const
+{
+    return controller->hoverDelay();
+}
+
+void EnhancedMainWindow::setAnimationDuration(int ms)
+{
+    controller->setAnimationDuration(ms);
+}
+
+int EnhancedMainWindow::animationDuration() const
+{
+    return controller->animationDuration();
 }
 
 PinnableToolBar *EnhancedMainWindow::addPinnableToolBar(Qt::ToolBarArea area, const QString &name)
