@@ -2,6 +2,7 @@
 
 #include <kivcommonwidgets_export.h>
 
+#include <QByteArray>
 #include <QMainWindow>
 
 #include <memory>
@@ -24,8 +25,11 @@ class PinnableToolBar;
 /// was before the dock was expanded. setExpandOnHover opens a dock when the pointer rests on its
 /// button, and setAnimationDuration slides docks open and closed.
 ///
-/// After QMainWindow::restoreState a host calls restorePinnableWidgetState for each dock with its
-/// saved flags.
+/// Saving: saveLayout gives one array with everything the user arranged, which restoreLayout
+/// checks completely before it changes anything. A host that also keeps a ToolBarManager state
+/// restores that first, so that its custom toolbars exist when restoreLayout places them, and
+/// saves both. (Older hosts call QMainWindow::restoreState and then restorePinnableWidgetState
+/// for each dock with its saved flags.)
 class KIVCOMMONWIDGETS_EXPORT EnhancedMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -68,6 +72,40 @@ public:
     /// the same either way.
     void setAnimationDuration(int ms);
     int animationDuration() const;
+
+    /// Everything the user arranged in the window, for restoreLayout: QMainWindow's own state
+    /// (saveState(0): docks, toolbars and their places) and, for every pinnable dock with an
+    /// object name, its pinned, floating and closed flags and the size it had when it was last
+    /// expanded.
+    ///
+    /// Format, version 1. Numbers are unsigned big-endian unless marked signed.
+    /// | Bytes | Content |
+    /// |---|---|
+    /// | 4 | magic "KIVL" |
+    /// | 2 | format version (1) |
+    /// | 4 | length n of the window state |
+    /// | n | QMainWindow::saveState(0); begins with 00 00 00 FF 00 00 00 00 |
+    /// | 4 | number of dock records |
+    /// | per record: 2 | length m of the dock's object name (1 to 65535) |
+    /// | m | the object name in UTF-8 |
+    /// | 1 | flags: 1 pinned, 2 floating, 4 closed; other bits 0 |
+    /// | 4 + 4 | signed width and height of the last expanded size, 0 and 0 for none |
+    /// | 4 | CRC-32 (IEEE 802.3, as zlib computes it) of every byte before it |
+    ///
+    /// Names are unique within a layout. Versions: any change to this layout gets the next
+    /// version number; a build reads every version up to its own and refuses later ones.
+    QByteArray saveLayout() const;
+    /// Brings back a layout that saveLayout wrote. The whole array is checked first (magic,
+    /// version, checksum, every length and record, nothing after the last record); an array that
+    /// fails any check, an empty, truncated or later-version one, changes nothing, never reaches
+    /// QMainWindow::restoreState, and gives false. The checksum guards against damage, not
+    /// against forgery: bytes that were changed on purpose and given a matching checksum reach
+    /// QMainWindow::restoreState, which trusts them.
+    ///
+    /// Docks the array names but the window lacks are skipped; docks it does not name keep their
+    /// state. Unpinned docks come back collapsed and expand to their saved size. True when the
+    /// layout was applied.
+    bool restoreLayout(const QByteArray &layout);
 
 protected Q_SLOTS:
     /// Takes the button of the dock that sent the call off its side toolbar and closes the dock.

@@ -4,6 +4,7 @@
 #include "dockcontroller.h"
 #include "pinnabletoolbar.h"
 #include "pinnabletoolbutton.h"
+#include "savedlayout.h"
 
 #include <QEvent>
 
@@ -187,6 +188,68 @@ void EnhancedMainWindow::setAnimationDuration(int ms)
 int EnhancedMainWindow::animationDuration() const
 {
     return controller->animationDuration();
+}
+
+QByteArray EnhancedMainWindow::saveLayout() const
+{
+    SavedLayout layout;
+    layout.windowState = saveState(0);
+    for (PinnableDockWidget *dock : controller->docks()) {
+        SavedDock saved;
+        saved.name = dock->objectName();
+        saved.pinned = dock->isPinned();
+        saved.floating = dock->isFloating();
+        saved.closed = dock->isClosed();
+        saved.size = controller->lastExpandedSize(dock);
+        layout.docks.append(saved);
+    }
+    return layout.toBytes();
+}
+
+bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
+{
+    SavedLayout layout;
+    if (!SavedLayout::fromBytes(bytes, &layout))
+        return false;
+    controller->settle();
+    const DockController::Quiet quietly(controller.get());
+    if (!restoreState(layout.windowState, 0))
+        return false;
+
+    const QList<PinnableDockWidget *> docks = controller->docks();
+    for (const SavedDock &saved : std::as_const(layout.docks)) {
+        PinnableDockWidget *dock = nullptr;
+        for (PinnableDockWidget *candidate : docks) {
+            if (candidate->objectName() == saved.name) {
+                dock = candidate;
+                break;
+            }
+        }
+        if (!dock)
+            continue;
+        if (dock->isFloating() != saved.floating)
+            dock->setFloating(saved.floating);
+        restorePinnableWidgetState(dock, saved.pinned, saved.floating, saved.closed);
+        PinnableToolButton &button = dock->pinnableToolButton();
+        if (saved.closed) {
+            // The pin slot places the button of any unpinned docked dock; a closed one has none.
+            for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+                toolBar->removeButton(&button);
+            dock->hide();
+        } else if (!saved.pinned && !saved.floating) {
+            // Unpinned docks come back collapsed.
+            dock->hide();
+        } else {
+            dock->show();
+        }
+        button.setChecked(!dock->isHidden());
+        controller->setLastExpandedSize(dock, saved.size);
+    }
+    // QMainWindow restored the side toolbars as they were shown then; they show while they hold
+    // buttons.
+    for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+        toolBar->setVisible(toolBar->holdsButtons());
+    return true;
 }
 
 PinnableToolBar *EnhancedMainWindow::addPinnableToolBar(Qt::ToolBarArea area, const QString &name)
