@@ -47,8 +47,9 @@ public:
     /// isPinned(), isFloating() and isClosed()), after QMainWindow::restoreState has placed it.
     void restorePinnableWidgetState(PinnableDockWidget *dockWidget, bool pinned, bool floating,
                                     bool closed);
-    /// Sets the central widget as QMainWindow does and watches its focus, so that focusing it
-    /// collapses every expanded unpinned dock. Hides QMainWindow::setCentralWidget.
+    /// Sets the central widget as QMainWindow does and watches it, so that focus moving to it or
+    /// to any widget inside it, or a mouse press on it, collapses every expanded unpinned dock.
+    /// Hides QMainWindow::setCentralWidget.
     void setCentralWidget(QWidget *widget);
     /// Collapses the expanded unpinned docks when the central widget gets the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;
