@@ -121,16 +121,29 @@ void DockController::watchCentralWidget(QWidget *central)
 QList<PinnableDockWidget *> DockController::docks() const
 {
     QList<PinnableDockWidget *> living;
-    for (const QPointer<PinnableDockWidget> &dock : dockList)
-        if (dock)
-            living.append(dock);
+    // A dock leaves the list in its destructor, so every one still listed is whole.
+    for (const QPointer<QObject> &dock : dockList)
+        if (!dock.isNull())
+            living.append(static_cast<PinnableDockWidget *>(dock.data()));
     return living;
+}
+
+void DockController::dockDestroyed(PinnableDockWidget *dock)
+{
+    if (hoverCandidate == dock)
+        hoverCandidate.clear();
+    if (hoverDock == dock)
+        endHover();
+    if (focusTaker == dock)
+        focusTaker.clear();
+    forget(dock);
 }
 
 void DockController::forget(QObject *dock)
 {
+    // Also reached from QObject::destroyed, when the dock is a mere QObject: no casts here.
     for (int i = dockList.size() - 1; i >= 0; --i)
-        if (!dockList.at(i) || dockList.at(i) == dock)
+        if (dockList.at(i).isNull() || dockList.at(i).data() == dock)
             dockList.removeAt(i);
     data.remove(dock);
     const auto slide = slides.find(dock);

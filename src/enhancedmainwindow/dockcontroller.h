@@ -35,6 +35,8 @@ public:
     static DockController *of(const QWidget *dock);
 
     void addDock(PinnableDockWidget *dock);
+    // From the dock's destructor, while it is still a dock.
+    void dockDestroyed(PinnableDockWidget *dock);
     // The central widget set through EnhancedMainWindow::setCentralWidget: focus moving into it
     // or into any widget inside it, and mouse presses on it, collapse the expanded docks.
     void watchCentralWidget(QWidget *central);
@@ -137,7 +139,7 @@ private:
     EnhancedMainWindow *window;
     PressWatcher *pressWatcher = nullptr;
     QPointer<QWidget> watchedCentral;
-    QList<QPointer<PinnableDockWidget>> dockList;
+    QList<QPointer<QObject>> dockList;
     QHash<const QObject *, DockData> data;
     QHash<const QObject *, Slide> slides;
     // The dock whose expansion is taking the focus; the docks it collapses leave the focus alone.

@@ -34,6 +34,8 @@ PinnableDockWidget::PinnableDockWidget(const QString &title)
 
 PinnableDockWidget::~PinnableDockWidget()
 {
+    if (DockController *controller = DockController::of(this))
+        controller->dockDestroyed(this);
     // The button must not outlive its dock on a side toolbar, nor leak when it stands nowhere.
     if (auto *toolBar = qobject_cast<PinnableToolBar *>(toolButton->parentWidget()))
         toolBar->removeButton(toolButton);
