@@ -1,10 +1,14 @@
 // BlankRowTableView driven by the keyboard through the view's own editors, over a
-// QStandardItemModel and over an SQLite table through QSqlTableModel.
+// QStandardItemModel and over an SQLite table through QSqlTableModel, directly and under the
+// proxies a host stacks on the blank-row model.
 
+#include "blankrowtyping.h"
 #include "testutil.h"
 
 #include <blankrowtableview.h>
 #include <itemmodels/blankrowmodel.h>
+#include <itemmodels/blankrowproxymodel.h>
+#include <itemmodels/extracolumnmodel.h>
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -15,36 +19,20 @@
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QtTest>
 
+using BlankRowTyping::press;
+using BlankRowTyping::type;
 using KIV::Common::Widgets::BlankRowTableView;
 using KIV::Common::Widgets::ItemModels::BlankRowColumnArg;
 using KIV::Common::Widgets::ItemModels::BlankRowModel;
+using KIV::Common::Widgets::ItemModels::BlankRowProxyModel;
+using KIV::Common::Widgets::ItemModels::ExtraColumnModel;
 using TestUtil::modelText;
 using TestUtil::rowText;
 
 namespace {
-
-// Where keys go: the open editor if there is one, else the view.
-QWidget *keyTarget(QAbstractItemView *view)
-{
-    QWidget *focus = QApplication::focusWidget();
-    return focus && view->isAncestorOf(focus) && focus != view->viewport() ? focus : view;
-}
-
-// Types text as a user would: the first key opens the editor, the rest go into it.
-void type(QAbstractItemView *view, const QString &text)
-{
-    for (const QChar ch : text)
-        QTest::keyClick(keyTarget(view), ch.toLatin1());
-}
-
-void press(QAbstractItemView *view, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
-{
-    QTest::keyClick(keyTarget(view), key, modifiers);
-    // The delegate commits on Return through a queued call.
-    QCoreApplication::processEvents();
-}
 
 QString cell(const QModelIndex &index)
 {
@@ -69,27 +57,42 @@ private slots:
     void database();
     void databaseRefusesRecord_data();
     void databaseRefusesRecord();
+    void typeRecord_data();
+    void typeRecord();
 
 private:
     // Shows the view on `model` with the blank row's first cell current.
     void showView(QAbstractItemModel *model, int column = 0);
-    bool openDatabase(QSqlTableModel::EditStrategy strategy);
+    // An SQLite table of contacts holding `seeds` ("name|email|note" each), read by `table`.
+    bool openDatabase(QSqlTableModel::EditStrategy strategy,
+                      const QStringList &seeds = {QStringLiteral("Ada|ada@example.org|first")});
     QString records() const; // the table's rows, read back by a query of its own
 
-    std::unique_ptr<BlankRowTableView> view;
+    // The view, with a line edit after it that Tab could move the focus to.
+    std::unique_ptr<QWidget> window;
+    BlankRowTableView *view = nullptr;
     QTemporaryDir dir;
     QString connection;
     std::unique_ptr<QSqlTableModel> table;
+    // Models stacked on `table` or on each other, bottom first.
+    std::vector<std::unique_ptr<QAbstractItemModel>> models;
 };
 
 void TestBlankRowTableView::init()
 {
-    view = std::make_unique<BlankRowTableView>();
+    window = std::make_unique<QWidget>();
+    auto *layout = new QVBoxLayout(window.get());
+    view = new BlankRowTableView(window.get());
+    layout->addWidget(view);
+    layout->addWidget(new QLineEdit(window.get()));
 }
 
 void TestBlankRowTableView::cleanup()
 {
-    view.reset();
+    window.reset();
+    view = nullptr;
+    while (!models.empty())
+        models.pop_back();
     table.reset();
     if (!connection.isEmpty()) {
         QSqlDatabase::removeDatabase(connection);
@@ -100,9 +103,9 @@ void TestBlankRowTableView::cleanup()
 void TestBlankRowTableView::showView(QAbstractItemModel *model, int column)
 {
     view->setModel(model);
-    view->resize(500, 300);
-    view->show();
-    QVERIFY(QTest::qWaitForWindowActive(view.get()));
+    window->resize(500, 340);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
     view->setFocus();
     view->setCurrentIndex(model->index(model->rowCount() - 1, column));
 }
@@ -111,41 +114,53 @@ void TestBlankRowTableView::tabFromBlankRow_data()
 {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("hiddenColumn");
-    QTest::addColumn<int>("fromRow"); // -1: the blank row
+    QTest::addColumn<int>("fixedColumn"); // not editable in the blank row
+    QTest::addColumn<int>("fromRow");     // -1: the blank row
     QTest::addColumn<int>("fromColumn");
     QTest::addColumn<bool>("backtab");
     QTest::addColumn<QString>("current");
 
-    QTest::newRow("Tab: the record above, next column")
-        << 2 << -1 << -1 << 0 << false << QStringLiteral("1,1");
-    QTest::newRow("Backtab: the record above, previous column")
-        << 2 << -1 << -1 << 2 << true << QStringLiteral("1,1");
+    // Nothing typed yet, no editor open: Tab and Backtab stay in the blank row.
+    QTest::newRow("Tab: the blank row's next column")
+        << 2 << -1 << -1 << -1 << 0 << false << QStringLiteral("2,1");
+    QTest::newRow("Backtab: the blank row's previous column")
+        << 2 << -1 << -1 << -1 << 2 << true << QStringLiteral("2,1");
     QTest::newRow("Tab in the last column stays")
-        << 2 << -1 << -1 << 2 << false << QStringLiteral("2,2");
+        << 2 << -1 << -1 << -1 << 2 << false << QStringLiteral("2,2");
     QTest::newRow("Backtab in the first column stays")
-        << 2 << -1 << -1 << 0 << true << QStringLiteral("2,0");
+        << 2 << -1 << -1 << -1 << 0 << true << QStringLiteral("2,0");
     QTest::newRow("Tab steps over a hidden column")
-        << 2 << 1 << -1 << 0 << false << QStringLiteral("1,2");
+        << 2 << 1 << -1 << -1 << 0 << false << QStringLiteral("2,2");
     QTest::newRow("Backtab steps over a hidden column")
-        << 2 << 1 << -1 << 2 << true << QStringLiteral("1,0");
-    QTest::newRow("no record above: stays") << 0 << -1 << -1 << 0 << false << QStringLiteral("0,0");
+        << 2 << 1 << -1 << -1 << 2 << true << QStringLiteral("2,0");
+    QTest::newRow("Tab steps over a column the blank row does not edit")
+        << 2 << -1 << 1 << -1 << 0 << false << QStringLiteral("2,2");
+    QTest::newRow("Tab before a last column the blank row does not edit stays")
+        << 2 << -1 << 2 << -1 << 1 << false << QStringLiteral("2,1");
+    QTest::newRow("no record above") << 0 << -1 << -1 << -1 << 0 << false << QStringLiteral("0,1");
     QTest::newRow("Tab in a record is the table's own")
-        << 2 << -1 << 0 << 2 << false << QStringLiteral("1,0");
+        << 2 << -1 << -1 << 0 << 2 << false << QStringLiteral("1,0");
+    QTest::newRow("Backtab in a record is the table's own")
+        << 2 << -1 << -1 << 1 << 0 << true << QStringLiteral("0,2");
 }
 
 void TestBlankRowTableView::tabFromBlankRow()
 {
     QFETCH(int, records);
     QFETCH(int, hiddenColumn);
+    QFETCH(int, fixedColumn);
     QFETCH(int, fromRow);
     QFETCH(int, fromColumn);
     QFETCH(bool, backtab);
     QFETCH(QString, current);
 
     QStandardItemModel source(records, 3);
-    BlankRowModel model({{QStringLiteral("Name"), true, true},
-                         {QStringLiteral("E-mail"), true, true},
-                         {QStringLiteral("Note"), true, false}});
+    QList<BlankRowColumnArg> columns = {{QStringLiteral("Name"), true, true},
+                                        {QStringLiteral("E-mail"), true, true},
+                                        {QStringLiteral("Note"), true, false}};
+    if (fixedColumn >= 0)
+        columns[fixedColumn].editable = false;
+    BlankRowModel model(columns);
     model.setSourceModel(&source);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     showView(&model);
@@ -153,8 +168,10 @@ void TestBlankRowTableView::tabFromBlankRow()
         view->setColumnHidden(hiddenColumn, true);
     view->setCurrentIndex(model.index(fromRow < 0 ? records : fromRow, fromColumn));
 
-    press(view.get(), backtab ? Qt::Key_Backtab : Qt::Key_Tab);
+    press(view, backtab ? Qt::Key_Backtab : Qt::Key_Tab);
     QCOMPARE(cell(view->currentIndex()), current);
+    // Staying in the blank row keeps the focus in the table too.
+    QVERIFY(view->hasFocus());
 }
 
 void TestBlankRowTableView::typingCompletesRecordAndTabContinuesInIt()
@@ -170,32 +187,33 @@ void TestBlankRowTableView::typingCompletesRecordAndTabContinuesInIt()
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
     showView(&model);
 
-    type(view.get(), QStringLiteral("Bob"));
-    press(view.get(), Qt::Key_Return);
+    type(view, QStringLiteral("Bob"));
+    press(view, Qt::Key_Return);
     QCOMPARE(rowText(&model, 1), QStringLiteral("Bob|E-mail|Note"));
     QCOMPARE(source.rowCount(), 1);
 
     // The editor opened on the blank row starts empty, not with the prompt.
-    press(view.get(), Qt::Key_Right);
-    press(view.get(), Qt::Key_F2);
+    press(view, Qt::Key_Right);
+    press(view, Qt::Key_F2);
     auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
     QVERIFY(editor);
     QCOMPARE(editor->text(), QString());
-    type(view.get(), QStringLiteral("bob@example.org"));
-    press(view.get(), Qt::Key_Tab);
+    type(view, QStringLiteral("bob@example.org"));
+    press(view, Qt::Key_Tab);
 
     QCOMPARE(modelText(&source), QStringLiteral("Ada|ada@example.org|first\nBob|bob@example.org|"));
     QCOMPARE(rowText(&model, 2), Prompts);
     // Tab went on into the new record's next cell, with its editor open.
     QCOMPARE(cell(view->currentIndex()), QStringLiteral("1,2"));
     QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
-    type(view.get(), QStringLiteral("second"));
-    press(view.get(), Qt::Key_Return);
+    type(view, QStringLiteral("second"));
+    press(view, Qt::Key_Return);
     QCOMPARE(rowText(&source, 1), QStringLiteral("Bob|bob@example.org|second"));
     QCOMPARE(source.rowCount(), 2);
 }
 
-bool TestBlankRowTableView::openDatabase(QSqlTableModel::EditStrategy strategy)
+bool TestBlankRowTableView::openDatabase(QSqlTableModel::EditStrategy strategy,
+                                         const QStringList &seeds)
 {
     if (!dir.isValid())
         return false;
@@ -210,10 +228,15 @@ bool TestBlankRowTableView::openDatabase(QSqlTableModel::EditStrategy strategy)
     if (!query.exec(QStringLiteral("DROP TABLE IF EXISTS contacts")) ||
         !query.exec(QStringLiteral("CREATE TABLE contacts (id INTEGER PRIMARY KEY, "
                                    "name TEXT NOT NULL CHECK (name <> ''), "
-                                   "email TEXT NOT NULL UNIQUE, note TEXT)")) ||
-        !query.exec(QStringLiteral("INSERT INTO contacts (name, email, note) "
-                                   "VALUES ('Ada', 'ada@example.org', 'first')")))
+                                   "email TEXT NOT NULL UNIQUE, note TEXT)")))
         return false;
+    for (const QString &seed : seeds) {
+        query.prepare(QStringLiteral("INSERT INTO contacts (name, email, note) VALUES (?, ?, ?)"));
+        for (int field = 0; field < 3; ++field)
+            query.addBindValue(seed.section(QLatin1Char('|'), field, field));
+        if (!query.exec())
+            return false;
+    }
     table = std::make_unique<QSqlTableModel>(nullptr, db);
     table->setTable(QStringLiteral("contacts"));
     table->setEditStrategy(strategy);
@@ -254,19 +277,17 @@ void TestBlankRowTableView::database()
     showView(&model, 1);
     view->hideColumn(0);
 
-    type(view.get(), QStringLiteral("Bob"));
-    press(view.get(), Qt::Key_Tab); // not complete yet: into the record above
-    QCOMPARE(cell(view->currentIndex()), QStringLiteral("0,2"));
-    press(view.get(), Qt::Key_Escape);
+    type(view, QStringLiteral("Bob"));
+    press(view, Qt::Key_Tab); // not complete yet: on in the blank row
+    QCOMPARE(cell(view->currentIndex()), QStringLiteral("1,2"));
     QCOMPARE(records(), QStringLiteral("Ada|ada@example.org|first"));
     QCOMPARE(model.rowCount(), 2);
 
-    view->setCurrentIndex(model.index(1, 2));
-    type(view.get(), QStringLiteral("bob@example.org"));
-    press(view.get(), Qt::Key_Tab);
+    type(view, QStringLiteral("bob@example.org"));
+    press(view, Qt::Key_Tab); // complete: into the new record
     QCOMPARE(cell(view->currentIndex()), QStringLiteral("1,3"));
-    type(view.get(), QStringLiteral("second"));
-    press(view.get(), Qt::Key_Return);
+    type(view, QStringLiteral("second"));
+    press(view, Qt::Key_Return);
     if (hostSubmits)
         QVERIFY2(table->submitAll(), qPrintable(table->lastError().text()));
 
@@ -297,11 +318,11 @@ void TestBlankRowTableView::databaseRefusesRecord()
     showView(&model, 1);
 
     // The e-mail address is taken: the UNIQUE constraint refuses the record.
-    type(view.get(), QStringLiteral("Ann"));
-    press(view.get(), Qt::Key_Return);
-    press(view.get(), Qt::Key_Right);
-    type(view.get(), QStringLiteral("ada@example.org"));
-    press(view.get(), Qt::Key_Return);
+    type(view, QStringLiteral("Ann"));
+    press(view, Qt::Key_Return);
+    press(view, Qt::Key_Right);
+    type(view, QStringLiteral("ada@example.org"));
+    press(view, Qt::Key_Return);
 
     QCOMPARE(records(), QStringLiteral("Ada|ada@example.org|first"));
     QCOMPARE(model.rowCount(), 2);
@@ -309,10 +330,243 @@ void TestBlankRowTableView::databaseRefusesRecord()
     QCOMPARE(rowText(&model, 1), QStringLiteral("|Ann|ada@example.org|Note"));
 
     // Corrected in the blank row, the same record goes in.
-    type(view.get(), QStringLiteral("ann@example.org"));
-    press(view.get(), Qt::Key_Return);
+    type(view, QStringLiteral("ann@example.org"));
+    press(view, Qt::Key_Return);
     QCOMPARE(records(), QStringLiteral("Ada|ada@example.org|first\nAnn|ann@example.org|"));
     QCOMPARE(model.rowCount(), 3);
+}
+
+namespace {
+
+struct TypingCase
+{
+    const char *name;
+    QStringList steps;
+    QString added; // the new records, one per line
+    bool needsRefusal;
+    bool needsFilter;
+};
+
+QList<TypingCase> typingCases()
+{
+    const QString prompts = QStringLiteral("|Click to add a name|E-mail|Note");
+    return {
+        {"whole record, Tab into it",
+         {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("=|Zoe Zimmer|E-mail|Note"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Tab>Zoe Zimmer:note"),
+          QStringLiteral("=") + prompts, QStringLiteral("met"), QStringLiteral("Return")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
+         false,
+         false},
+        {"Backtab",
+         {QStringLiteral("!at note"), QStringLiteral("met"), QStringLiteral("Backtab>blank:email"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("=|Click to add a name|zoe@example.org|met"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Backtab>Zoe Zimmer:name"), QStringLiteral("Return"),
+          QStringLiteral("=") + prompts},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
+         false,
+         false},
+        // Tab in the last column of an incomplete record, with the editor open and without.
+        {"Tab at the last column",
+         {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("Tab>blank:note"),
+          QStringLiteral("met"), QStringLiteral("Tab>blank:note"), QStringLiteral("Tab>blank:note"),
+          QStringLiteral("=|Zoe Zimmer|E-mail|met"), QStringLiteral("Backtab>blank:email"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Tab>Zoe Zimmer:note"),
+          QStringLiteral("Return")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
+         false,
+         false},
+        {"Tab completes the record in the last shown column",
+         {QStringLiteral("!hide note"), QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("zoe@example.org"),
+          QStringLiteral("Tab>Zoe Zimmer"), QStringLiteral("Return")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|"),
+         false,
+         false},
+        // The prompt of the e-mail cell, passed with Tab, stays to show what is missing.
+        {"a required column left empty",
+         {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("Tab>blank:note"),
+          QStringLiteral("met"), QStringLiteral("Return"),
+          QStringLiteral("=|Zoe Zimmer|E-mail|met")},
+         QString(),
+         false,
+         false},
+        {"Escape",
+         {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("zoe@exa"), QStringLiteral("Escape"),
+          QStringLiteral("=") + prompts, QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("Zoe Zimmer"), QStringLiteral("Return"),
+          QStringLiteral("=|Zoe Zimmer|E-mail|Note"), QStringLiteral("Escape"),
+          QStringLiteral("=") + prompts, QStringLiteral("Eve Example"),
+          QStringLiteral("Tab>blank:email"), QStringLiteral("eve@example.org"),
+          QStringLiteral("Return")},
+         QStringLiteral("Eve Example|eve@example.org|"),
+         false,
+         false},
+        // The e-mail address is taken: the UNIQUE constraint refuses the record.
+        {"refused by the database",
+         {QStringLiteral("!at name"), QStringLiteral("Ann"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("ada@example.org"), QStringLiteral("Tab>blank:note"),
+          QStringLiteral("=|Ann|ada@example.org|Note"), QStringLiteral("Backtab>blank:email"),
+          QStringLiteral("ann@example.org"), QStringLiteral("Tab>Ann:note"),
+          QStringLiteral("Return")},
+         QStringLiteral("Ann|ann@example.org|"),
+         true,
+         false},
+        // A record the filter hides leaves the cursor in the emptied blank row.
+        {"filtered out",
+         {QStringLiteral("!filter Turing"), QStringLiteral("!at name"),
+          QStringLiteral("Zoe Zimmer"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("=") + prompts, QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("Ida Turing"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("ida@example.org"), QStringLiteral("Tab>Ida Turing:note"),
+          QStringLiteral("Return")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|\nIda Turing|ida@example.org|"),
+         false,
+         true},
+    };
+}
+
+const QStringList Seeds = {QStringLiteral("Ada Lovelace|ada@example.org|first"),
+                           QStringLiteral("Grace Hopper|grace@example.org|"),
+                           QStringLiteral("Alan Turing|alan@example.org|")};
+
+} // namespace
+
+void TestBlankRowTableView::typeRecord_data()
+{
+    QTest::addColumn<QString>("source"); // "QStandardItemModel" or a QSqlTableModel strategy
+    QTest::addColumn<QString>("chain");  // the models between the blank-row model and the view
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("added");
+
+    const QStringList sources = {QStringLiteral("QStandardItemModel"),
+                                 QStringLiteral("OnRowChange"), QStringLiteral("OnFieldChange"),
+                                 QStringLiteral("OnManualSubmit")};
+    const QStringList chains = {QStringLiteral("none"),
+                                QStringLiteral("proxy"),
+                                QStringLiteral("sorted proxy"),
+                                QStringLiteral("extra column"),
+                                QStringLiteral("proxy, extra column"),
+                                QStringLiteral("sorted proxy, extra column")};
+    for (const TypingCase &typing : typingCases()) {
+        for (const QString &source : sources) {
+            // Only a table that stores on each edit can refuse the record while it is typed.
+            if (typing.needsRefusal && (source == QLatin1String("QStandardItemModel") ||
+                                        source == QLatin1String("OnManualSubmit")))
+                continue;
+            for (const QString &chain : chains) {
+                if (typing.needsFilter && !chain.contains(QLatin1String("proxy")))
+                    continue;
+                QTest::addRow("%s, %s, %s", typing.name, qPrintable(source), qPrintable(chain))
+                    << source << chain << typing.steps << typing.added;
+            }
+        }
+    }
+}
+
+void TestBlankRowTableView::typeRecord()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, chain);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, added);
+
+    const QStringList headers = {QStringLiteral("id"), QStringLiteral("name"),
+                                 QStringLiteral("email"), QStringLiteral("note")};
+    QAbstractItemModel *records = nullptr;
+    const bool standard = source == QLatin1String("QStandardItemModel");
+    if (standard) {
+        auto items = std::make_unique<QStandardItemModel>(0, 4);
+        items->setHorizontalHeaderLabels(headers);
+        for (int row = 0; row < Seeds.size(); ++row) {
+            QList<QStandardItem *> cells = {new QStandardItem(QString::number(row + 1))};
+            for (int field = 0; field < 3; ++field)
+                cells << new QStandardItem(Seeds.at(row).section(QLatin1Char('|'), field, field));
+            items->appendRow(cells);
+        }
+        records = items.get();
+        models.push_back(std::move(items));
+    } else {
+        const QSqlTableModel::EditStrategy strategy =
+            source == QLatin1String("OnRowChange")     ? QSqlTableModel::OnRowChange
+            : source == QLatin1String("OnFieldChange") ? QSqlTableModel::OnFieldChange
+                                                       : QSqlTableModel::OnManualSubmit;
+        QVERIFY(openDatabase(strategy, Seeds));
+        records = table.get();
+    }
+
+    auto blankModel = std::make_unique<BlankRowModel>(
+        QList<BlankRowColumnArg>{{QString(), false, false},
+                                 {QStringLiteral("Click to add a name"), true, true},
+                                 {QStringLiteral("E-mail"), true, true},
+                                 {QStringLiteral("Note"), true, false}});
+    BlankRowModel *blank = blankModel.get();
+    blank->setSourceModel(records);
+    models.push_back(std::move(blankModel));
+    BlankRowProxyModel *filter = nullptr;
+    if (chain.contains(QLatin1String("proxy"))) {
+        auto proxy = std::make_unique<BlankRowProxyModel>();
+        proxy->setSourceModel(models.back().get());
+        proxy->setFilterKeyColumn(-1);
+        filter = proxy.get();
+        models.push_back(std::move(proxy));
+    }
+    if (chain.contains(QLatin1String("extra column"))) {
+        auto extra = std::make_unique<ExtraColumnModel>(1);
+        extra->setSourceModel(models.back().get());
+        models.push_back(std::move(extra));
+    }
+    QAbstractItemModel *top = models.back().get();
+    QAbstractItemModelTester tester(top, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    showView(top);
+    view->hideColumn(0);
+    if (chain.contains(QLatin1String("sorted"))) {
+        view->setSortingEnabled(true);
+        view->sortByColumn(1, Qt::AscendingOrder);
+    }
+
+    const auto command = [&](const QString &command) {
+        const QString argument = command.section(QLatin1Char(' '), 1);
+        if (command.startsWith(QLatin1String("at "))) {
+            view->setCurrentIndex(
+                BlankRowTyping::blankCell(view, blank, int(headers.indexOf(argument))));
+            return view->currentIndex().isValid();
+        }
+        if (command.startsWith(QLatin1String("hide "))) {
+            view->hideColumn(int(headers.indexOf(argument)));
+            return true;
+        }
+        if (command.startsWith(QLatin1String("filter ")) && filter) {
+            filter->setFilterFixedString(argument);
+            return true;
+        }
+        return false;
+    };
+    if (!BlankRowTyping::typeSteps(view, blank, 1, steps, command))
+        return;
+
+    QString stored;
+    if (standard) {
+        QStringList rows;
+        for (int row = 0; row < records->rowCount(); ++row)
+            rows << rowText(records, row).section(QLatin1Char('|'), 1);
+        stored = rows.join(QLatin1Char('\n'));
+    } else {
+        if (table->editStrategy() == QSqlTableModel::OnManualSubmit)
+            QVERIFY2(table->submitAll(), qPrintable(table->lastError().text()));
+        stored = this->records();
+    }
+    // Every earlier record unchanged, each new one once.
+    QCOMPARE(stored, Seeds.join(QLatin1Char('\n')) +
+                         (added.isEmpty() ? QString() : QLatin1Char('\n') + added));
+    QCOMPARE(blank->rowCount(),
+             int(Seeds.size() + (added.isEmpty() ? 0 : added.count(QLatin1Char('\n')) + 1) + 1));
 }
 
 QTEST_MAIN(TestBlankRowTableView)

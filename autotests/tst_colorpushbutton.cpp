@@ -1,5 +1,6 @@
 // ColorPushButton: the palette menu opened by pressing, the swatch icon and colorChanged().
 
+#include "colortestutil.h"
 #include "testutil.h"
 
 #include <controls/colorpushbutton.h>
@@ -7,6 +8,8 @@
 #include <QColorDialog>
 #include <QMenu>
 #include <QtTest>
+
+#include <memory>
 
 using namespace KIV::Common::Widgets::Controls;
 
@@ -49,6 +52,8 @@ private slots:
     void customColor_data();
     void customColor();
     void menuSlotWithoutAction();
+    void alphaChannel_data();
+    void alphaChannel();
     void commandTextIsTranslated();
 };
 
@@ -59,7 +64,8 @@ void TestColorPushButton::newButton()
     QCOMPARE(button.getColor(), QColor(Qt::black));
     QCOMPARE(button.iconSize(), QSize(20, 20));
     QVERIFY(button.autoFillBackground());
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 20, 20), Qt::black));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(button), Qt::black, ColorTestUtil::frameOf(&button)));
 
     QMenu *menu = button.menu();
     QVERIFY(menu);
@@ -100,7 +106,8 @@ void TestColorPushButton::pickingFromTheMenu()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(button->getColor(), expected);
     QCOMPARE(button->iconSize(), QSize(20, 20));
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 20, 20), expected));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
     QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
 }
 
@@ -115,10 +122,13 @@ void TestColorPushButton::setColorEmitsEveryTime()
     QCOMPARE(button.getColor(), QColor(Qt::red));
     QCOMPARE(button.iconSize(), QSize(20, 20));
 
-    // A colour with alpha shows through to a transparent swatch, not to stale pixels.
+    // A transparent colour shows the checkerboard behind it, never stale or transparent pixels.
     button.setColor(QColor(0, 0, 255, 0));
     QCOMPARE(spy.count(), 3);
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 20, 20), QColor(0, 0, 0, 0)));
+    const QImage shown = swatchImage(button);
+    QVERIFY(ColorTestUtil::hasFrame(shown, ColorTestUtil::frameOf(&button)));
+    QCOMPARE(ColorTestUtil::insideColors(shown),
+             (QSet<QRgb>{qRgb(255, 255, 255), qRgb(204, 204, 204)}));
 }
 
 void TestColorPushButton::customColor_data()
@@ -155,7 +165,8 @@ void TestColorPushButton::customColor()
     const QColor expected = answer.isValid() ? answer : QColor(Qt::darkRed);
     QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);
     QCOMPARE(button->getColor(), expected);
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 20, 20), expected));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
 }
 
 void TestColorPushButton::menuSlotWithoutAction()
@@ -180,6 +191,43 @@ void TestColorPushButton::commandTextIsTranslated()
     const QString text = TestUtil::actionsText(button.menu()->actions());
     QVERIFY2(text.startsWith(QStringLiteral("Black|")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("|Light Gray|-|Eigene Farbe")), qPrintable(text));
+}
+
+void TestColorPushButton::alphaChannel_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("off, as by default") << false;
+    QTest::newRow("on") << true;
+}
+
+// With alpha enabled the colour dialog shows its alpha channel and a translucent pick keeps its
+// alpha; by default the dialog has none and picks are opaque.
+void TestColorPushButton::alphaChannel()
+{
+    QFETCH(bool, enabled);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    QVERIFY(!button->isAlphaEnabled());
+    button->setAlphaEnabled(enabled);
+    QCOMPARE(button->isAlphaEnabled(), enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto alphaShown = std::make_shared<int>(-1);
+    TestUtil::whenModalShown([alphaShown](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        *alphaShown = dialog->testOption(QColorDialog::ShowAlphaChannel) ? 1 : 0;
+        dialog->setCurrentColor(QColor(10, 20, 30, 100));
+        dialog->accept();
+    });
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+
+    QCOMPARE(*alphaShown, enabled ? 1 : 0);
+    QCOMPARE(button->getColor(), QColor(10, 20, 30, enabled ? 100 : 255));
 }
 
 QTEST_MAIN(TestColorPushButton)

@@ -15,6 +15,8 @@ class TestFormattingToolButton : public QObject
 private slots:
     void kinds_data();
     void kinds();
+    void shownAsItsPicture_data();
+    void shownAsItsPicture();
     void iconSize_data();
     void iconSize();
     void togglesWhenClicked();
@@ -76,6 +78,36 @@ void TestFormattingToolButton::kinds()
     const QImage expected = QImage(image).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(expected.size(), QSize(28, 20));
     QCOMPARE(TestUtil::iconImage(button.icon(), QSize(28, 20)), expected);
+}
+
+void TestFormattingToolButton::shownAsItsPicture_data()
+{
+    kinds_data();
+}
+
+// In the light palette a shown button looks exactly like a plain tool button showing the
+// bundle picture, at the default and a smaller icon size.
+void TestFormattingToolButton::shownAsItsPicture()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, image);
+    if (image.isEmpty())
+        return;
+    TestUtil::movePointerAway();
+    for (const QSize &iconSize : {QSize(30, 30), QSize(16, 16)}) {
+        QWidget window;
+        FormattingToolButton button(FormattingToolButton::Icon(kind), iconSize, &window);
+        QToolButton plain(&window);
+        plain.setIcon(QIcon(QPixmap(image)));
+        plain.setIconSize(iconSize);
+        plain.setCheckable(button.isCheckable());
+        for (QToolButton *b : {static_cast<QToolButton *>(&button), &plain})
+            b->resize(button.sizeHint());
+        plain.move(0, button.height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(TestUtil::render(&button), TestUtil::render(&plain));
+    }
 }
 
 void TestFormattingToolButton::iconSize_data()

@@ -8,6 +8,11 @@
 #include <QTest>
 #include <QWidgetAction>
 
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
 using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
 using TestUtil::actionNamed;
 using TestUtil::actionsText;
@@ -29,6 +34,17 @@ class PlainWidgetAction : public QWidgetAction
 public:
     using QWidgetAction::QWidgetAction;
 };
+
+// The actions of `owner` named in "New|-|Open", a "-" standing for a separator.
+QList<QAction *> namedList(const QObject *owner, const QString &names)
+{
+    QList<QAction *> result;
+    if (names.isEmpty())
+        return result;
+    for (const QString &name : names.split(QLatin1Char('|')))
+        result << (name == QLatin1String("-") ? nullptr : actionNamed(owner, name));
+    return result;
+}
 
 // A host as the manager meets it: a main window with actions, a "File" toolbar
 // (New|Open|-|Save) and an "Edit" toolbar (Cut|Copy|Paste) handed over as default toolbars, and
@@ -64,16 +80,7 @@ struct Host
         return actionNamed(window.get(), QString::fromLatin1(name));
     }
 
-    // The actions named in "New|-|Open", a "-" standing for a separator.
-    QList<QAction *> list(const QString &names) const
-    {
-        QList<QAction *> result;
-        if (names.isEmpty())
-            return result;
-        for (const QString &name : names.split(QLatin1Char('|')))
-            result << (name == QLatin1String("-") ? nullptr : actionNamed(window.get(), name));
-        return result;
-    }
+    QList<QAction *> list(const QString &names) const { return namedList(window.get(), names); }
 
     // Every managed toolbar as "objectName:title=managed list/widget", sorted.
     QString describe() const
@@ -109,6 +116,100 @@ QByteArray str(const char *text)
     return ' ' + digits + ' ';
 }
 
+// A host that adopts the toolbars "file" (New|Open|-|Save), "edit" (Cut|Copy|Paste) and "view"
+// (Find), registers Find on its own, and builds a layout from steps such as "adopt file; create
+// Mine Find|-|Open". The toolbars are allocated so that their pointer order is the reverse of
+// their adoption order.
+struct LayoutHost
+{
+    explicit LayoutHost(const QString &steps)
+        : window(TestUtil::mainWindowWithActions({QStringLiteral("New"), QStringLiteral("Open"),
+                                                  QStringLiteral("Save"), QStringLiteral("Cut"),
+                                                  QStringLiteral("Copy"), QStringLiteral("Paste"),
+                                                  QStringLiteral("Find")}))
+        , manager(new ToolBarManager(window.get()))
+    {
+        QStringList adopted;
+        for (const QStringList &step : split(steps)) {
+            if (step.at(0) == QLatin1String("adopt") && !adopted.contains(step.at(1)))
+                adopted << step.at(1);
+        }
+        std::vector<QToolBar *> allocated;
+        for (int i = 0; i < adopted.size(); ++i)
+            allocated.push_back(new QToolBar(window.get()));
+        std::sort(allocated.begin(), allocated.end(), std::greater<QToolBar *>());
+        const QHash<QString, QString> contents = {
+            {QStringLiteral("file"), QStringLiteral("New|Open|-|Save")},
+            {QStringLiteral("edit"), QStringLiteral("Cut|Copy|Paste")},
+            {QStringLiteral("view"), QStringLiteral("Find")}};
+        for (int i = 0; i < adopted.size(); ++i) {
+            QToolBar *toolBar = allocated[size_t(i)];
+            const QString &name = adopted.at(i);
+            toolBar->setObjectName(name);
+            toolBar->setWindowTitle(name.at(0).toUpper() + name.mid(1));
+            for (QAction *action : list(contents.value(name))) {
+                if (action != nullptr)
+                    toolBar->addAction(action);
+                else
+                    toolBar->addSeparator();
+            }
+            window->addToolBar(toolBar);
+            toolBars.insert(name, toolBar);
+        }
+        manager->addAction(actionNamed(window.get(), QStringLiteral("Find")),
+                           QStringLiteral("Search"));
+    }
+
+    // Runs the steps; with `hostOnly` only those a host does on every start (adopt, remove).
+    void run(const QString &steps, bool hostOnly)
+    {
+        for (const QStringList &step : split(steps)) {
+            const QString &verb = step.at(0);
+            const QString &name = step.at(1);
+            if (verb == QLatin1String("adopt")) {
+                manager->addDefaultToolBar(toolBars.value(name), QStringLiteral("Main"));
+            } else if (verb == QLatin1String("remove")) {
+                manager->removeDefaultToolBar(toolBars.value(name));
+            } else if (hostOnly) {
+                continue;
+            } else if (verb == QLatin1String("create")) {
+                toolBars.insert(name, manager->createToolBar(name));
+                manager->setToolBar(toolBars.value(name), list(step.value(2)));
+            } else if (verb == QLatin1String("set")) {
+                manager->setToolBar(toolBars.value(name), list(step.value(2)));
+            } else if (verb == QLatin1String("delete")) {
+                manager->deleteToolBar(toolBars.take(name));
+            }
+        }
+    }
+
+    QList<QAction *> list(const QString &names) const { return namedList(window.get(), names); }
+
+    // Every managed toolbar as "objectName:title=New|Open|-|Save" (what it shows), sorted.
+    QString layout() const
+    {
+        QStringList parts;
+        for (QToolBar *toolBar : manager->getToolBars())
+            parts << toolBar->objectName() + QLatin1Char(':') + toolBar->windowTitle() +
+                         QLatin1Char('=') + toolBarText(toolBar);
+        parts.sort();
+        return parts.join(QLatin1Char(';'));
+    }
+
+    static QList<QStringList> split(const QString &steps)
+    {
+        QList<QStringList> result;
+        for (const QString &step : steps.split(QStringLiteral("; ")))
+            result << step.split(QLatin1Char(' '));
+        return result;
+    }
+
+    std::unique_ptr<QMainWindow> window;
+    ToolBarManager *manager = nullptr;
+    // Default toolbars by object name, custom ones by title.
+    QHash<QString, QToolBar *> toolBars;
+};
+
 } // namespace
 
 class TestToolBarManager : public QObject
@@ -140,7 +241,10 @@ private slots:
     void stateBytes();
     void stateNamesByTextAndTitle();
     void stateRoundTrip();
+    void stateOrder_data();
+    void stateOrder();
     void restoreCustomToolBars();
+    void restoreKeepsRecordOrder();
     void restoreSkipsUnknownNames();
     void restoreCustomRecordOnDefaultToolBar();
     void restoreRejects_data();
@@ -724,7 +828,7 @@ void TestToolBarManager::stateRoundTrip()
         QCOMPARE(toolBar->parentWidget(), next.window.get());
         QCOMPARE(next.window->toolBarArea(toolBar), Qt::TopToolBarArea);
     }
-    QCOMPARE(next.manager->saveState().size(), state.size());
+    QCOMPARE(next.manager->saveState().toHex(' '), state.toHex(' '));
     QCOMPARE(next.manager->getDefaultToolBars().size(), 2);
 
     // A second restore into the restored window finds every toolbar and changes nothing.
@@ -732,6 +836,84 @@ void TestToolBarManager::stateRoundTrip()
     QVERIFY(next.manager->restoreState(state, 0));
     QCOMPARE(next.manager->getToolBars(), toolBars);
     QCOMPARE(next.describe(), expected);
+}
+
+void TestToolBarManager::stateOrder_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<QString>("layout");
+
+    // Written out in full, so that every build is held to the same bytes. A string is its byte
+    // length and UTF-16 big-endian; FFFFFFFF is a separator.
+    QTest::newRow("default toolbars in adoption order")
+        << QStringLiteral("adopt view; adopt file; adopt edit; set file Save|-|New")
+        << hex("FE 00000003"
+               " 00000008 0076006900650077 00000001 00000008 00460069006E0064"
+               " 00000008 00660069006C0065 00000003 00000008 0053006100760065 FFFFFFFF"
+               " 00000006 004E00650077"
+               " 00000008 0065006400690074 00000003 00000006 004300750074"
+               " 00000008 0043006F00700079 0000000A 00500061007300740065"
+               " FD 00000000")
+        << QStringLiteral("edit:Edit=Cut|Copy|Paste;file:File=Save|-|New;view:View=Find");
+    QTest::newRow("custom toolbars in creation order, one deleted")
+        << QStringLiteral("adopt file; adopt edit; create Mine Find|-|Open; create Scratch Cut;"
+                          " create Search Paste|Find; delete Scratch; create Last -|Save")
+        << hex("FE 00000002"
+               " 00000008 00660069006C0065 00000004 00000006 004E00650077"
+               " 00000008 004F00700065006E FFFFFFFF 00000008 0053006100760065"
+               " 00000008 0065006400690074 00000003 00000006 004300750074"
+               " 00000008 0043006F00700079 0000000A 00500061007300740065"
+               " FD 00000003"
+               " 00000022 005F0043007500730074006F006D005F0054006F006F006C006200610072005F0031"
+               " 00000008 004D0069006E0065 00000003 00000008 00460069006E0064 FFFFFFFF"
+               " 00000008 004F00700065006E"
+               " 00000022 005F0043007500730074006F006D005F0054006F006F006C006200610072005F0033"
+               " 0000000C 005300650061007200630068 00000002 0000000A 00500061007300740065"
+               " 00000008 00460069006E0064"
+               " 00000022 005F0043007500730074006F006D005F0054006F006F006C006200610072005F0032"
+               " 00000008 004C006100730074 00000002 FFFFFFFF 00000008 0053006100760065")
+        << QStringLiteral("_Custom_Toolbar_1:Mine=Find|-|Open;_Custom_Toolbar_2:Last=-|Save;"
+                          "_Custom_Toolbar_3:Search=Paste|Find;edit:Edit=Cut|Copy|Paste;"
+                          "file:File=New|Open|-|Save");
+    QTest::newRow("default toolbar adopted again comes last")
+        << QStringLiteral("adopt file; adopt edit; adopt view; remove file; adopt file;"
+                          " create Mine Cut|Save")
+        << hex("FE 00000003"
+               " 00000008 0065006400690074 00000003 00000006 004300750074"
+               " 00000008 0043006F00700079 0000000A 00500061007300740065"
+               " 00000008 0076006900650077 00000001 00000008 00460069006E0064"
+               " 00000008 00660069006C0065 00000004 00000006 004E00650077"
+               " 00000008 004F00700065006E FFFFFFFF 00000008 0053006100760065"
+               " FD 00000001"
+               " 00000022 005F0043007500730074006F006D005F0054006F006F006C006200610072005F0031"
+               " 00000008 004D0069006E0065 00000002 00000006 004300750074"
+               " 00000008 0053006100760065")
+        << QStringLiteral("_Custom_Toolbar_1:Mine=Cut|Save;edit:Edit=Cut|Copy|Paste;"
+                          "file:File=New|Open|-|Save;view:View=Find");
+}
+
+void TestToolBarManager::stateOrder()
+{
+    // The records follow the order of adoption and creation, not where the toolbars happen to
+    // lie in memory, so that one layout gives the same bytes on every run and every build.
+    QFETCH(QString, steps);
+    QFETCH(QByteArray, expected);
+    QFETCH(QString, layout);
+
+    LayoutHost host(steps);
+    host.run(steps, false);
+    QCOMPARE(host.layout(), layout);
+    QCOMPARE(host.manager->saveState().toHex(' '), expected.toHex(' '));
+    const QList<QToolBar *> toolBars = host.manager->getToolBars();
+    QVERIFY(std::is_sorted(toolBars.cbegin(), toolBars.cend(), std::less<QToolBar *>()));
+
+    // The next start of the host adopts its toolbars alike and restores the stored bytes.
+    LayoutHost next(steps);
+    next.run(steps, true);
+    QVERIFY(next.manager->restoreState(expected, 0));
+    QCOMPARE(next.layout(), layout);
+    QCOMPARE(next.manager->saveState().toHex(' '), expected.toHex(' '));
 }
 
 void TestToolBarManager::restoreCustomToolBars()
@@ -776,6 +958,57 @@ void TestToolBarManager::restoreCustomToolBars()
     QCOMPARE(host.describe(), QStringLiteral("editToolBar:Edit=Cut|Copy|Paste/Cut|Copy|Paste;"
                                              "fileToolBar:File=New|Open|-|Save/New|Open|-|Save;"
                                              "mySet:My set=Save/Save"));
+}
+
+void TestToolBarManager::restoreKeepsRecordOrder()
+{
+    // Custom toolbars take the order of the records that list them, whatever order they were
+    // made in, and the next saved state lists them in that order.
+    Host host;
+    const QList<QToolBar *> made = {host.manager->createToolBar(QStringLiteral("One")),
+                                    host.manager->createToolBar(QStringLiteral("Two")),
+                                    host.manager->createToolBar(QStringLiteral("Three"))};
+    host.manager->setToolBar(made.at(0), host.list(QStringLiteral("Open")));
+    host.manager->setToolBar(made.at(1), host.list(QStringLiteral("Cut")));
+    host.manager->setToolBar(made.at(2), host.list(QStringLiteral("Find")));
+    const QString layout = host.describe();
+    const auto record = [](const QToolBar *toolBar) {
+        const QString item = actionsText(toolBar->actions());
+        return str(qPrintable(toolBar->objectName())) + str(qPrintable(toolBar->windowTitle())) +
+               "00000001" + str(qPrintable(item));
+    };
+    const QByteArray defaults = "FE 00000002" + str("fileToolBar") + "00000004" + str("New") +
+                                str("Open") + "FFFFFFFF" + str("Save") + str("editToolBar") +
+                                "00000003" + str("Cut") + str("Copy") + str("Paste");
+
+    // Against pointer order, then along it: at least one of the two is not the order in which
+    // the toolbars were made.
+    QList<QToolBar *> order = made;
+    std::sort(order.begin(), order.end(), std::greater<QToolBar *>());
+    for (int round = 0; round < 2; ++round) {
+        QByteArray records;
+        for (const QToolBar *toolBar : std::as_const(order))
+            records += record(toolBar);
+        QVERIFY(host.manager->restoreState(hex("FE 00000000 FD 00000003" + records), 0));
+        QCOMPARE(host.describe(), layout);
+        QCOMPARE(host.manager->saveState().toHex(' '),
+                 hex(defaults + "FD 00000003" + records).toHex(' '));
+        std::reverse(order.begin(), order.end());
+    }
+
+    // A toolbar the array brings back takes its record's place, one it leaves out is deleted,
+    // and a toolbar made afterwards comes last.
+    const QByteArray records = str("_Custom_Toolbar_3") + str("Three") + "00000001" + str("Find") +
+                               str("restored") + str("Restored") + "00000001" + str("Paste") +
+                               str("_Custom_Toolbar_1") + str("One") + "00000001" + str("Open");
+    QVERIFY(host.manager->restoreState(hex("FE 00000000 FD 00000003" + records), 0));
+    QCOMPARE(host.manager->saveState().toHex(' '),
+             hex(defaults + "FD 00000003" + records).toHex(' '));
+    host.manager->createToolBar(QStringLiteral("Later"));
+    QCOMPARE(host.manager->saveState().toHex(' '),
+             hex(defaults + "FD 00000004" + records + str("_Custom_Toolbar_2") + str("Later") +
+                 "00000000")
+                 .toHex(' '));
 }
 
 void TestToolBarManager::restoreSkipsUnknownNames()

@@ -39,7 +39,7 @@ std::vector<QTextCharFormat> charFormats()
     formats[2].setFontPointSize(12);
     formats[3].setFontItalic(true);
     formats[3].setForeground(QColor(Qt::red));
-    QtVersion::setFormatFontFamily(formats[4], QStringLiteral("DejaVu Serif"));
+    QtVersion::replaceFormatFontFamily(formats[4], QStringLiteral("DejaVu Serif"));
     formats[4].setFontPointSize(14);
     formats[5].setFontUnderline(true);
     formats[5].setFontStrikeOut(true);
@@ -47,7 +47,7 @@ std::vector<QTextCharFormat> charFormats()
     formats[6].setForeground(QColor(Qt::darkBlue));
     formats[7].setVerticalAlignment(QTextCharFormat::AlignSubScript);
     formats[7].setFontOverline(true);
-    QtVersion::setFormatFontFamily(formats[7], QStringLiteral("MS Shell Dlg 2"));
+    QtVersion::replaceFormatFontFamily(formats[7], QStringLiteral("MS Shell Dlg 2"));
     formats[7].setFontPointSize(10);
     return formats;
 }

@@ -4,11 +4,18 @@
 
 #include <QTableView>
 
+#include <memory>
+
 namespace KIV::Common::Widgets {
 
-/// A table view for a model that ends in a blank row (ItemModels::BlankRowModel): Tab and
-/// Backtab in the last row move into the record above it, one column to the right or left,
-/// so that after a completing edit the user goes on typing in the record just created.
+/// A table view for a model that ends in a blank row (ItemModels::BlankRowModel, also under
+/// proxies that sort, filter or add columns): Tab and Backtab in the blank row go on in the
+/// new record. While the record is incomplete they move to the next or previous editable cell
+/// of the blank row itself; once an edit has inserted the record, into that record, wherever
+/// the models have put it. Tab never lands in another record. An editor on the blank row left
+/// empty changes nothing, so the prompts of empty cells stay visible, and Escape there throws
+/// the typed values away. Without a BlankRowModel below, the last row is taken as the blank
+/// row.
 class KIVCOMMONWIDGETS_EXPORT BlankRowTableView : public QTableView
 {
     Q_OBJECT
@@ -21,10 +28,25 @@ public:
     void setModel(QAbstractItemModel *model) override;
 
 protected:
-    /// Tab and Backtab in the last row go to the row above it, one column on (skipping
-    /// hidden columns); every other move is QTableView's.
+    /// Tab and Backtab in the blank row stay in the new record (see the class comment); every
+    /// other move is QTableView's.
     QModelIndex moveCursor(QAbstractItemView::CursorAction action,
                            Qt::KeyboardModifiers modifiers) override;
+    /// Escape in the blank row, with no editor open, throws its typed values away; Tab at the
+    /// blank row's last cell keeps the focus there.
+    void keyPressEvent(QKeyEvent *event) override;
+
+protected Q_SLOTS:
+    void commitData(QWidget *editor) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    bool isBlankRow(const QModelIndex &index) const;
+    QModelIndex nextCell(const QModelIndex &from, int step, Qt::ItemFlags needed) const;
+    bool discardBlankRow();
+
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace KIV::Common::Widgets

@@ -277,7 +277,7 @@ void RichTextEditWidgetPrivate::applyDefaultFormat()
 void RichTextEditWidgetPrivate::setFamily(const QString &family)
 {
     QTextCharFormat format;
-    QtVersion::setFormatFontFamily(format, family);
+    QtVersion::replaceFormatFontFamily(format, family);
     applyCharFormat(format);
 }
 

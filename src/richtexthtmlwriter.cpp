@@ -88,7 +88,7 @@ RunMarkup runMarkup(const QTextCharFormat &format)
     if (format.boolProperty(QTextFormat::FontOverline))
         tags[count++] = QLatin1String("o");
 
-    const QString family = QtVersion::formatFontFamily(format);
+    const QString family = QtVersion::firstFontFamily(format);
     const QColor color = format.foreground().color();
     const double size = format.doubleProperty(QTextFormat::FontPointSize);
     QString familyPart;

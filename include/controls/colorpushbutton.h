@@ -10,8 +10,10 @@ class QMenu;
 
 namespace KIV::Common::Widgets::Controls {
 
-/// A push button showing a swatch of its colour; pressing it opens the standard palette with
-/// "Custom Color". Hosts connect to colorChanged() and read the colour with getColor().
+/// A push button showing a swatch of its colour; clicking it opens the standard palette with
+/// "Custom Color". Hosts connect to colorChanged() and read the colour with getColor(). The user
+/// may also drag the colour out, drop or paste a colour onto the button (reported as a pick from
+/// the menu is) and copy it.
 class KIVCOMMONWIDGETS_EXPORT ColorPushButton : public QPushButton
 {
     Q_OBJECT
@@ -23,6 +25,12 @@ public:
     void setColor(QColor color);
     /// The colour last set or picked.
     QColor getColor() const;
+
+    /// Lets "Custom Color" pick translucent colours: the colour dialog shows an alpha channel.
+    /// Off by default.
+    void setAlphaEnabled(bool enabled);
+    /// Whether the colour dialog shows an alpha channel.
+    bool isAlphaEnabled() const;
 
 Q_SIGNALS:
     /// A colour was picked from the menu or the colour dialog, or set; read it with getColor().
@@ -38,8 +46,10 @@ private:
     QMenu *createColorMenu(const char *member, QColor initial);
     QIcon createColorButtonIcon(QColor color);
     QIcon createColorIcon(QColor color);
+    void showColor();
 
     QColor color;
+    bool alphaEnabled = false;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -11,6 +11,10 @@
 
 #include <memory>
 
+namespace KIV::Common::Widgets {
+class BlankRowTableView;
+}
+
 namespace KIV::Common::Widgets::ItemModels {
 
 /// An identity proxy over a flat (list or table) model that ends in a blank row where the user
@@ -73,6 +77,10 @@ public:
     QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
 
 private:
+    // Escape in the view's blank row throws the typed values away.
+    friend class KIV::Common::Widgets::BlankRowTableView;
+    bool discardPendingValues();
+
     void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
                                       QAbstractItemModel::LayoutChangeHint hint);
     void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,

@@ -98,7 +98,10 @@ public:
     // Saved state
     /// The action lists of all managed toolbars and the names and titles of the custom ones,
     /// with actions named by object name (or text). Positions and visibility are left to
-    /// QMainWindow::saveState.
+    /// QMainWindow::saveState. Default toolbars are listed in the order they were adopted, custom
+    /// ones in the order they were made or restored, so one layout gives the same bytes on every
+    /// run; the array is a QDataStream of version Qt_5_15 on every Qt, so builds against Qt 5
+    /// and Qt 6 write the same bytes and read each other's.
     QByteArray saveState();
     /// Refills the default toolbars from `state`, recreates its custom toolbars and deletes custom
     /// toolbars it does not list. Register the actions and default toolbars first. False for data
@@ -125,6 +128,7 @@ private:
     QToolBar *findDefaultToolBar(const QString &name) const;
     QToolBar *toolBarByName(const QString &name) const;
     void removeWidgetActions(const QMap<QToolBar *, QList<QAction *>> &toolBarActions);
+    // At the stream's position and in the stream's version: the version is its owner's to set.
     void saveState(QDataStream &stream);
     bool restoreState(QDataStream &stream);
 

@@ -1,5 +1,8 @@
 #include <controls/colortoolbutton.h>
 
+#include "colortransfer.h"
+#include "recentcolors.h"
+#include "samplepainting.h"
 #include "standardpalette.h"
 
 #include <QAction>
@@ -55,19 +58,27 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
 {
     setPopupMode(QToolButton::MenuButtonPopup);
     setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
-    setIcon(createColorToolButtonIcon(QColor(Qt::black)));
+    showColor();
     setIconSize(iconSize);
     setAutoFillBackground(true);
     connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
     const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
     setAccessibleName(name);
     setToolTip(name);
+    // A dropped or pasted colour is reported as a pick from the menu is.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) {
+                                 color = picked;
+                                 showColor();
+                                 Q_EMIT colorChanged(color);
+                             }});
 }
 
 void ColorToolButton::setColor(QColor color)
 {
     this->color = color;
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
 }
 
 QColor ColorToolButton::getColor() const
@@ -81,7 +92,7 @@ void ColorToolButton::menuColorChanged()
     if (action == nullptr)
         return;
     color = paletteColor(action->data());
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
@@ -95,15 +106,16 @@ void ColorToolButton::customColorTriggered()
     const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
     if (!picked.isValid())
         return;
+    RecentColors::add(picked);
     color = picked;
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
 void ColorToolButton::clearColorTriggered()
 {
     color = QColor(Qt::transparent);
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
@@ -121,6 +133,7 @@ QMenu *ColorToolButton::createColorMenu(const char *member, QColor initial)
     connect(clear, &QAction::triggered, this, &ColorToolButton::clearColorTriggered);
     menu->addSeparator();
     menu->addAction(clear);
+    RecentColors::addRow(menu, this, member, staticMetaObject.className(), SwatchSize, false);
     return menu;
 }
 
@@ -133,15 +146,27 @@ QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
     const QString path = known ? QString::fromLatin1(ColorImages[iconType].path) : QString();
     painter.drawPixmap(QRect(0, 0, ImageWidth, ImageHeight), QPixmap(path),
                        QRect(0, 0, ImageWidth, ImageHeight));
-    if (known)
-        painter.fillRect(QRect(ColorImages[iconType].barLeft, 1, 5, 18), color);
+    if (known) {
+        const QRect bar(ColorImages[iconType].barLeft, 1, 5, 18);
+        // A fully transparent colour ("Clear") leaves the box empty; a translucent one shows the
+        // checkerboard through.
+        if (color.isValid() && color.alpha() > 0 && color.alpha() < 255)
+            SamplePainting::drawCheckerboard(&painter, bar, 3);
+        painter.fillRect(bar, color);
+    }
     painter.end();
     return QIcon(pixmap);
 }
 
 QIcon ColorToolButton::createColorIcon(QColor color)
 {
-    return paintedSwatch(color, SwatchSize);
+    return swatchIcon(color, SwatchSize, this);
+}
+
+void ColorToolButton::showColor()
+{
+    setIcon(createColorToolButtonIcon(color));
+    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -1,7 +1,6 @@
 #include <controls/formattingtoolbutton.h>
 
-#include <QIcon>
-#include <QPixmap>
+#include "bundleicons.h"
 
 namespace KIV::Common::Widgets::Controls {
 
@@ -44,7 +43,7 @@ FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWi
     if (icon == Justify) {
         setText(QStringLiteral("Justify"));
     } else if (icon >= AlignLeft && icon <= Underline) {
-        setIcon(QIcon(QPixmap(QString::fromLatin1(ImagePaths[icon]))));
+        setIcon(BundleIcons::icon(QString::fromLatin1(ImagePaths[icon])));
         const QString name = tr(ImageNames[icon]);
         setAccessibleName(name);
         setToolTip(name);

@@ -59,6 +59,19 @@ void drawHorizontalLine(QPainter *painter, int x1, int x2, int y)
     painter->drawLine(x1, y, x2, y);
 }
 
+void drawCheckerboard(QPainter *painter, const QRect &rect, int cell)
+{
+    cell = qMax(1, cell);
+    painter->fillRect(rect, QColor(255, 255, 255));
+    const QColor dark(204, 204, 204);
+    for (int y = 0; y * cell < rect.height(); ++y) {
+        for (int x = (y % 2 == 0) ? 1 : 0; x * cell < rect.width(); x += 2) {
+            const QRect square(rect.left() + x * cell, rect.top() + y * cell, cell, cell);
+            painter->fillRect(square & rect, dark);
+        }
+    }
+}
+
 void widenNarrowPopup(QComboBox *combo)
 {
     if (combo->width() < MinimumPopupWidth)

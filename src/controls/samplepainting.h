@@ -31,6 +31,10 @@ void drawRowForeground(QPainter *painter, const QStyleOptionViewItem &option);
 /// pen would and is many times faster than Qt's one-pixel line drawing.
 void drawHorizontalLine(QPainter *painter, int x1, int x2, int y);
 
+/// Fills `rect` with a light and dark checkerboard of `cell`-pixel squares, the backdrop against
+/// which a translucent colour shows as translucent (and transparent never looks like white).
+void drawCheckerboard(QPainter *painter, const QRect &rect, int cell);
+
 /// Gives a combo narrower than MinimumPopupWidth a list at least that wide; a minimum rather
 /// than a fixed width, so the list still follows the combo when it is widened later.
 void widenNarrowPopup(QComboBox *combo);

@@ -1,10 +1,14 @@
 #include "standardpalette.h"
 
+#include "samplepainting.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyle>
+#include <QWidget>
 
 #include <cstddef>
 #include <iterator>
@@ -153,6 +157,21 @@ static_assert(namesPalette(RowMenuNames) && namesPalette(ToolButtonNames) &&
                   namesPalette(PushButtonNames) && namesPalette(ComboBoxNames),
               "every consumer's list names the palette's colours in palette order");
 
+// How a screen reader names a colour outside the palette, in the context of every class that
+// names its colour.
+[[maybe_unused]] constexpr const char *DescriptionTexts[] = {
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorButton", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorButton", "%1, %2 % opaque"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorPushButton", "%1, %2 % opaque"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "%1, %2 % opaque"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorComboBox", "%1, %2 % opaque"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "transparent"),
+    QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorRowMenu", "%1, %2 % opaque"),
+};
+
 } // namespace
 
 QVector<PaletteEntry> standardPalette(const char *context)
@@ -173,21 +192,58 @@ QColor paletteColor(const QVariant &data)
     return qvariant_cast<QColor>(data);
 }
 
-QIcon filledSwatch(const QColor &color, int size)
+int paletteIndex(const QColor &color)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(color);
-    return QIcon(pixmap);
+    if (!color.isValid() || color.alpha() != 255)
+        return -1;
+    const QRgb rgb = color.rgb();
+    for (std::size_t i = 0; i < std::size(Palette); ++i) {
+        if (QColor(Palette[i].color).rgb() == rgb)
+            return int(i);
+    }
+    return -1;
 }
 
-QIcon paintedSwatch(const QColor &color, int size)
+QString colorDescription(const char *context, const QColor &color)
+{
+    if (!color.isValid())
+        return QString();
+    if (color.alpha() == 0)
+        return QCoreApplication::translate(context, "transparent");
+    const QString rgb = color.name(QColor::HexRgb);
+    if (color.alpha() < 255) {
+        // Never "0 %" or "100 %" for a colour that is neither transparent nor opaque.
+        const int percent = qBound(1, qRound(color.alpha() * 100 / 255.0), 99);
+        return QCoreApplication::translate(context, "%1, %2 % opaque")
+            .arg(rgb, QString::number(percent));
+    }
+    const int index = paletteIndex(color);
+    return index < 0 ? rgb : standardPalette(context).at(index).name;
+}
+
+QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setPen(Qt::NoPen);
-    painter.fillRect(QRect(0, 0, size, size), color);
-    return QIcon(pixmap);
+    const QRect inside(1, 1, size - 2, size - 2);
+    if (color.isValid() && color.alpha() < 255)
+        SamplePainting::drawCheckerboard(&painter, inside, qMax(2, inside.width() / 3));
+    painter.fillRect(inside, color);
+    painter.setPen(frame);
+    painter.drawRect(QRect(0, 0, size - 1, size - 1));
+    return pixmap;
+}
+
+QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy)
+{
+    const QColor frame = shownBy->palette().color(QPalette::Mid);
+    QIcon icon(swatchPixmap(color, size, frame));
+    // Menus draw their icons at the small icon size; a scaled-down swatch would blur its frame.
+    const int small = shownBy->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, shownBy);
+    if (small > 2 && small < size)
+        icon.addPixmap(swatchPixmap(color, small, frame));
+    return icon;
 }
 
 void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const char *member,

@@ -21,9 +21,13 @@ BlankRowModel::~BlankRowModel() = default;
 
 void BlankRowModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
+    QAbstractItemModel *previous = currentSource.data();
     setSourceWithOwnLayoutHandling<BlankRowModel, QIdentityProxyModel>(
         this, currentSource, sourceModel, &BlankRowModel::sourceLayoutAboutToBeChanged,
         &BlankRowModel::sourceLayoutChanged);
+    relayStructureEnds(this, previous, sourceModel,
+                       {&BlankRowModel::endInsertRows, &BlankRowModel::endRemoveRows,
+                        &BlankRowModel::endInsertColumns, &BlankRowModel::endRemoveColumns});
 }
 
 int BlankRowModel::blankRow() const
@@ -327,6 +331,15 @@ bool BlankRowModel::verifyRequiredColumns()
         if (pending == pendingValues.constEnd() || pending->isEmpty())
             return false;
     }
+    return true;
+}
+
+bool BlankRowModel::discardPendingValues()
+{
+    if (pendingValues.isEmpty())
+        return false;
+    pendingValues.clear();
+    emitBlankRowChanged(0, columnCount() - 1);
     return true;
 }
 

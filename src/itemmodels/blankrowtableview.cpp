@@ -1,9 +1,118 @@
 #include <blankrowtableview.h>
 
+#include <itemmodels/blankrowmodel.h>
+
+#include <QAbstractProxyModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPersistentModelIndex>
+#include <QStandardItemModel>
+
 namespace KIV::Common::Widgets {
+
+using ItemModels::BlankRowModel;
+
+namespace {
+
+// The blank-row model under `model`, reached through proxies; null when there is none.
+BlankRowModel *blankRowModelBelow(QAbstractItemModel *model)
+{
+    while (model) {
+        if (auto *blank = qobject_cast<BlankRowModel *>(model))
+            return blank;
+        const auto *proxy = qobject_cast<const QAbstractProxyModel *>(model);
+        model = proxy ? proxy->sourceModel() : nullptr;
+    }
+    return nullptr;
+}
+
+// `index` mapped down through the proxies to a cell of `blank`; invalid when that fails.
+QModelIndex mapDownTo(QModelIndex index, const BlankRowModel *blank)
+{
+    while (index.isValid() && index.model() != blank) {
+        const auto *proxy = qobject_cast<const QAbstractProxyModel *>(index.model());
+        if (!proxy)
+            return QModelIndex();
+        QModelIndex source = proxy->mapToSource(index);
+        // A cell of the proxy's own (an extra column) has no source cell; its row has.
+        if (!source.isValid() && index.column() > 0)
+            source = proxy->mapToSource(index.siblingAtColumn(0));
+        index = source;
+    }
+    return index;
+}
+
+// The delegate the view uses for `index`, picked as QAbstractItemView picks it.
+QAbstractItemDelegate *delegateFor(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (QAbstractItemDelegate *delegate = view->itemDelegateForRow(index.row()))
+        return delegate;
+    if (QAbstractItemDelegate *delegate = view->itemDelegateForColumn(index.column()))
+        return delegate;
+    return view->itemDelegate();
+}
+
+// What `editor` would write, as text. The delegate writes it into a model of its own, so that
+// whatever way the delegate reads its editor is the one asked.
+QString editorText(QAbstractItemDelegate *delegate, QWidget *editor)
+{
+    QStandardItemModel scratch(1, 1);
+    const QModelIndex cell = scratch.index(0, 0);
+    delegate->setModelData(editor, &scratch, cell);
+    return cell.data(Qt::EditRole).toString();
+}
+
+// The rows a model inserts at its top level while this lives.
+class InsertedRows
+{
+public:
+    explicit InsertedRows(QAbstractItemModel *model)
+    {
+        if (!model)
+            return;
+        connection =
+            QObject::connect(model, &QAbstractItemModel::rowsInserted,
+                             [this, model](const QModelIndex &parent, int first, int last) {
+                                 if (parent.isValid())
+                                     return;
+                                 for (int row = first; row <= last; ++row)
+                                     rows << QPersistentModelIndex(model->index(row, 0));
+                             });
+    }
+    ~InsertedRows() { QObject::disconnect(connection); }
+    InsertedRows(const InsertedRows &) = delete;
+    InsertedRows &operator=(const InsertedRows &) = delete;
+
+    // The last of them still there that `accept` takes.
+    template <typename Accept>
+    QPersistentModelIndex last(Accept accept) const
+    {
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it) {
+            if (it->isValid() && accept(*it))
+                return *it;
+        }
+        return QPersistentModelIndex();
+    }
+
+private:
+    QList<QPersistentModelIndex> rows;
+    QMetaObject::Connection connection;
+};
+
+} // namespace
+
+struct BlankRowTableView::Private
+{
+    // The record that the edit just committed from the blank row inserted, until its editor
+    // has closed: Tab goes on there. Persistent, so it follows a sorting proxy.
+    QPersistentModelIndex insertedRecord;
+    // That edit inserted a record which no row of the view shows (a filter hides it).
+    bool insertedHidden = false;
+};
 
 BlankRowTableView::BlankRowTableView(QWidget *parent)
     : QTableView(parent)
+    , d(std::make_unique<Private>())
 {}
 
 BlankRowTableView::~BlankRowTableView() = default;
@@ -13,23 +122,119 @@ void BlankRowTableView::setModel(QAbstractItemModel *model)
     QTableView::setModel(model);
 }
 
+bool BlankRowTableView::isBlankRow(const QModelIndex &index) const
+{
+    QAbstractItemModel *viewModel = model();
+    if (!index.isValid() || !viewModel || index.model() != viewModel)
+        return false;
+    if (const BlankRowModel *blank = blankRowModelBelow(viewModel)) {
+        const QModelIndex below = mapDownTo(index, blank);
+        return below.isValid() && !below.parent().isValid() && below.row() == blank->rowCount() - 1;
+    }
+    return !index.parent().isValid() && index.row() == viewModel->rowCount() - 1;
+}
+
+QModelIndex BlankRowTableView::nextCell(const QModelIndex &from, int step,
+                                        Qt::ItemFlags needed) const
+{
+    // In the order the columns are shown, which the user may have changed.
+    const QHeaderView *header = horizontalHeader();
+    for (int visual = header->visualIndex(from.column()) + step;
+         visual >= 0 && visual < header->count(); visual += step) {
+        const int column = header->logicalIndex(visual);
+        if (isColumnHidden(column))
+            continue;
+        const QModelIndex cell = from.siblingAtColumn(column);
+        if (cell.isValid() && (cell.flags() & needed) == needed)
+            return cell;
+    }
+    return QModelIndex();
+}
+
+bool BlankRowTableView::discardBlankRow()
+{
+    BlankRowModel *blank = blankRowModelBelow(model());
+    return blank && blank->discardPendingValues();
+}
+
 QModelIndex BlankRowTableView::moveCursor(QAbstractItemView::CursorAction action,
                                           Qt::KeyboardModifiers modifiers)
 {
-    const QAbstractItemModel *viewModel = model();
-    if ((action == MoveNext || action == MovePrevious) && viewModel) {
-        const QModelIndex current = currentIndex();
-        if (current.isValid() && current.row() == viewModel->rowCount() - 1) {
-            // Step over hidden columns (a key column, say): the cursor must stay visible.
-            const int step = action == MoveNext ? 1 : -1;
-            int column = current.column() + step;
-            while (column >= 0 && column < viewModel->columnCount(current.parent()) &&
-                   isColumnHidden(column))
-                column += step;
-            return viewModel->index(current.row() - 1, column, current.parent());
+    const QModelIndex current = currentIndex();
+    if ((action == MoveNext || action == MovePrevious) && isBlankRow(current)) {
+        const int step = action == MoveNext ? 1 : -1;
+        const QPersistentModelIndex &record = d->insertedRecord;
+        if (record.isValid() && record.model() == model()) {
+            const QModelIndex here = record.sibling(record.row(), current.column());
+            const QModelIndex next = nextCell(here, step, Qt::ItemIsEnabled);
+            return next.isValid() ? next : here;
         }
+        // Stored but filtered out: the cursor stays in the blank row, emptied for the next one.
+        if (d->insertedHidden)
+            return QModelIndex();
+        // Still incomplete: on through the blank row, and no further than its last cell, so
+        // that what is typed next never goes into another record.
+        return nextCell(current, step, Qt::ItemIsEnabled | Qt::ItemIsEditable);
     }
     return QTableView::moveCursor(action, modifiers);
+}
+
+void BlankRowTableView::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        state() != EditingState && isBlankRow(currentIndex()) && discardBlankRow()) {
+        event->accept();
+        return;
+    }
+    const bool tabInBlankRow = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                               tabKeyNavigation() && isBlankRow(currentIndex());
+    QTableView::keyPressEvent(event);
+    // At the end of the blank row Tab stays there rather than taking the focus out of the
+    // table, as it does in the cells before.
+    if (tabInBlankRow)
+        event->accept();
+}
+
+void BlankRowTableView::commitData(QWidget *editor)
+{
+    d->insertedRecord = QPersistentModelIndex();
+    d->insertedHidden = false;
+    QAbstractItemModel *viewModel = model();
+    const QModelIndex current = currentIndex();
+    if (!viewModel || !editor || indexWidget(current) != editor || !isBlankRow(current)) {
+        QTableView::commitData(editor);
+        return;
+    }
+    // A blank-row editor starts empty; left empty, it would replace the prompt (or a value
+    // typed before) with nothing.
+    BlankRowModel *blank = blankRowModelBelow(viewModel);
+    if (blank && editorText(delegateFor(this, current), editor).isEmpty())
+        return;
+
+    // The models say whether the edit completed the record and where it went: rows inserted
+    // while it is written, under whatever proxies sort or filter them. A record the source
+    // refused is removed again, and its index with it.
+    InsertedRows shown(viewModel);
+    InsertedRows stored(blank);
+    QTableView::commitData(editor);
+    d->insertedRecord = shown.last([this](const QModelIndex &row) { return !isBlankRow(row); });
+    d->insertedHidden =
+        !d->insertedRecord.isValid() &&
+        stored.last([blank](const QModelIndex &row) { return row.row() != blank->rowCount() - 1; })
+            .isValid();
+}
+
+void BlankRowTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const QModelIndex current = currentIndex();
+    const bool escapedBlankRow = hint == QAbstractItemDelegate::RevertModelCache && editor &&
+                                 indexWidget(current) == editor && isBlankRow(current);
+    QTableView::closeEditor(editor, hint);
+    d->insertedRecord = QPersistentModelIndex();
+    d->insertedHidden = false;
+    if (escapedBlankRow)
+        discardBlankRow();
 }
 
 } // namespace KIV::Common::Widgets

@@ -23,9 +23,13 @@ ExtraColumnModel::~ExtraColumnModel() = default;
 
 void ExtraColumnModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
+    QAbstractItemModel *previous = currentSource.data();
     setSourceWithOwnLayoutHandling<ExtraColumnModel, QIdentityProxyModel>(
         this, currentSource, sourceModel, &ExtraColumnModel::sourceLayoutAboutToBeChanged,
         &ExtraColumnModel::sourceLayoutChanged);
+    relayStructureEnds(this, previous, sourceModel,
+                       {&ExtraColumnModel::endInsertRows, &ExtraColumnModel::endRemoveRows,
+                        &ExtraColumnModel::endInsertColumns, &ExtraColumnModel::endRemoveColumns});
 }
 
 int ExtraColumnModel::sourceColumnCount() const

@@ -21,6 +21,10 @@ namespace {
 constexpr qint8 DefaultMarker = -2;
 constexpr qint8 CustomMarker = -3;
 
+// The stream version the format was first written with, the Qt 5.15 default. Its fields encode
+// alike in every version so far; pinning it keeps a later Qt's default from changing the bytes.
+constexpr QDataStream::Version StateStreamVersion = QDataStream::Qt_5_15;
+
 // Smallest number of bytes a stored item, default record and custom record can take: an
 // empty string is four bytes, a count another four.
 constexpr qint64 MinItemBytes = 4;
@@ -242,6 +246,11 @@ public:
     QList<QToolBar *> customToolBars;
     QMainWindow *mainWindow = nullptr;
 
+    // The default toolbars in the order they were adopted. A saved state lists its records in
+    // this order and that of customToolBars, never in pointer order, which changes from run to
+    // run.
+    QList<QToolBar *> adoptedToolBars;
+
     // Destruction watches on registered actions and managed toolbars.
     QHash<QObject *, QMetaObject::Connection> watches;
     std::optional<NameIndex> nameIndex;
@@ -296,6 +305,7 @@ void ToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
     managedToolBars.remove(toolBar);
     toolBarItemLists.remove(toolBar);
     defaultToolBarLists.remove(toolBar);
+    adoptedToolBars.removeOne(toolBar);
     customToolBars.removeAll(toolBar);
     watches.remove(toolBar);
     toolBarsChanged();
@@ -369,7 +379,7 @@ ToolBarManager::ToolBarManager(QMainWindow *mainWindow)
 
 ToolBarManager::~ToolBarManager()
 {
-    for (const QMetaObject::Connection &watch : qAsConst(d->watches))
+    for (const QMetaObject::Connection &watch : std::as_const(d->watches))
         disconnect(watch);
 }
 
@@ -457,11 +467,11 @@ QAction *ToolBarManager::findAction(const QString &name) const
         }
         return d->actionsByText.value(name);
     }
-    for (QAction *action : qAsConst(d->registeredActions)) {
+    for (QAction *action : std::as_const(d->registeredActions)) {
         if (action->objectName() == name)
             return action;
     }
-    for (QAction *action : qAsConst(d->registeredActions)) {
+    for (QAction *action : std::as_const(d->registeredActions)) {
         if (action->text() == name)
             return action;
     }
@@ -492,6 +502,7 @@ void ToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &categor
         d->actionToolBarTable[action].append(toolBar);
     }
     d->defaultToolBarLists.insert(toolBar, list);
+    d->adoptedToolBars.append(toolBar);
     d->managedToolBars.insert(toolBar, list);
     d->toolBarItemLists.insert(toolBar, shown);
     d->watch(this, toolBar);
@@ -511,6 +522,7 @@ void ToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
     d->managedToolBars.remove(toolBar);
     d->toolBarItemLists.remove(toolBar);
     d->defaultToolBarLists.remove(toolBar);
+    d->adoptedToolBars.removeOne(toolBar);
     d->unwatch(toolBar);
     d->toolBarsChanged();
     for (QAction *action : defaults) {
@@ -641,7 +653,7 @@ void ToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actio
 
     QList<QAction *> items;
     items.reserve(list.size());
-    for (QAction *action : qAsConst(list)) {
+    for (QAction *action : std::as_const(list)) {
         if (action == nullptr) {
             items.append(toolBar->insertSeparator(nullptr));
             continue;
@@ -771,6 +783,7 @@ QByteArray ToolBarManager::saveState()
 {
     QByteArray state;
     QDataStream stream(&state, QIODevice::WriteOnly);
+    stream.setVersion(StateStreamVersion);
     saveState(stream);
     return state;
 }
@@ -779,23 +792,22 @@ bool ToolBarManager::restoreState(const QByteArray &state, int version)
 {
     Q_UNUSED(version)
     QDataStream stream(state);
+    stream.setVersion(StateStreamVersion);
     return restoreState(stream);
 }
 
 void ToolBarManager::saveState(QDataStream &stream)
 {
-    stream << DefaultMarker << qint32(d->defaultToolBarLists.size());
-    for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend(); ++it) {
-        stream << toolBarKey(it.key());
-        writeItems(stream, d->managedToolBars.value(it.key()));
+    // Every managed toolbar that is not a default one is in customToolBars.
+    stream << DefaultMarker << qint32(d->adoptedToolBars.size());
+    for (QToolBar *toolBar : std::as_const(d->adoptedToolBars)) {
+        stream << toolBarKey(toolBar);
+        writeItems(stream, d->managedToolBars.value(toolBar));
     }
-    stream << CustomMarker << qint32(d->managedToolBars.size() - d->defaultToolBarLists.size());
-    for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it) {
-        QToolBar *toolBar = it.key();
-        if (d->defaultToolBarLists.contains(toolBar))
-            continue;
+    stream << CustomMarker << qint32(d->customToolBars.size());
+    for (QToolBar *toolBar : std::as_const(d->customToolBars)) {
         stream << toolBar->objectName() << toolBar->windowTitle();
-        writeItems(stream, it.value());
+        writeItems(stream, d->managedToolBars.value(toolBar));
     }
 }
 
@@ -856,6 +868,10 @@ bool ToolBarManager::restoreState(QDataStream &stream)
         return false;
 
     QList<QToolBar *> unlisted = d->customToolBars;
+    // The custom toolbars take the order of their records, so that saving again writes them
+    // as they were read.
+    QList<QToolBar *> listed;
+    QSet<QToolBar *> seen;
     stream >> marker >> count;
     QString title;
     for (qint32 i = 0; i < count; ++i) {
@@ -877,9 +893,14 @@ bool ToolBarManager::restoreState(QDataStream &stream)
             d->indexToolBarName(toolBar, name);
         }
         setToolBar(toolBar, list);
+        if (!d->defaultToolBarLists.contains(toolBar) && !seen.contains(toolBar)) {
+            seen.insert(toolBar);
+            listed.append(toolBar);
+        }
     }
-    for (QToolBar *toolBar : qAsConst(unlisted))
+    for (QToolBar *toolBar : std::as_const(unlisted))
         deleteToolBar(toolBar);
+    d->customToolBars = listed;
     return true;
 }
 
