@@ -77,6 +77,11 @@ void TestExtraColumnModel::columnCount()
 {
     QFETCH(int, extra);
     QFETCH(int, expected);
+    if (extra < 1) {
+        const QByteArray message = "ExtraColumnModel: " + QByteArray::number(extra) +
+                                   " extra columns asked for; adding one";
+        QTest::ignoreMessage(QtWarningMsg, message.constData());
+    }
     ExtraColumnModel model(extra);
     QCOMPARE(model.columnCount(), 0);
     QVERIFY(!model.index(0, 0).isValid());

@@ -226,6 +226,7 @@ private slots:
     void listStyleOnAListItemKeepsItsFormat();
     void standardOnAListItem();
     void listStyleIsOneUndoStep();
+    void listOfAStyleNotOffered();
     void hostTexts();
 };
 
@@ -687,6 +688,26 @@ void TestRichTextEditWidget::listStyleIsOneUndoStep()
     QVERIFY(editor.edit->document()->begin().textList() == nullptr);
     QCOMPARE(editor.edit->document()->begin().blockFormat().indent(), 1);
     QCOMPARE(editor.widget.getHtmlText(), before);
+}
+
+void TestRichTextEditWidget::listOfAStyleNotOffered()
+{
+    // A host's list of no style the box offers shows no entry, neither a wrong one nor
+    // "Standard", and choosing a style turns it into that one.
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one\ntwo"));
+    QTextListFormat undefined;
+    undefined.setStyle(QTextListFormat::ListStyleUndefined);
+    QTextCursor(editor.edit->document()->begin().next()).createList(undefined);
+    editor.setCursor(1);
+    QCOMPARE(editor.list->currentIndex(), 0);
+    editor.setCursor(5);
+    QCOMPARE(editor.list->currentIndex(), -1);
+    editor.choose(editor.list, 4);
+    const QTextList *list = editor.edit->document()->begin().next().textList();
+    QVERIFY(list != nullptr);
+    QCOMPARE(int(list->format().style()), int(QTextListFormat::ListDecimal));
+    QCOMPARE(editor.list->currentIndex(), 4);
 }
 
 void TestRichTextEditWidget::hostTexts()

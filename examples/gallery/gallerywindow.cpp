@@ -114,8 +114,10 @@ void GalleryWindow::restoreSettings()
 {
     QSettings settings;
     restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
-    restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
-    docks->restoreState(settings);
+    // The toolbar manager restored its state first, so its custom toolbars exist to be placed.
+    // A missing or damaged layout is refused whole: the window keeps its default one.
+    restoreLayout(settings.value(layoutKey()).toByteArray());
+    docks->restoreOptions(settings);
     showPage(settings.value(QStringLiteral("window/page")).toString());
 }
 
@@ -123,9 +125,16 @@ void GalleryWindow::saveSettings() const
 {
     QSettings settings;
     settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("window/state"), saveState());
-    docks->saveState(settings);
+    settings.setValue(layoutKey(), saveLayout());
+    // Earlier galleries kept QMainWindow's state alone.
+    settings.remove(QStringLiteral("window/state"));
+    docks->saveOptions(settings);
     settings.setValue(QStringLiteral("window/page"), currentPage());
+}
+
+QString GalleryWindow::layoutKey()
+{
+    return QStringLiteral("window/layout");
 }
 
 } // namespace Gallery

@@ -25,6 +25,8 @@ public:
     /// Shows the page with the given name; false when there is none.
     bool showPage(const QString &name);
     QString currentPage() const;
+    /// The settings key of the saved window layout (EnhancedMainWindow::saveLayout).
+    static QString layoutKey();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -12,6 +12,12 @@ QTest = qt.QtTest.QTest
 def settle():
     qt.QtWidgets.QApplication.processEvents()
     QTest.qWait(5)
+    # Unpinned docks slide open and closed; a sliding one shows only part of itself.
+    for _ in range(500):
+        if not any(isinstance(w, kcw.PinnableDockWidget) and not w.mask().isEmpty()
+                   for w in qt.QtWidgets.QApplication.allWidgets()):
+            break
+        QTest.qWait(10)
 
 
 def panel(title):
@@ -107,3 +113,27 @@ def test_dock_made_in_python(window):
     settle()
     assert dock.isVisible() and dock.isPinned()
     assert dock.parent() is window
+
+
+def test_expand_action_and_saved_layout(window):
+    window.a.setObjectName('aDock')
+    window.b.setObjectName('bDock')
+    window.a.expandAction().trigger()
+    settle()
+    assert window.a.isVisible() and window.a.expandAction().isChecked()
+    window.a.togglePinned()
+    settle()
+    layout = window.saveLayout()
+    assert isinstance(layout, qt.QtCore.QByteArray) and bytes(layout[:4]) == b'KIVL'
+
+    other = kcw.EnhancedMainWindow()
+    other.setCentralWidget(qt.QtWidgets.QLineEdit())
+    a = other.addPinnableWidget(panel('A'), Qt.DockWidgetArea.LeftDockWidgetArea)
+    a.setObjectName('aDock')
+    b = other.addPinnableWidget(panel('B'), Qt.DockWidgetArea.RightDockWidgetArea)
+    b.setObjectName('bDock')
+    # A damaged layout is refused and changes nothing.
+    assert not other.restoreLayout(layout[:-1])
+    assert not a.isPinned()
+    assert other.restoreLayout(layout)
+    assert a.isPinned() and side_buttons(other, 'Left') == '!Left:'

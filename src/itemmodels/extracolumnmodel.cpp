@@ -1,5 +1,6 @@
 #include <itemmodels/extracolumnmodel.h>
 
+#include "logging.h"
 #include "proxylayout.h"
 
 #include <QItemSelection>
@@ -17,7 +18,11 @@ struct ExtraColumnModel::LayoutChange : ProxyLayoutChange
 ExtraColumnModel::ExtraColumnModel(int extraColumns, QObject *parent)
     : QIdentityProxyModel(parent)
     , extraColumns(qMax(1, extraColumns))
-{}
+{
+    if (extraColumns < 1)
+        qCWarning(lcCommonWidgets, "ExtraColumnModel: %d extra columns asked for; adding one",
+                  extraColumns);
+}
 
 ExtraColumnModel::~ExtraColumnModel() = default;
 
