@@ -368,6 +368,8 @@ void TestBrushArrowPickers::selectedRowShowsSample()
 {
     QListView view;
     const QRgb highlight = view.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    // Samples on the selected row take the highlighted text colour, as its text would.
+    const QRgb ink = view.palette().color(QPalette::Active, QPalette::HighlightedText).rgb();
 
     BrushStyleComboBox brush;
     QImage image =
@@ -375,14 +377,14 @@ void TestBrushArrowPickers::selectedRowShowsSample()
                             brush.model()->index(1, 0));
     QCOMPARE(image.pixel(0, 0), highlight);
     QCOMPARE(image.pixel(79, 24), highlight);
-    QCOMPARE(TestUtil::colorBounds(image, Black), QRect(2, 2, 76, 21));
+    QCOMPARE(TestUtil::colorBounds(image, ink), QRect(2, 2, 76, 21));
 
     ArrowStyleComboBox arrow;
     image =
         TestUtil::paintItem(arrow.itemDelegate(), TestUtil::itemOption(&view, QSize(50, 20), true),
                             arrow.model()->index(2, 0));
     QCOMPARE(image.pixel(20, 3), highlight);
-    QCOMPARE(TestUtil::colorBounds(image, Black), QRect(5, 4, 41, 12));
+    QCOMPARE(TestUtil::colorBounds(image, ink), QRect(5, 4, 41, 12));
 }
 
 void TestBrushArrowPickers::sizeHints()

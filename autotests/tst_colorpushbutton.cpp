@@ -155,6 +155,8 @@ void TestColorPushButton::menuSlotWithoutAction()
     QWidget parent;
     ColorPushButton button(&parent);
     QSignalSpy spy(&button, &ColorPushButton::colorChanged);
+    QTest::ignoreMessage(QtWarningMsg, "ColorPushButton::menuColorChanged: not called by a colour "
+                                       "action; the colour stays");
     button.menuColorChanged();
     QCOMPARE(spy.count(), 0);
     QCOMPARE(button.getColor(), QColor(Qt::black));

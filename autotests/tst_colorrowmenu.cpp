@@ -91,11 +91,15 @@ void TestColorRowMenu::colorClickedWithoutAction()
     QWidget parent;
     ColorRowMenu menu(false, &parent);
     QSignalSpy spy(&menu, &ColorRowMenu::colorChanged);
+    const char *message =
+        "ColorRowMenu::colorClicked: not called by a colour action; nothing is picked";
+    QTest::ignoreMessage(QtWarningMsg, message);
     menu.colorClicked();
     // Called by something that is not an action: still nothing.
     QTimer timer;
     connect(&timer, &QTimer::timeout, &menu, &ColorRowMenu::colorClicked);
     timer.setSingleShot(true);
+    QTest::ignoreMessage(QtWarningMsg, message);
     timer.start(0);
     QTRY_VERIFY(!timer.isActive());
     QCOMPARE(spy.count(), 0);

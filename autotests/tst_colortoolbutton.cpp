@@ -176,6 +176,8 @@ void TestColorToolButton::colorBarSitsInTheBox()
 void TestColorToolButton::unknownIconKind()
 {
     QWidget parent;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "ColorToolButton: unknown icon kind 3; the button shows no picture");
     ColorToolButton button(ColorToolButton::Icon(3), &parent);
     QSignalSpy spy(&button, &ColorToolButton::colorChanged);
     button.setColor(Qt::red);
@@ -316,6 +318,8 @@ void TestColorToolButton::menuSlotWithoutColorAction()
     QSignalSpy spy(&button, &ColorToolButton::colorChanged);
 
     // Called directly: there is no sending action.
+    QTest::ignoreMessage(QtWarningMsg, "ColorToolButton::menuColorChanged: not called by a colour "
+                                       "action; the colour stays");
     button.menuColorChanged();
     QCOMPARE(spy.count(), 0);
     QCOMPARE(button.getColor(), QColor(Qt::yellow));

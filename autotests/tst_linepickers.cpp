@@ -292,32 +292,41 @@ void TestLinePickers::selectedRowShowsSample()
                  combo->view()->palette().color(QPalette::Base).rgb());
         QVERIFY(image.pixel(row.width() / 2, 3) != plainRow.pixel(row.width() / 2, 3));
         QVERIFY(qBlue(image.pixel(row.width() / 2, 3)) > qRed(image.pixel(row.width() / 2, 3)));
-        QCOMPARE(TestUtil::colorBounds(image, Black).top(), 9);
-        QCOMPARE(TestUtil::colorBounds(image, Black).left(), 4);
+        // The sample takes the highlighted text colour (white here, shaded with the row), as
+        // the text of the row would.
+        QRect light;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) >= 200)
+                    light |= QRect(x, y, 1, 1);
+        QCOMPARE(light.top(), 9);
+        QCOMPARE(light.left(), 4);
+        QCOMPARE(light.height(), 2);
         combo->hidePopup();
     }
 
     QListView view;
     const QSize size(120, 20);
     const QRgb highlight = view.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    const QRgb highlightedText =
+        view.palette().color(QPalette::Active, QPalette::HighlightedText).rgb();
 
     LineStyleCombo styleCombo;
     QImage image =
         TestUtil::paintItem(styleCombo.itemDelegate(), TestUtil::itemOption(&view, size, true),
                             styleCombo.model()->index(1, 0));
     QCOMPARE(image.pixel(60, 3), highlight);
-    QCOMPARE(TestUtil::colorBounds(image, Black), lineBounds(5, 115, 10, 2));
+    QCOMPARE(TestUtil::colorBounds(image, highlightedText), lineBounds(5, 115, 10, 2));
 
     LineWeightComboBox weightCombo;
     image = TestUtil::paintItem(weightCombo.itemDelegate(), TestUtil::itemOption(&view, size, true),
                                 weightCombo.model()->index(3, 0));
     QCOMPARE(image.pixel(60, 2), highlight);
     const int buffer = weightCombo.fontMetrics().horizontalAdvance(QStringLiteral("1 pt")) + 10;
-    QCOMPARE(TestUtil::colorBounds(image, Black, QRect(buffer - 2, 0, 120 - buffer + 2, 20)),
-             lineBounds(buffer, 115, 10, 4));
-    // The text takes the highlighted text colour, drawn over the highlight.
-    const QRgb highlightedText =
-        view.palette().color(QPalette::Active, QPalette::HighlightedText).rgb();
+    QCOMPARE(
+        TestUtil::colorBounds(image, highlightedText, QRect(buffer - 2, 0, 120 - buffer + 2, 20)),
+        lineBounds(buffer, 115, 10, 4));
+    // The text takes the highlighted text colour too, drawn over the highlight.
     QVERIFY(!TestUtil::colorBounds(image, highlightedText, QRect(0, 0, buffer - 6, 20)).isNull());
 }
 

@@ -8,8 +8,14 @@
 
 #include "qtversion.h"
 
+#include <controls/colorbutton.h>
+#include <controls/colorcombobox.h>
+#include <controls/colorpushbutton.h>
+#include <controls/colortoolbutton.h>
 #include <controls/formattingtoolbutton.h>
 #include <controls/htmldelegate.h>
+#include <controls/linestylecombo.h>
+#include <controls/lineweightcombobox.h>
 #include <controls/richtextcombobox.h>
 #include <controls/richtextcomboboxdelegate.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
@@ -130,6 +136,10 @@ private slots:
     void htmlLines_data();
     void htmlLines();
     void turnedSideButtonText();
+    void colorSwatches_data();
+    void colorSwatches();
+    void closedPickerLines_data();
+    void closedPickerLines();
 
 private:
     qreal ratio = 1;
@@ -388,6 +398,167 @@ void TestScaledScreens::turnedSideButtonText()
         QVERIFY2(qAbs(count.dark - reference.dark) * 100 <= reference.dark * 10,
                  qPrintable(measured));
         QVERIFY2(count.grey * 100 <= reference.grey * 120 + 1000, qPrintable(measured));
+    }
+}
+
+void TestScaledScreens::colorSwatches_data()
+{
+    QTest::addColumn<WidgetFactory>("factory");
+    QTest::addColumn<QSize>("inside");
+    QTest::addColumn<bool>("framed");
+    QTest::newRow("ColorButton") << WidgetFactory([](QWidget *parent) -> QWidget * {
+        auto *button = new ColorButton(parent);
+        button->setColor(Qt::red);
+        return button;
+    }) << QSize(14, 14) << true;
+    QTest::newRow("ColorPushButton") << WidgetFactory([](QWidget *parent) -> QWidget * {
+        auto *button = new ColorPushButton(parent);
+        button->setColor(Qt::red);
+        button->resize(button->sizeHint());
+        return button;
+    }) << QSize(18, 18) << true;
+    QTest::newRow("ColorComboBox") << WidgetFactory([](QWidget *parent) -> QWidget * {
+        auto *combo = new ColorComboBox(parent);
+        combo->setColor(Qt::red);
+        combo->resize(combo->sizeHint());
+        return combo;
+    }) << QSize(12, 12) << true;
+    QTest::newRow("ColorToolButton") << WidgetFactory([](QWidget *parent) -> QWidget * {
+        auto *button = new ColorToolButton(ColorToolButton::FillColor, parent);
+        button->setColor(Qt::red);
+        button->resize(button->sizeHint());
+        return button;
+    }) << QSize(5, 18) << false;
+}
+
+// The swatch (or the tool button's colour bar) is filled on device pixels: exactly its size at
+// the screen's scale, with no blend of its colour around it, inside a frame as wide as one pixel
+// of the scale (at 150 % one or two device pixels, nothing blended between).
+void TestScaledScreens::colorSwatches()
+{
+    QFETCH(WidgetFactory, factory);
+    QFETCH(QSize, inside);
+    QFETCH(bool, framed);
+    QWidget window;
+    QWidget *widget = factory(&window);
+    window.resize(widget->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = grabbed(widget);
+
+    const QRgb red = qRgb(255, 0, 0);
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == red)
+                box |= QRect(x, y, 1, 1);
+    QVERIFY2(!box.isEmpty(), "no swatch shown");
+    const QString found = QStringLiteral("colour at %1,%2 %3x%4")
+                              .arg(QString::number(box.x()), QString::number(box.y()),
+                                   QString::number(box.width()), QString::number(box.height()));
+    const QSizeF expected = QSizeF(inside) * ratio;
+    QVERIFY2(qAbs(box.width() - expected.width()) <= 1 &&
+                 qAbs(box.height() - expected.height()) <= 1,
+             qPrintable(found));
+    if (qFuzzyCompare(ratio, std::floor(ratio)))
+        QCOMPARE(box.size(), expected.toSize());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            QVERIFY2(image.pixel(x, y) == red, qPrintable(found));
+    // No reddish blend around it.
+    auto reddish = [&](int x, int y) {
+        const QRgb rgb = image.pixel(x, y);
+        return qRed(rgb) > qGreen(rgb) + 40 && qRed(rgb) > qBlue(rgb) + 40;
+    };
+    for (int x = box.left(); x <= box.right(); ++x)
+        QVERIFY2(!reddish(x, box.top() - 1) && !reddish(x, box.bottom() + 1), qPrintable(found));
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        QVERIFY2(!reddish(box.left() - 1, y) && !reddish(box.right() + 1, y), qPrintable(found));
+    if (!framed)
+        return;
+
+    // Up from the middle of the swatch and left from its middle: the frame, then what is behind.
+    const QRgb frame = widget->palette().color(QPalette::Mid).rgb();
+    auto frameWidth = [&](QPoint from, QPoint step) {
+        int width = 0;
+        for (QPoint p = from; image.rect().contains(p) && image.pixel(p) == frame; p += step)
+            ++width;
+        return width;
+    };
+    const int wholeWidth = int(std::floor(ratio));
+    for (int width : {frameWidth(QPoint(box.center().x(), box.top() - 1), QPoint(0, -1)),
+                      frameWidth(QPoint(box.left() - 1, box.center().y()), QPoint(-1, 0)),
+                      frameWidth(QPoint(box.center().x(), box.bottom() + 1), QPoint(0, 1)),
+                      frameWidth(QPoint(box.right() + 1, box.center().y()), QPoint(1, 0))}) {
+        const QString profile = found + QStringLiteral(", frame %1").arg(width);
+        if (qFuzzyCompare(ratio, std::floor(ratio)))
+            QVERIFY2(width == wholeWidth, qPrintable(profile));
+        else
+            QVERIFY2(width >= 1 && width <= wholeWidth + 1, qPrintable(profile));
+    }
+}
+
+void TestScaledScreens::closedPickerLines_data()
+{
+    QTest::addColumn<WidgetFactory>("factory");
+    QTest::addColumn<int>("lineWidth");
+    QTest::newRow("LineWeightComboBox 1 pt") << WidgetFactory([](QWidget *parent) -> QWidget * {
+        auto *combo = new LineWeightComboBox(parent);
+        combo->setCurrentIndex(0);
+        return combo;
+    }) << 1;
+    QTest::newRow("LineStyleCombo solid") << WidgetFactory([](QWidget *parent) -> QWidget * {
+        auto *combo = new LineStyleCombo(parent);
+        combo->setCurrentIndex(1);
+        return combo;
+    }) << 2;
+}
+
+// A closed picker's line, `lineWidth` pixels wide at 100 %, is that many pixels of the scale
+// wide, with no grey beside it (at 150 % one device pixel of blur at most); drawn again from the
+// kept pixels, it is the same.
+void TestScaledScreens::closedPickerLines()
+{
+    QFETCH(WidgetFactory, factory);
+    QFETCH(int, lineWidth);
+    QWidget window;
+    QWidget *widget = factory(&window);
+    widget->resize(200, 26);
+    window.resize(widget->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage image = grabbed(widget);
+    QCOMPARE(grabbed(widget), image);
+
+    // Down a column near the line's right end, past the text and clear of the arrow.
+    const int x = int(150 * ratio);
+    int top = -1;
+    for (int y = 0; y < image.height() && top < 0; ++y)
+        if (isInk(image.pixel(x, y)))
+            top = y;
+    QVERIFY2(top > 2, "no line found");
+    int ink = 0;
+    while (top + ink < image.height() && isInk(image.pixel(x, top + ink)))
+        ++ink;
+    auto fringe = [&](int from, int step) {
+        const QRgb paper = image.pixel(x, from + 3 * step);
+        int grey = 0;
+        for (int y = from; grey < 3 && qAbs(qGray(image.pixel(x, y)) - qGray(paper)) > 8; y += step)
+            ++grey;
+        return grey;
+    };
+    const int above = fringe(top - 1, -1);
+    const int below = fringe(top + ink, 1);
+    const QString profile =
+        QStringLiteral("%1 above, %2 ink, %3 below")
+            .arg(QString::number(above), QString::number(ink), QString::number(below));
+    const qreal expected = lineWidth * ratio;
+    if (qFuzzyCompare(ratio, std::floor(ratio))) {
+        QVERIFY2(ink == int(expected) && above == 0 && below == 0, qPrintable(profile));
+    } else {
+        QVERIFY2(ink >= int(std::floor(expected)) - 1 && ink <= int(std::ceil(expected)),
+                 qPrintable(profile));
+        QVERIFY2(above <= 1 && below <= 1, qPrintable(profile));
     }
 }
 

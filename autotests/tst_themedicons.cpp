@@ -6,11 +6,21 @@
 #include "palettes.h"
 #include "testutil.h"
 
+#include <controls/arrowdelegate.h>
+#include <controls/arrowstylecombobox.h>
 #include <controls/borderstylecombo.h>
+#include <controls/brushstylecombobox.h>
+#include <controls/brushstyledelegate.h>
 #include <controls/formattingtoolbutton.h>
+#include <controls/linestylecombo.h>
+#include <controls/linestyledelegate.h>
+#include <controls/lineweightcombobox.h>
+#include <controls/lineweightdelegate.h>
 #include <toolbarmanager/toolbardialog.h>
 
 #include <QAbstractButton>
+#include <QListView>
+#include <QPainter>
 #include <QStyleFactory>
 #include <QtTest>
 
@@ -22,6 +32,9 @@ using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
 
 using IconSource = std::function<QIcon()>;
 Q_DECLARE_METATYPE(IconSource)
+using PickerFactory = std::function<QComboBox *(QWidget *parent)>;
+Q_DECLARE_METATYPE(PickerFactory)
+using namespace KIV::Common::Widgets::Controls;
 
 namespace {
 
@@ -84,6 +97,8 @@ private slots:
     void otherPicturesKeepTheirPixels();
     void whichPalettesAreDark_data();
     void whichPalettesAreDark();
+    void pickerSamplesInDarkPalette_data();
+    void pickerSamplesInDarkPalette();
 };
 
 void TestThemedIcons::initTestCase()
@@ -291,6 +306,99 @@ void TestThemedIcons::whichPalettesAreDark()
     const QImage image = TestUtil::iconImage(icon, QSize(28, 20));
     QCOMPARE(image == argb(QImage(QStringLiteral(":/formatting/bold"))), !dark);
     QCOMPARE(!TestUtil::colorBounds(image, qRgb(0x12, 0x34, 0x56)).isNull(), dark);
+}
+
+// A dark palette whose text colour differs from the window text, so that a sample's ink can
+// be told from the picker's label.
+QPalette samplePalette()
+{
+    QPalette palette = TestUtil::darkPalette();
+    palette.setColor(QPalette::Text, QColor(0xdd, 0xee, 0xff));
+    palette.setColor(QPalette::HighlightedText, QColor(0xfa, 0xfa, 0xf0));
+    return palette;
+}
+
+int pixelsOf(const QImage &image, const QRect &area, const QColor &color)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == color.rgb() ? 1 : 0;
+    return count;
+}
+
+void TestThemedIcons::pickerSamplesInDarkPalette_data()
+{
+    QTest::addColumn<PickerFactory>("factory");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("minimumInk");
+    auto make = [](auto *(*create)(QWidget *)) {
+        return PickerFactory([create](QWidget *parent) -> QComboBox * { return create(parent); });
+    };
+    QTest::newRow("line style") << make(+[](QWidget *p) { return new LineStyleCombo(p); }) << 1
+                                << 100;
+    QTest::newRow("line weight") << make(+[](QWidget *p) { return new LineWeightComboBox(p); }) << 2
+                                 << 100;
+    QTest::newRow("brush") << make(+[](QWidget *p) { return new BrushStyleComboBox(p); }) << 5
+                           << 100;
+    QTest::newRow("arrow") << make(+[](QWidget *p) { return new ArrowStyleComboBox(p); }) << 3
+                           << 40;
+}
+
+// In a dark palette a picker's sample, closed and in its list, is drawn in the palette's text
+// colour (the highlighted text colour on the selected row), which stands out from the base and
+// the button at 3:1 at least.
+void TestThemedIcons::pickerSamplesInDarkPalette()
+{
+    QFETCH(PickerFactory, factory);
+    QFETCH(int, row);
+    QFETCH(int, minimumInk);
+    const QPalette dark = samplePalette();
+    const TestUtil::ApplicationPalette installed(dark);
+    const QColor ink = dark.color(QPalette::Text);
+    QVERIFY(TestUtil::contrast(ink, dark.color(QPalette::Base)) >= 3.0);
+    QVERIFY(TestUtil::contrast(ink, dark.color(QPalette::Button)) >= 3.0);
+
+    QWidget window;
+    QComboBox *combo = factory(&window);
+    combo->setCurrentIndex(row);
+    combo->resize(200, 26);
+    window.resize(combo->size());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage closed = TestUtil::render(combo);
+    const int closedInk = pixelsOf(closed, closed.rect(), ink);
+    QVERIFY2(closedInk >= minimumInk, qPrintable(QString::number(closedInk)));
+    // Nothing of the sample is left in black.
+    QCOMPARE(pixelsOf(closed, closed.rect(), Qt::black), 0);
+
+    // The list's rows, on the base colour and on the selection.
+    if (auto *weights = qobject_cast<LineWeightDelegate *>(combo->itemDelegate()))
+        weights->setTextBufferWidth(40);
+    QListView view;
+    const QRect sampleArea(40, 0, 120, 25);
+    for (bool selected : {false, true}) {
+        QStyleOptionViewItem option;
+        option.initFrom(&view);
+        option.widget = &view;
+        option.rect = QRect(0, 0, 160, 25);
+        option.state |= QStyle::State_Enabled | QStyle::State_Active;
+        if (selected)
+            option.state |= QStyle::State_Selected;
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(dark.color(QPalette::Base));
+        QPainter painter(&image);
+        combo->itemDelegate()->paint(&painter, option, combo->model()->index(row, 0));
+        painter.end();
+        const QColor rowInk = dark.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor behind = selected ? QColor(image.pixel(1, 1)) : dark.color(QPalette::Base);
+        QVERIFY(TestUtil::contrast(rowInk, behind) >= 3.0);
+        const int count = pixelsOf(image, sampleArea, rowInk);
+        QVERIFY2(count >= minimumInk / 2,
+                 qPrintable(QStringLiteral("%1 selected: %2")
+                                .arg(QString::number(selected), QString::number(count))));
+        QCOMPARE(pixelsOf(image, sampleArea, Qt::black), 0);
+    }
 }
 
 QTEST_MAIN(TestThemedIcons)

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFont>
+#include <QIconEngine>
+#include <QList>
 #include <QMetaObject>
 #include <QString>
 #include <QStringList>
@@ -77,5 +79,25 @@ inline void emitComboActivated(QComboBox *combo, int index)
     QMetaObject::invokeMethod(combo, "activated", Qt::DirectConnection, Q_ARG(QString, text));
 #endif
 }
+
+/// An icon engine that tells its sizes through sizes(): Qt 5 declares
+/// QIconEngine::availableSizes() const, Qt 6 does not.
+class SizedIconEngine : public QIconEngine
+{
+public:
+    virtual QList<QSize> sizes() const = 0;
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) const override
+    {
+        return sizes();
+    }
+#else
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return sizes();
+    }
+#endif
+};
 
 } // namespace KIV::Common::Widgets::QtVersion

@@ -46,7 +46,6 @@ public Q_SLOTS:
 
 private:
     QMenu *createColorMenu(const char *member, QColor initial);
-    QIcon createColorButtonIcon(QColor color);
     QIcon createColorIcon(QColor color);
     void showColor();
 

@@ -65,17 +65,13 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
 
     const ArrowStyle arrow = getArrowStyle();
     const QRect field = box.editField();
-    box.drawSample({qreal(arrow), field}, [&](QPainter *target) {
+    const QColor ink = SamplePainting::closedInk(this);
+    // Drawn by the picker itself, so that a host's replacement of the list's delegate leaves the
+    // closed sample as it is.
+    box.drawSample({qreal(arrow), field, ink.rgba()}, [&](QPainter *target) {
         target->save();
         target->translate(field.topLeft());
-        if (auto *delegate = qobject_cast<ArrowDelegate *>(itemDelegate())) {
-            delegate->drawArrow(target, field, SamplePainting::ArrowHeadSize, arrow);
-        } else {
-            // A host replaced the list's delegate (QComboBox deletes the old one); the closed
-            // combo keeps its sample.
-            const ArrowDelegate drawing(nullptr);
-            drawing.drawArrow(target, field, SamplePainting::ArrowHeadSize, arrow);
-        }
+        SamplePainting::drawArrow(target, field, SamplePainting::ArrowHeadSize, arrow, ink);
         target->restore();
     });
 }

@@ -94,9 +94,10 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
 
     const Qt::BrushStyle brush = getBrushStyle();
     const QRect field = box.editField();
-    box.drawSample({qreal(brush), field}, [&](QPainter *target) {
+    const QColor ink = SamplePainting::closedInk(this);
+    box.drawSample({qreal(brush), field, ink.rgba()}, [&](QPainter *target) {
         target->setPen(QColor(Qt::transparent));
-        target->setBrush(QBrush(Qt::black, brush));
+        target->setBrush(QBrush(ink, brush));
         target->drawRect(field);
     });
 }

@@ -45,10 +45,12 @@ QSize fitted(const QSize &size, const QSize &box)
 class BundleIconEngine final : public QIconEngine
 {
 public:
-    BundleIconEngine(const QImage &normal, const QImage &fine, bool followsPalette)
+    BundleIconEngine(const QImage &normal, const QImage &fine, bool followsPalette,
+                     const std::function<void(QPainter *)> &paintOver)
         : normal(normal)
         , fine(fine)
         , followsPalette(followsPalette)
+        , paintOver(paintOver)
     {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override
@@ -108,15 +110,23 @@ private:
         return finished(canvas, mode);
     }
 
-    // The picture at `device` pixels, from the finer twin when the 1x one is too small.
+    // The picture at `device` pixels, from the finer twin when the 1x one is too small, with
+    // what is painted over it.
     QImage picture(const QSize &device) const
     {
         const bool useFine = !fine.isNull() &&
                              (device.width() > normal.width() || device.height() > normal.height());
         const QImage &source = useFine ? fine : normal;
-        if (source.size() == device || device.isEmpty())
-            return source;
-        return source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage image = source.size() == device || device.isEmpty()
+                           ? source
+                           : source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        if (paintOver && !image.isNull()) {
+            QPainter painter(&image);
+            painter.scale(qreal(image.width()) / normal.width(),
+                          qreal(image.height()) / normal.height());
+            paintOver(&painter);
+        }
+        return image;
     }
 
     // In a dark palette a whole glyph takes the button text colour, each pixel keeping its
@@ -151,6 +161,7 @@ private:
     QImage normal;
     QImage fine;
     bool followsPalette;
+    std::function<void(QPainter *)> paintOver;
 };
 
 bool isGlyph(const QString &path)
@@ -171,6 +182,11 @@ bool isDark(const QPalette &palette)
 
 QIcon icon(const QString &path)
 {
+    return icon(path, {});
+}
+
+QIcon icon(const QString &path, const std::function<void(QPainter *)> &paintOver)
+{
     const QImage normal(path);
     if (normal.isNull())
         return QIcon();
@@ -179,7 +195,7 @@ QIcon icon(const QString &path)
     // Qt's own file icons leave a twin out at some ratios (Qt 6 at 150 %) and, in a box larger
     // than the picture, guess a ratio that draws it enlarged and blurred: every picture with a
     // twin gets the engine too.
-    if (!glyph && fine.isNull())
+    if (!glyph && fine.isNull() && !paintOver)
         return QIcon(path);
     // Premultiplied, as pixmaps hold them: shrinking then blends the edges as for any icon.
     const auto format = QImage::Format_ARGB32_Premultiplied;
@@ -188,7 +204,7 @@ QIcon icon(const QString &path)
         fine.setDevicePixelRatio(1);
     }
     // The icon owns its engine.
-    return QIcon(new BundleIconEngine(normal.convertToFormat(format), fine, glyph));
+    return QIcon(new BundleIconEngine(normal.convertToFormat(format), fine, glyph, paintOver));
 }
 
 } // namespace KIV::Common::Widgets::Controls::BundleIcons

@@ -5,6 +5,9 @@
 #include <QIcon>
 #include <QString>
 
+#include <functional>
+
+class QPainter;
 class QPalette;
 
 namespace KIV::Common::Widgets::Controls::BundleIcons {
@@ -16,6 +19,11 @@ namespace KIV::Common::Widgets::Controls::BundleIcons {
 /// are painted. Every other picture keeps its own colours. A path without a picture gives a
 /// null icon.
 QIcon icon(const QString &path);
+
+/// icon() with `paintOver` drawing over the picture each time it is made, on a painter in the
+/// 1x picture's own pixel coordinates scaled to the pixels being made, so that what it adds is
+/// as fine as the picture at every scale. A path without a picture gives a null icon.
+QIcon icon(const QString &path, const std::function<void(QPainter *)> &paintOver);
 
 /// Whether the palette is a dark one: its window darker than the text on it.
 bool isDark(const QPalette &palette);

@@ -1,6 +1,7 @@
 #include <controls/colorpushbutton.h>
 
 #include "colortransfer.h"
+#include "logging.h"
 #include "recentcolors.h"
 #include "standardpalette.h"
 
@@ -60,8 +61,11 @@ bool ColorPushButton::isAlphaEnabled() const
 void ColorPushButton::menuColorChanged()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (action == nullptr)
+    if (action == nullptr) {
+        qCWarning(lcCommonWidgets, "ColorPushButton::menuColorChanged: not called by a colour "
+                                   "action; the colour stays");
         return;
+    }
     color = paletteColor(action->data());
     showColor();
     Q_EMIT colorChanged();
@@ -94,12 +98,6 @@ QMenu *ColorPushButton::createColorMenu(const char *member, QColor initial)
     return menu;
 }
 
-QIcon ColorPushButton::createColorButtonIcon(QColor color)
-{
-    setIconSize(QSize(SwatchSize, SwatchSize));
-    return swatchIcon(color, SwatchSize, this);
-}
-
 QIcon ColorPushButton::createColorIcon(QColor color)
 {
     return swatchIcon(color, SwatchSize, this);
@@ -107,7 +105,8 @@ QIcon ColorPushButton::createColorIcon(QColor color)
 
 void ColorPushButton::showColor()
 {
-    setIcon(createColorButtonIcon(color));
+    setIconSize(QSize(SwatchSize, SwatchSize));
+    setIcon(createColorIcon(color));
     setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 

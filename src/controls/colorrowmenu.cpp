@@ -1,5 +1,6 @@
 #include <controls/colorrowmenu.h>
 
+#include "logging.h"
 #include "recentcolors.h"
 #include "standardpalette.h"
 
@@ -45,8 +46,11 @@ void ColorRowMenu::setRecentColors(const QList<QColor> &colors)
 void ColorRowMenu::colorClicked()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (action == nullptr)
+    if (action == nullptr) {
+        qCWarning(lcCommonWidgets,
+                  "ColorRowMenu::colorClicked: not called by a colour action; nothing is picked");
         return;
+    }
     Q_EMIT colorChanged(paletteColor(action->data()));
 }
 

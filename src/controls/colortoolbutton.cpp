@@ -1,12 +1,15 @@
 #include <controls/colortoolbutton.h>
 
+#include "bundleicons.h"
 #include "colortransfer.h"
+#include "logging.h"
 #include "recentcolors.h"
 #include "samplepainting.h"
 #include "standardpalette.h"
 
 #include <QAction>
 #include <QColorDialog>
+#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -56,6 +59,9 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
     : QToolButton(parent)
     , iconType(icon)
 {
+    if (!isKnownIcon(icon))
+        qCWarning(lcCommonWidgets,
+                  "ColorToolButton: unknown icon kind %d; the button shows no picture", int(icon));
     setPopupMode(QToolButton::MenuButtonPopup);
     setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
     showColor();
@@ -89,8 +95,11 @@ QColor ColorToolButton::getColor() const
 void ColorToolButton::menuColorChanged()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (action == nullptr)
+    if (action == nullptr) {
+        qCWarning(lcCommonWidgets, "ColorToolButton::menuColorChanged: not called by a colour "
+                                   "action; the colour stays");
         return;
+    }
     color = paletteColor(action->data());
     showColor();
     Q_EMIT colorChanged(color);
@@ -139,23 +148,21 @@ QMenu *ColorToolButton::createColorMenu(const char *member, QColor initial)
 
 QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
 {
-    const bool known = isKnownIcon(iconType);
-    QPixmap pixmap(ImageWidth, ImageHeight);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QString path = known ? QString::fromLatin1(ColorImages[iconType].path) : QString();
-    painter.drawPixmap(QRect(0, 0, ImageWidth, ImageHeight), QPixmap(path),
-                       QRect(0, 0, ImageWidth, ImageHeight));
-    if (known) {
-        const QRect bar(ColorImages[iconType].barLeft, 1, 5, 18);
-        // A fully transparent colour ("Clear") leaves the box empty; a translucent one shows the
-        // checkerboard through.
-        if (color.isValid() && color.alpha() > 0 && color.alpha() < 255)
-            SamplePainting::drawCheckerboard(&painter, bar, 3);
-        painter.fillRect(bar, color);
+    if (!isKnownIcon(iconType)) {
+        QPixmap empty(ImageWidth, ImageHeight);
+        empty.fill(Qt::transparent);
+        return QIcon(empty);
     }
-    painter.end();
-    return QIcon(pixmap);
+    const ColorImage &image = ColorImages[iconType];
+    const QRect bar(image.barLeft, 1, 5, 18);
+    // Painted over the picture as each screen's pixels are made, so that the bar is as sharp as
+    // the picture. A fully transparent colour ("Clear") leaves the box empty; a translucent one
+    // shows the checkerboard through.
+    return BundleIcons::icon(QString::fromLatin1(image.path), [bar, color](QPainter *painter) {
+        if (color.isValid() && color.alpha() > 0 && color.alpha() < 255)
+            SamplePainting::drawCheckerboard(painter, bar, 3);
+        painter->fillRect(bar, color);
+    });
 }
 
 QIcon ColorToolButton::createColorIcon(QColor color)

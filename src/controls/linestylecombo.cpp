@@ -78,12 +78,13 @@ void LineStyleCombo::paintEvent(QPaintEvent *)
     // Widget coordinates: the line is not shifted with the edit field.
     const int x1 = box.textWidth() + 10;
     const int x2 = box.editField().width();
-    box.drawSample({qreal(penStyle), QRect(QPoint(x1, 10), QPoint(x2, 10))}, [=](QPainter *target) {
-        QPen pen(static_cast<Qt::PenStyle>(penStyle));
-        pen.setWidth(2);
-        target->setPen(pen);
-        target->drawLine(x1, 10, x2, 10);
-    });
+    const QColor ink = SamplePainting::closedInk(this);
+    box.drawSample({qreal(penStyle), QRect(QPoint(x1, 10), QPoint(x2, 10)), ink.rgba()},
+                   [=](QPainter *target) {
+                       QPen pen(ink, 2, static_cast<Qt::PenStyle>(penStyle));
+                       target->setPen(pen);
+                       target->drawLine(x1, 10, x2, 10);
+                   });
 }
 
 void LineStyleCombo::populateList()

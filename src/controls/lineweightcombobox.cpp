@@ -55,12 +55,14 @@ void LineWeightComboBox::paintEvent(QPaintEvent *)
     const float weight = getLineWeight();
     const int x1 = box.textWidth() + 10;
     const int x2 = box.editField().width();
-    box.drawSample({weight, QRect(QPoint(x1, 10), QPoint(x2, 10))}, [=](QPainter *target) {
-        QPen pen(Qt::SolidLine);
-        pen.setWidthF(weight);
-        target->setPen(pen);
-        SamplePainting::drawHorizontalLine(target, x1, x2, 10);
-    });
+    const QColor ink = SamplePainting::closedInk(this);
+    box.drawSample({weight, QRect(QPoint(x1, 10), QPoint(x2, 10)), ink.rgba()},
+                   [=](QPainter *target) {
+                       QPen pen(ink);
+                       pen.setWidthF(weight);
+                       target->setPen(pen);
+                       SamplePainting::drawHorizontalLine(target, x1, x2, 10);
+                   });
 }
 
 void LineWeightComboBox::populateList()

@@ -3,6 +3,9 @@
 // Painting steps shared by the pickers that draw value samples (line, weight, brush, arrow): the
 // closed box with its text and sample, the rows of the list, and the list's width.
 
+#include <arrowstyle.h>
+
+#include <QColor>
 #include <QComboBox>
 #include <QFont>
 #include <QImage>
@@ -41,6 +44,18 @@ void drawHorizontalLine(QPainter *painter, int x1, int x2, int y);
 /// which a translucent colour shows as translucent (and transparent never looks like white).
 void drawCheckerboard(QPainter *painter, const QRect &rect, int cell);
 
+/// Draws an arrow pointing right across a box of `rect`'s size whose top-left corner is the
+/// painter's origin, in `ink`; `arrowSize` is the length of a head side.
+void drawArrow(QPainter *painter, const QRect &rect, double arrowSize, ArrowStyle style,
+               const QColor &ink);
+
+/// The ink of a list row's sample: the palette's text colour, the highlighted text colour on a
+/// selected row, so that samples stay readable in any palette.
+QColor rowInk(const QStyleOptionViewItem &option);
+
+/// The ink of a closed picker's sample: the text colour of the combo's palette.
+QColor closedInk(const QComboBox *combo);
+
 /// Gives a combo narrower than MinimumPopupWidth a list at least that wide; a minimum rather
 /// than a fixed width, so the list still follows the combo when it is widened later.
 void widenNarrowPopup(QComboBox *combo);
@@ -52,18 +67,24 @@ struct SampleKey
     qreal value = 0;
     /// Where it is drawn: the edit field, or from a line's first end to its last.
     QRect place;
+    /// The colour it is drawn in.
+    QRgb ink = 0;
+    /// The device pixel ratio it is drawn at; SampleImage fills it in.
+    qreal ratio = 1;
 
     bool operator==(const SampleKey &other) const
     {
-        return value == other.value && place == other.place;
+        return value == other.value && place == other.place && ink == other.ink &&
+               ratio == other.ratio;
     }
     bool operator!=(const SampleKey &other) const { return !(*this == other); }
 };
 
 /// Keeps the pixels of one sample that a closed picker draws, so that repainting an unchanged
-/// picker copies them instead of stroking the sample again. Only unsmoothed drawing on an
-/// unscaled painter goes through the kept pixels: there the copy is exact. Anything else is
-/// drawn directly.
+/// picker copies them instead of stroking the sample again. They are kept in device pixels, at
+/// the ratio of the painter's device. Only unsmoothed drawing whose painter is scaled by just
+/// that ratio and moved by whole device pixels goes through the kept pixels: there the copy is
+/// exact. Anything else is drawn directly.
 class SampleImage
 {
 public:
@@ -72,30 +93,39 @@ public:
     template <typename Draw>
     void paint(QPainter *painter, const QRect &area, const SampleKey &key, Draw draw)
     {
-        if (!canKeep(painter) || area.isEmpty()) {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        if (!canKeep(painter, area, ratio)) {
             draw(painter);
             return;
         }
-        if (!hasKept || key != keptKey || area != keptArea) {
-            QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        SampleKey scaledKey = key;
+        scaledKey.ratio = ratio;
+        if (!hasKept || scaledKey != keptKey || area != keptArea) {
+            QImage image(deviceSize(area.size(), ratio), QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
             image.fill(Qt::transparent);
             QPainter imagePainter(&image);
             imagePainter.setRenderHints(painter->renderHints());
             imagePainter.translate(-area.topLeft());
             draw(&imagePainter);
             imagePainter.end();
-            keep(image, area, key);
+            keep(image, area, scaledKey);
         }
-        if (!pixels.isNull())
-            painter->drawImage(origin, pixels);
+        if (pixels.isNull())
+            return;
+        if (ratio == 1.0)
+            painter->drawImage(area.topLeft() + offset, pixels);
+        else
+            painter->drawImage(QPointF(area.topLeft()) + QPointF(offset) / ratio, pixels);
     }
 
 private:
-    static bool canKeep(const QPainter *painter);
+    static bool canKeep(const QPainter *painter, const QRect &area, qreal ratio);
+    static QSize deviceSize(const QSize &size, qreal ratio);
     void keep(const QImage &image, const QRect &area, const SampleKey &key);
 
-    QImage pixels; // cropped to what was drawn
-    QPoint origin;
+    QImage pixels; // cropped to what was drawn, in device pixels
+    QPoint offset; // of the cropped pixels from the area's corner, in device pixels
     SampleKey keptKey;
     QRect keptArea;
     bool hasKept = false;

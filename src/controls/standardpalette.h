@@ -46,12 +46,13 @@ QString colorDescription(const char *context, const QColor &color);
 
 /// A `size` x `size` swatch of `color` inside a one-pixel frame of `frame`, over a light and dark
 /// checkerboard when the colour is translucent, so that white, light colours and transparency
-/// all stand out from the menu or list behind them.
-QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame);
+/// all stand out from the menu or list behind them. Drawn in device pixels for a screen scaled
+/// by `ratio`, which the pixmap carries.
+QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame, qreal ratio = 1.0);
 
 /// swatchPixmap() as an icon, framed in the mid colour of the palette of `shownBy`, the widget
-/// that shows the swatch; with a second, crisp swatch at the style's small icon size (at which
-/// menus draw icons) when that is smaller.
+/// that shows the swatch; offered at `size` and, when that is smaller, at the style's small icon
+/// size (at which menus draw icons), each drawn when painted at the ratio of the screen.
 QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy);
 
 /// Adds one action per palette colour to `menu`: named in `context`, parented to `owner`, showing
