@@ -247,6 +247,8 @@ private slots:
     void restoreKeepsRecordOrder();
     void restoreSkipsUnknownNames();
     void restoreCustomRecordOnDefaultToolBar();
+    void restoreRecordsNamingOneToolBar_data();
+    void restoreRecordsNamingOneToolBar();
     void restoreRejects_data();
     void restoreRejects();
     void restoreRejectsEveryTruncation();
@@ -1037,6 +1039,42 @@ void TestToolBarManager::restoreCustomRecordOnDefaultToolBar()
     QVERIFY(host.manager->isDefaultToolBar(host.edit));
     QVERIFY(custom.isNull());
     QCOMPARE(host.manager->getToolBars().size(), 2);
+}
+
+void TestToolBarManager::restoreRecordsNamingOneToolBar_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("a name of its own") << QByteArray("mine");
+    // The name the toolbar made for the first record gets anyway.
+    QTest::newRow("the generated name") << QByteArray("_Custom_Toolbar_1");
+    QTest::newRow("a default toolbar's") << QByteArray("editToolBar");
+}
+
+void TestToolBarManager::restoreRecordsNamingOneToolBar()
+{
+    // A later record finds the toolbar that an earlier one of the same array made (or found):
+    // the last record's title and actions win and no second toolbar is made.
+    QFETCH(QByteArray, name);
+    Host host;
+    const QByteArray state =
+        hex("FE 00000000 FD 00000002" + str(name) + str("First") + "00000001" + str("Open") +
+            str(name) + str("Second") + "00000002" + str("Find") + str("Cut"));
+    QVERIFY(host.manager->restoreState(state, 0));
+    const QString edit = name == "editToolBar"
+                             ? QStringLiteral("editToolBar:Second=Find|Cut/Find|Cut")
+                             : QStringLiteral("editToolBar:Edit=Cut|Copy|Paste/Cut|Copy|Paste");
+    const QString file = QStringLiteral("fileToolBar:File=New|Open|-|Save/New|Open|-|Save");
+    const QString custom = QString::fromLatin1(name) + QStringLiteral(":Second=Find|Cut/Find|Cut");
+    QStringList expected = {edit, file};
+    if (name != "editToolBar")
+        expected << custom;
+    expected.sort();
+    QCOMPARE(host.describe(), expected.join(QLatin1Char(';')));
+
+    // Restoring it again finds everything and makes nothing new.
+    const QList<QToolBar *> toolBars = host.manager->getToolBars();
+    QVERIFY(host.manager->restoreState(state, 0));
+    QCOMPARE(host.manager->getToolBars(), toolBars);
 }
 
 void TestToolBarManager::restoreRejects_data()

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -36,11 +37,16 @@ struct Size
 constexpr Size Sizes[] = {{50, 10}, {500, 32}, {5000, 100}};
 
 // Runs what Qt has queued, the button deletions of removed actions included, so that every
-// iteration pays for its own clean-up.
+// iteration pays for its own clean-up. The allocator keeps small freed blocks aside and merges
+// them at the next large allocation, whoever makes it; one large allocation here makes each side
+// pay for merging what it freed itself.
 void flushEvents()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    void *large = std::malloc(size_t(64) * 1024);
+    benchmark::DoNotOptimize(large);
+    std::free(large);
 }
 
 // Puts `list` (null = separator) on a bare toolbar in place of what it shows, as a host

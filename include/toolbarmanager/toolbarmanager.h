@@ -123,6 +123,9 @@ Q_SIGNALS:
     void toolBarChanged(QToolBar *toolBar, QList<QAction *> actions);
 
 private:
+    // Lookups by stored name for restoreState(), answered from the indexes it builds when it
+    // starts: an action by object name, then by text; a default toolbar by object name, then by
+    // title; a managed toolbar by object name. Null when nothing has the name.
     QAction *findAction(const QString &name) const;
     QToolBar *toolBarWidgetAction(QAction *action) const;
     QToolBar *findDefaultToolBar(const QString &name) const;

@@ -9,8 +9,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <functional>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -137,61 +135,6 @@ private:
     QDataStream &stream;
 };
 
-// A table from a name to the first action found under it, held in two flat arrays whose
-// storage is reused: a restore that follows the freeing of thousands of toolbar buttons then
-// makes no large allocation, which would first have to merge all those freed blocks.
-class ActionNames
-{
-public:
-    template <typename Key>
-    void build(const QSet<QAction *> &actions, Key key)
-    {
-        entries.clear();
-        entries.reserve(size_t(actions.size()));
-        size_t size = 16;
-        while (size < 2 * size_t(actions.size()))
-            size *= 2;
-        buckets.assign(size, -1);
-        for (QAction *action : actions) {
-            QString name = key(action);
-            size_t slot = qHash(name) & (size - 1);
-            bool known = false;
-            while (buckets[slot] >= 0 && !known) {
-                known = entries[size_t(buckets[slot])].first == name;
-                slot = (slot + 1) & (size - 1);
-            }
-            if (!known) {
-                buckets[slot] = int(entries.size());
-                entries.emplace_back(std::move(name), action);
-            }
-        }
-    }
-
-    // Drops the names but keeps the storage.
-    void clear()
-    {
-        entries.clear();
-        buckets.clear();
-    }
-
-    QAction *value(const QString &name) const
-    {
-        if (buckets.empty())
-            return nullptr;
-        const size_t mask = buckets.size() - 1;
-        for (size_t slot = qHash(name) & mask; buckets[slot] >= 0; slot = (slot + 1) & mask) {
-            const auto &entry = entries[size_t(buckets[slot])];
-            if (entry.first == name)
-                return entry.second;
-        }
-        return nullptr;
-    }
-
-private:
-    std::vector<std::pair<QString, QAction *>> entries;
-    std::vector<int> buckets;
-};
-
 void writeItems(QDataStream &stream, const QList<QAction *> &actions)
 {
     stream << qint32(actions.size());
@@ -204,17 +147,29 @@ bool isWidgetActionClass(const QAction *action)
     return qstrcmp(action->metaObject()->className(), "QWidgetAction") == 0;
 }
 
-// Lookup tables by name, kept only while a state is restored so that each stored key costs
-// a hash lookup instead of a walk over the registry. Each table is built on first use and
-// dropped again when the registry or the toolbars change under it.
-struct NameIndex
+// The name lookups of one restore: each stored key costs a hash lookup instead of a walk over
+// the registry. Built when the restore starts: it registers no action and adopts no toolbar,
+// every default toolbar is looked up before a custom record can retitle one, and the restore
+// enters each custom toolbar it makes itself.
+struct StoredNames
 {
-    bool objectNamesBuilt = false;
-    bool textsBuilt = false;
-    std::optional<QHash<QString, QToolBar *>> defaultsByObjectName;
-    std::optional<QHash<QString, QToolBar *>> defaultsByTitle;
-    std::optional<QHash<QString, QList<QToolBar *>>> managedByObjectName;
+    // The first action (or toolbar) met under a name wins, as a walk would find it.
+    QHash<QString, QAction *> actionsByObjectName;
+    // Needed only for actions stored without an object name, so built on first need.
+    QHash<QString, QAction *> actionsByText;
+    bool textsIndexed = false;
+    QHash<QString, QToolBar *> defaultsByObjectName;
+    QHash<QString, QToolBar *> defaultsByTitle;
+    QHash<QString, QToolBar *> managedByObjectName;
 };
+
+// Enters `value` under `key` unless an earlier one holds the key.
+template <typename T>
+void insertFirst(QHash<QString, T *> &hash, const QString &key, T *value)
+{
+    if (!hash.contains(key))
+        hash.insert(key, value);
+}
 
 } // namespace
 
@@ -230,10 +185,7 @@ public:
     void watch(ToolBarManager *q, QAction *action);
     void watch(ToolBarManager *q, QToolBar *toolBar);
     void unwatch(QObject *object);
-    void actionsChanged();
-    void toolBarsChanged();
-    void indexToolBarName(QToolBar *toolBar, const QString &name);
-    void unindexToolBarName(QToolBar *toolBar, const QString &name);
+    void indexNames();
 
     QMap<QString, QList<QAction *>> categoryTable;
     QMap<QAction *, QString> actionCategoryTable;
@@ -253,10 +205,8 @@ public:
 
     // Destruction watches on registered actions and managed toolbars.
     QHash<QObject *, QMetaObject::Connection> watches;
-    std::optional<NameIndex> nameIndex;
-    // Kept outside the index so that their storage is reused from one restore to the next.
-    ActionNames actionsByObjectName;
-    ActionNames actionsByText;
+    // Filled by indexNames() while a state is restored, empty otherwise.
+    StoredNames names;
 };
 
 void ToolBarManagerPrivate::forgetAction(QAction *action, bool alive)
@@ -285,7 +235,6 @@ void ToolBarManagerPrivate::forgetAction(QAction *action, bool alive)
             categoryTable.erase(category);
     }
     unwatch(action);
-    actionsChanged();
 }
 
 void ToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
@@ -308,7 +257,6 @@ void ToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
     adoptedToolBars.removeOne(toolBar);
     customToolBars.removeAll(toolBar);
     watches.remove(toolBar);
-    toolBarsChanged();
 }
 
 void ToolBarManagerPrivate::watch(ToolBarManager *q, QAction *action)
@@ -334,38 +282,19 @@ void ToolBarManagerPrivate::unwatch(QObject *object)
     watches.erase(watch);
 }
 
-void ToolBarManagerPrivate::actionsChanged()
+void ToolBarManagerPrivate::indexNames()
 {
-    if (nameIndex)
-        nameIndex->objectNamesBuilt = nameIndex->textsBuilt = false;
-}
-
-void ToolBarManagerPrivate::toolBarsChanged()
-{
-    if (nameIndex) {
-        nameIndex->defaultsByObjectName.reset();
-        nameIndex->defaultsByTitle.reset();
-        nameIndex->managedByObjectName.reset();
+    names = StoredNames();
+    names.actionsByObjectName.reserve(registeredActions.size());
+    for (QAction *action : std::as_const(registeredActions))
+        insertFirst(names.actionsByObjectName, action->objectName(), action);
+    // Pointer order, as in every walk over the toolbar tables.
+    for (auto it = defaultToolBarLists.cbegin(); it != defaultToolBarLists.cend(); ++it) {
+        insertFirst(names.defaultsByObjectName, it.key()->objectName(), it.key());
+        insertFirst(names.defaultsByTitle, it.key()->windowTitle(), it.key());
     }
-}
-
-void ToolBarManagerPrivate::indexToolBarName(QToolBar *toolBar, const QString &name)
-{
-    if (nameIndex && nameIndex->managedByObjectName)
-        (*nameIndex->managedByObjectName)[name].append(toolBar);
-}
-
-void ToolBarManagerPrivate::unindexToolBarName(QToolBar *toolBar, const QString &name)
-{
-    if (!nameIndex || !nameIndex->managedByObjectName)
-        return;
-    auto &index = *nameIndex->managedByObjectName;
-    auto entry = index.find(name);
-    if (entry == index.end())
-        return;
-    entry->removeOne(toolBar);
-    if (entry->isEmpty())
-        index.erase(entry);
+    for (auto it = managedToolBars.cbegin(); it != managedToolBars.cend(); ++it)
+        insertFirst(names.managedByObjectName, it.key()->objectName(), it.key());
 }
 
 ToolBarManager::ToolBarManager(QMainWindow *mainWindow)
@@ -398,7 +327,6 @@ void ToolBarManager::addAction(QAction *action, const QString &category)
     d->categoryTable[category].append(action);
     d->actionCategoryTable.insert(action, category);
     d->watch(this, action);
-    d->actionsChanged();
 }
 
 void ToolBarManager::addCategory(const QString &category)
@@ -451,31 +379,16 @@ bool ToolBarManager::isWidgetAction(QAction *action) const
 
 QAction *ToolBarManager::findAction(const QString &name) const
 {
-    if (auto &index = d->nameIndex) {
-        if (!index->objectNamesBuilt) {
-            d->actionsByObjectName.build(
-                d->registeredActions, [](const QAction *action) { return action->objectName(); });
-            index->objectNamesBuilt = true;
-        }
-        if (QAction *action = d->actionsByObjectName.value(name))
-            return action;
-        // Texts are needed only for actions stored without an object name.
-        if (!index->textsBuilt) {
-            d->actionsByText.build(d->registeredActions,
-                                   [](const QAction *action) { return action->text(); });
-            index->textsBuilt = true;
-        }
-        return d->actionsByText.value(name);
+    StoredNames &names = d->names;
+    if (QAction *action = names.actionsByObjectName.value(name))
+        return action;
+    if (!names.textsIndexed) {
+        names.actionsByText.reserve(d->registeredActions.size());
+        for (QAction *action : std::as_const(d->registeredActions))
+            insertFirst(names.actionsByText, action->text(), action);
+        names.textsIndexed = true;
     }
-    for (QAction *action : std::as_const(d->registeredActions)) {
-        if (action->objectName() == name)
-            return action;
-    }
-    for (QAction *action : std::as_const(d->registeredActions)) {
-        if (action->text() == name)
-            return action;
-    }
-    return nullptr;
+    return names.actionsByText.value(name);
 }
 
 QToolBar *ToolBarManager::toolBarWidgetAction(QAction *action) const
@@ -506,7 +419,6 @@ void ToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &categor
     d->managedToolBars.insert(toolBar, list);
     d->toolBarItemLists.insert(toolBar, shown);
     d->watch(this, toolBar);
-    d->toolBarsChanged();
 }
 
 void ToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
@@ -524,7 +436,6 @@ void ToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
     d->defaultToolBarLists.remove(toolBar);
     d->adoptedToolBars.removeOne(toolBar);
     d->unwatch(toolBar);
-    d->toolBarsChanged();
     for (QAction *action : defaults) {
         if (action != nullptr)
             toolBar->addAction(action);
@@ -549,18 +460,13 @@ QToolBar *ToolBarManager::createToolBar(const QString &title)
         return nullptr;
     auto *toolBar = new QToolBar(title, d->mainWindow);
 
+    QSet<QString> taken;
+    taken.reserve(d->managedToolBars.size());
+    for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it)
+        taken.insert(it.key()->objectName());
     int number = 1;
-    if (d->nameIndex && d->nameIndex->managedByObjectName) {
-        while (d->nameIndex->managedByObjectName->contains(customToolBarName(number)))
-            ++number;
-    } else {
-        QSet<QString> taken;
-        taken.reserve(d->managedToolBars.size());
-        for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it)
-            taken.insert(it.key()->objectName());
-        while (taken.contains(customToolBarName(number)))
-            ++number;
-    }
+    while (taken.contains(customToolBarName(number)))
+        ++number;
     const QString name = customToolBarName(number);
     toolBar->setObjectName(name);
 
@@ -569,7 +475,6 @@ QToolBar *ToolBarManager::createToolBar(const QString &title)
     d->managedToolBars.insert(toolBar, QList<QAction *>());
     d->toolBarItemLists.insert(toolBar, QList<QAction *>());
     d->watch(this, toolBar);
-    d->indexToolBarName(toolBar, name);
     return toolBar;
 }
 
@@ -583,7 +488,6 @@ void ToolBarManager::deleteToolBar(QToolBar *toolBar)
     d->managedToolBars.remove(toolBar);
     d->toolBarItemLists.remove(toolBar);
     d->unwatch(toolBar);
-    d->unindexToolBarName(toolBar, toolBar->objectName());
     delete toolBar;
 }
 
@@ -702,59 +606,14 @@ void ToolBarManager::resetAllToolBars()
 
 QToolBar *ToolBarManager::findDefaultToolBar(const QString &name) const
 {
-    if (auto &index = d->nameIndex) {
-        if (!index->defaultsByObjectName) {
-            QHash<QString, QToolBar *> byObjectName;
-            QHash<QString, QToolBar *> byTitle;
-            // Walked in pointer order; the first toolbar of a name wins.
-            for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend();
-                 ++it) {
-                QToolBar *toolBar = it.key();
-                const QString objectName = toolBar->objectName();
-                if (!byObjectName.contains(objectName))
-                    byObjectName.insert(objectName, toolBar);
-                const QString title = toolBar->windowTitle();
-                if (!byTitle.contains(title))
-                    byTitle.insert(title, toolBar);
-            }
-            index->defaultsByObjectName = std::move(byObjectName);
-            index->defaultsByTitle = std::move(byTitle);
-        }
-        if (QToolBar *toolBar = index->defaultsByObjectName->value(name))
-            return toolBar;
-        return index->defaultsByTitle->value(name);
-    }
-    for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend(); ++it) {
-        if (it.key()->objectName() == name)
-            return it.key();
-    }
-    for (auto it = d->defaultToolBarLists.cbegin(); it != d->defaultToolBarLists.cend(); ++it) {
-        if (it.key()->windowTitle() == name)
-            return it.key();
-    }
-    return nullptr;
+    if (QToolBar *toolBar = d->names.defaultsByObjectName.value(name))
+        return toolBar;
+    return d->names.defaultsByTitle.value(name);
 }
 
 QToolBar *ToolBarManager::toolBarByName(const QString &name) const
 {
-    if (auto &index = d->nameIndex) {
-        if (!index->managedByObjectName) {
-            QHash<QString, QList<QToolBar *>> byObjectName;
-            for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it)
-                byObjectName[it.key()->objectName()].append(it.key());
-            index->managedByObjectName = std::move(byObjectName);
-        }
-        const QList<QToolBar *> named = index->managedByObjectName->value(name);
-        if (named.isEmpty())
-            return nullptr;
-        // The first in pointer order, as a walk over the managed toolbars would find it.
-        return *std::min_element(named.cbegin(), named.cend(), std::less<QToolBar *>());
-    }
-    for (auto it = d->managedToolBars.cbegin(); it != d->managedToolBars.cend(); ++it) {
-        if (it.key()->objectName() == name)
-            return it.key();
-    }
-    return nullptr;
+    return d->names.managedByObjectName.value(name);
 }
 
 void ToolBarManager::removeWidgetActions(const QMap<QToolBar *, QList<QAction *>> &toolBarActions)
@@ -825,16 +684,11 @@ bool ToolBarManager::restoreState(QDataStream &stream)
     device->seek(start);
     stream.resetStatus();
 
-    d->nameIndex.emplace();
+    d->indexNames();
     struct IndexScope
     {
         ToolBarManagerPrivate *d;
-        ~IndexScope()
-        {
-            d->nameIndex.reset();
-            d->actionsByObjectName.clear();
-            d->actionsByText.clear();
-        }
+        ~IndexScope() { d->names = StoredNames(); }
     } indexScope{d.get()};
 
     QString key;
@@ -885,12 +739,9 @@ bool ToolBarManager::restoreState(QDataStream &stream)
             toolBar = createToolBar(title);
             if (toolBar == nullptr)
                 continue;
-        }
-        const QString oldName = toolBar->objectName();
-        if (oldName != name) {
-            d->unindexToolBarName(toolBar, oldName);
+            // It takes the stored name, under which later records find it.
             toolBar->setObjectName(name);
-            d->indexToolBarName(toolBar, name);
+            d->names.managedByObjectName.insert(name, toolBar);
         }
         setToolBar(toolBar, list);
         if (!d->defaultToolBarLists.contains(toolBar) && !seen.contains(toolBar)) {
