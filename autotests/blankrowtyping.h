@@ -3,7 +3,7 @@
 // Typing records into a BlankRowTableView with real key presses, as a user does: shared by the
 // view's own test and the gallery's "Records" page test.
 
-#include "testutil.h"
+#include "modeltesting.h"
 
 #include <itemmodels/blankrowmodel.h>
 

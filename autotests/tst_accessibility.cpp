@@ -2,7 +2,7 @@
 // customization dialog has an accessible name, the library's icon-only controls name themselves
 // (in the installed language) and offer a tool tip, and the picker lists name every item.
 
-#include "testutil.h"
+#include "translationtesting.h"
 
 #include "gallerypage.h"
 #include "gallerywindow.h"
@@ -29,8 +29,10 @@
 #include <toolbarmanager/toolbarmanager.h>
 
 #include <QAccessible>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
@@ -38,6 +40,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 using namespace KIV::Common::Widgets::Controls;
 using KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow;
@@ -47,6 +50,8 @@ using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
 
 using Factory = std::function<QWidget *()>;
 Q_DECLARE_METATYPE(Factory)
+using ColorSetter = std::function<void(QWidget *, const QColor &)>;
+Q_DECLARE_METATYPE(ColorSetter)
 
 namespace {
 
@@ -157,6 +162,7 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void galleryPages_data();
     void galleryPages();
     void galleryDocks();
@@ -165,9 +171,18 @@ private slots:
     void iconOnlyControls();
     void pickerItems_data();
     void pickerItems();
+    void colorDescriptions_data();
+    void colorDescriptions();
     void dockTitleBar();
     void richTextToolBar();
 };
+
+// The suite runs once more in the gallery's dark theme (and on a screen scaled to 200 %).
+void TestAccessibility::initTestCase()
+{
+    if (qEnvironmentVariableIsSet("KIV_GALLERY_TEST_DARK"))
+        Gallery::useDarkTheme();
+}
 
 void TestAccessibility::galleryPages_data()
 {
@@ -454,6 +469,82 @@ void TestAccessibility::pickerItems()
         for (int i = 0; i < combo->count(); ++i)
             texts << combo->itemText(i);
         QCOMPARE(texts.join(QLatin1Char('|')), german && textsTranslated ? germanNames : itemTexts);
+    }
+}
+
+void TestAccessibility::colorDescriptions_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<ColorSetter>("setColor");
+    QTest::addColumn<bool>("paletteOnly");
+    const auto setter = [](auto *typed) {
+        using Control = std::remove_pointer_t<decltype(typed)>;
+        return ColorSetter([](QWidget *widget, const QColor &color) {
+            static_cast<Control *>(widget)->setColor(color);
+        });
+    };
+    QTest::newRow("ColorButton") << Factory([] { return new ColorButton; })
+                                 << setter(static_cast<ColorButton *>(nullptr)) << false;
+    QTest::newRow("FontColorButton") << Factory([] { return new FontColorButton; })
+                                     << setter(static_cast<ColorButton *>(nullptr)) << false;
+    QTest::newRow("ColorPushButton") << Factory([] { return new ColorPushButton; })
+                                     << setter(static_cast<ColorPushButton *>(nullptr)) << false;
+    QTest::newRow("ColorToolButton") << Factory([] { return new ColorToolButton; })
+                                     << setter(static_cast<ColorToolButton *>(nullptr)) << false;
+    QTest::newRow("ColorComboBox") << Factory([] { return new ColorComboBox(nullptr); })
+                                   << setter(static_cast<ColorComboBox *>(nullptr)) << true;
+}
+
+// A screen reader hears which colour a control holds: the palette name in the installed
+// language, otherwise the colour's hex name and how opaque it is; set by the host or taken from
+// a drop, the description follows.
+void TestAccessibility::colorDescriptions()
+{
+    QFETCH(Factory, factory);
+    QFETCH(ColorSetter, setColor);
+    QFETCH(bool, paletteOnly);
+
+    struct Step
+    {
+        QColor color;
+        const char *english;
+        const char *german;
+    };
+    const Step steps[] = {
+        {QColor(Qt::darkBlue), "Dark Blue", "Dunkelblau"},
+        {QColor(0x33, 0x66, 0xcc), "#3366cc", "#3366cc"},
+        {QColor(255, 0, 0, 128), "#ff0000, 50 % opaque", "#ff0000, 50 % deckend"},
+        {QColor(255, 0, 0, 1), "#ff0000, 1 % opaque", "#ff0000, 1 % deckend"},
+        {QColor(255, 0, 0, 254), "#ff0000, 99 % opaque", "#ff0000, 99 % deckend"},
+        {QColor(0, 0, 0, 0), "transparent", "transparent"},
+        {QColor(Qt::lightGray), "Light Gray", "Hellgrau"},
+    };
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        const std::unique_ptr<QWidget> widget(factory());
+        const auto description = [&widget] {
+            return QAccessible::queryAccessibleInterface(widget.get())
+                ->text(QAccessible::Description);
+        };
+        QCOMPARE(description(), german ? QStringLiteral("Schwarz") : QStringLiteral("Black"));
+        for (const Step &step : steps) {
+            if (paletteOnly && (step.color.alpha() < 255 || step.color == QColor(0x33, 0x66, 0xcc)))
+                continue;
+            setColor(widget.get(), step.color);
+            QCOMPARE(description(), QString::fromUtf8(german ? step.german : step.english));
+        }
+        // A colour that arrives by a drop is named too.
+        QMimeData data;
+        data.setText(QStringLiteral("teal"));
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(1, 1), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(widget.get(), &drop);
+        QCOMPARE(description(),
+                 german ? QStringLiteral("Dunkelcyan") : QStringLiteral("Dark Cyan"));
     }
 }
 

@@ -1,7 +1,7 @@
 // BlankRowModel and BlankRowProxyModel over a QStandardItemModel: prompts, pending values,
 // completing edits, refused records, and the blank row at every entry point a view calls.
 
-#include "testutil.h"
+#include "modeltesting.h"
 
 #include <itemmodels/blankrowmodel.h>
 #include <itemmodels/blankrowproxymodel.h>
@@ -50,17 +50,10 @@ public:
 // Contacts: name, e-mail, note and a fourth column the blank row has no argument for.
 void fillContacts(QStandardItemModel *model)
 {
-    model->clear();
-    model->setColumnCount(4);
-    const char *rows[][4] = {{"Ada", "ada@example.org", "", "x"},
-                             {"Bob", "bob@example.org", "met", "y"},
-                             {"Cy", "cy@example.org", "", "z"}};
-    for (const auto &row : rows) {
-        QList<QStandardItem *> items;
-        for (const char *text : row)
-            items << new QStandardItem(QString::fromLatin1(text));
-        model->appendRow(items);
-    }
+    TestUtil::fillModel(
+        model,
+        QStringLiteral("Ada|ada@example.org||x\nBob|bob@example.org|met|y\nCy|cy@example.org||z"),
+        4);
 }
 
 QList<BlankRowColumnArg> contactColumns(bool nameRequired = true, bool emailRequired = true)
@@ -71,6 +64,29 @@ QList<BlankRowColumnArg> contactColumns(bool nameRequired = true, bool emailRequ
 }
 
 const QString Prompts = QStringLiteral("Click to add a name|E-mail|Note|");
+
+// Appends to `log` one line per structure or header signal of `model`, as "rowsInserted 0-2".
+void logStructure(QAbstractItemModel *model, QStringList *log)
+{
+    const auto range = [log](const char *what) {
+        return [log, what](const QModelIndex &, int first, int last) {
+            *log << QStringLiteral("%1 %2-%3")
+                        .arg(QLatin1String(what), QString::number(first), QString::number(last));
+        };
+    };
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model, range("rowsInserted"));
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, model, range("rowsRemoved"));
+    QObject::connect(model, &QAbstractItemModel::columnsInserted, model, range("columnsInserted"));
+    QObject::connect(model, &QAbstractItemModel::columnsRemoved, model, range("columnsRemoved"));
+    QObject::connect(model, &QAbstractItemModel::modelReset, model,
+                     [log] { *log << QStringLiteral("modelReset"); });
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, model,
+                     [log](Qt::Orientation orientation, int first, int last) {
+                         *log << QStringLiteral("headerDataChanged %1 %2-%3")
+                                     .arg(QString::number(orientation), QString::number(first),
+                                          QString::number(last));
+                     });
+}
 
 } // namespace
 
@@ -94,6 +110,8 @@ private slots:
     void proxyKeepsBlankRow();
     void proxySortsBlankRowLikeAnyRow();
     void proxyPassesModelTester();
+    void emptiedSourceRefills_data();
+    void emptiedSourceRefills();
 };
 
 void TestBlankRowModel::blankRowShowsPrompts()
@@ -514,6 +532,97 @@ void TestBlankRowModel::proxyPassesModelTester()
     QCOMPARE(proxy.rowCount(), 4);
     fillContacts(&source);
     QCOMPARE(proxy.rowCount(), 4);
+}
+
+void TestBlankRowModel::emptiedSourceRefills_data()
+{
+    // Steps on the source: "clear", "columns=N", "removeAll", "append" or "prepend" a contact.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("records");
+
+    QTest::newRow("cleared, columns set, records appended")
+        << QStringList{QStringLiteral("clear"), QStringLiteral("columns=4"),
+                       QStringLiteral("append"), QStringLiteral("append"), QStringLiteral("append")}
+        << 3;
+    QTest::newRow("cleared, columns come with the first record")
+        << QStringList{QStringLiteral("clear"), QStringLiteral("append"), QStringLiteral("append")}
+        << 2;
+    QTest::newRow("every record removed, records appended")
+        << QStringList{QStringLiteral("removeAll"), QStringLiteral("append"),
+                       QStringLiteral("append")}
+        << 2;
+    QTest::newRow("every record removed, records put first")
+        << QStringList{QStringLiteral("removeAll"), QStringLiteral("prepend"),
+                       QStringLiteral("prepend"), QStringLiteral("removeAll"),
+                       QStringLiteral("prepend")}
+        << 1;
+    QTest::newRow("columns dropped and set again")
+        << QStringList{QStringLiteral("columns=0"), QStringLiteral("columns=4"),
+                       QStringLiteral("append"), QStringLiteral("prepend")}
+        << 5;
+}
+
+void TestBlankRowModel::emptiedSourceRefills()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, records);
+
+    QStandardItemModel source;
+    fillContacts(&source);
+    BlankRowModel blank(contactColumns());
+    blank.setSourceModel(&source);
+    BlankRowProxyModel proxy;
+    proxy.setSourceModel(&blank);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QStringList sourceLog;
+    QStringList blankLog;
+    logStructure(&source, &sourceLog);
+    logStructure(&blank, &blankLog);
+
+    const auto contact = [](int number) {
+        QList<QStandardItem *> items;
+        for (const QString &text :
+             {QStringLiteral("Name %1").arg(number), QStringLiteral("%1@example.org").arg(number),
+              QString(), QStringLiteral("n")})
+            items << new QStandardItem(text);
+        return items;
+    };
+    int number = 0;
+    for (const QString &step : steps) {
+        if (step == QLatin1String("clear"))
+            source.clear();
+        else if (step.startsWith(QLatin1String("columns=")))
+            source.setColumnCount(step.mid(8).toInt());
+        else if (step == QLatin1String("removeAll"))
+            source.removeRows(0, source.rowCount());
+        else if (step == QLatin1String("append"))
+            source.appendRow(contact(++number));
+        else if (step == QLatin1String("prepend"))
+            source.insertRow(0, contact(++number));
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    // The blank-row model passes each change on as the source announced it, nothing in between.
+    QCOMPARE(blankLog, sourceLog);
+    QCOMPARE(source.rowCount(), records);
+    QCOMPARE(proxy.rowCount(), records + 1);
+    QCOMPARE(rowText(&proxy, records), Prompts);
+    for (int row = 0; row < records; ++row)
+        QCOMPARE(rowText(&proxy, row), rowText(&source, row));
+
+    // A source set aside no longer reaches the model.
+    QStandardItemModel other;
+    fillContacts(&other);
+    blank.setSourceModel(&other);
+    blankLog.clear();
+    source.appendRow(contact(++number));
+    source.removeRows(0, 1);
+    source.setColumnCount(5);
+    QVERIFY(blankLog.isEmpty());
+    QCOMPARE(modelText(&proxy), modelText(&other) + QLatin1Char('\n') + Prompts);
 }
 
 QTEST_MAIN(TestBlankRowModel)

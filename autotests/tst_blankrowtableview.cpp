@@ -3,7 +3,7 @@
 // proxies a host stacks on the blank-row model.
 
 #include "blankrowtyping.h"
-#include "testutil.h"
+#include "modeltesting.h"
 
 #include <blankrowtableview.h>
 #include <itemmodels/blankrowmodel.h>
@@ -245,13 +245,9 @@ bool TestBlankRowTableView::openDatabase(QSqlTableModel::EditStrategy strategy,
 
 QString TestBlankRowTableView::records() const
 {
-    QSqlQuery query(QSqlDatabase::database(connection));
-    query.exec(QStringLiteral("SELECT name, email, note FROM contacts ORDER BY id"));
-    QStringList rows;
-    while (query.next())
-        rows << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString() +
-                    QLatin1Char('|') + query.value(2).toString();
-    return rows.join(QLatin1Char('\n'));
+    return TestUtil::queryText(
+        QSqlDatabase::database(connection),
+        QStringLiteral("SELECT name, email, note FROM contacts ORDER BY id"));
 }
 
 void TestBlankRowTableView::database_data()

@@ -1,4 +1,5 @@
-// BorderStyleCombo and AlignmentComboBox: items, icons, values and the matching rules.
+// BorderStyleCombo and AlignmentComboBox: items, icons, values and the matching rules. The setters
+// are checked with every picker's in tst_valuewidgets.
 
 #include <controls/alignmentcombobox.h>
 #include <controls/borderstylecombo.h>
@@ -6,12 +7,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <utility>
-
 using namespace KIV::Common::Widgets;
 using namespace KIV::Common::Widgets::Controls;
-
-Q_DECLARE_METATYPE(Qt::Alignment)
 
 class TestBorderAlignmentPickers : public QObject
 {
@@ -19,13 +16,9 @@ class TestBorderAlignmentPickers : public QObject
 
 private slots:
     void borderItems();
-    void setBorderStyle_data();
-    void setBorderStyle();
     void alignmentItems();
     void alignmentItemData_data();
     void alignmentItemData();
-    void setAlignment_data();
-    void setAlignment();
     void alignmentTableFollowsIndex();
 };
 
@@ -65,42 +58,6 @@ void TestBorderAlignmentPickers::borderItems()
 
     combo.clear();
     QCOMPARE(combo.getBorderStyle(), QFlags<Borders>(NoBorder));
-}
-
-// start index, borders to set, then the expected current index and the indexes that the
-// change signals reported.
-void TestBorderAlignmentPickers::setBorderStyle_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("borders");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<QList<int>>("reported");
-
-    QTest::newRow("all borders") << 5 << int(AllBorders) << 6 << QList<int>{6};
-    QTest::newRow("top") << 5 << int(TopBorder) << 1 << QList<int>{1};
-    QTest::newRow("left and top: no item") << 2 << int(LeftBorder | TopBorder) << 2 << QList<int>{};
-    QTest::newRow("no border, not via the separator") << 0 << int(NoBorder) << 5 << QList<int>{5};
-    QTest::newRow("already current") << 6 << int(AllBorders) << 6 << QList<int>{};
-    QTest::newRow("16: no item") << 3 << 16 << 3 << QList<int>{};
-}
-
-void TestBorderAlignmentPickers::setBorderStyle()
-{
-    QFETCH(int, start);
-    QFETCH(int, borders);
-    QFETCH(int, expectedIndex);
-    QFETCH(QList<int>, reported);
-
-    BorderStyleCombo combo;
-    combo.setCurrentIndex(start);
-    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
-    combo.setBorderStyle(QFlags<Borders>(borders));
-    QCOMPARE(combo.currentIndex(), expectedIndex);
-    QList<int> seen;
-    for (const QList<QVariant> &arguments : std::as_const(spy))
-        seen << arguments.constFirst().toInt();
-    QCOMPARE(seen, reported);
-    QCOMPARE(int(combo.getBorderStyle()), combo.itemData(expectedIndex).toInt());
 }
 
 void TestBorderAlignmentPickers::alignmentItems()
@@ -144,47 +101,6 @@ void TestBorderAlignmentPickers::alignmentItemData()
     for (const QVariant &value : data.toList())
         numbers << QString::number(value.toInt());
     QCOMPARE(numbers.join(QLatin1Char(',')), values);
-}
-
-void TestBorderAlignmentPickers::setAlignment_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<Qt::Alignment>("alignment");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-    QTest::addColumn<Qt::Alignment>("got");
-
-    QTest::newRow("right and vcenter")
-        << 0 << (Qt::AlignRight | Qt::AlignVCenter) << 2 << 1 << Qt::Alignment(Qt::AlignRight);
-    QTest::newRow("right") << 1 << Qt::Alignment(Qt::AlignRight) << 2 << 1
-                           << Qt::Alignment(Qt::AlignRight);
-    QTest::newRow("center") << 0 << Qt::Alignment(Qt::AlignCenter) << 1 << 1
-                            << Qt::Alignment(Qt::AlignCenter);
-    QTest::newRow("left and vcenter")
-        << 2 << (Qt::AlignLeft | Qt::AlignVCenter) << 0 << 1 << Qt::Alignment(Qt::AlignLeft);
-    QTest::newRow("hcenter alone: no item")
-        << 2 << Qt::Alignment(Qt::AlignHCenter) << 2 << 0 << Qt::Alignment(Qt::AlignRight);
-    QTest::newRow("justify: no item")
-        << 1 << Qt::Alignment(Qt::AlignJustify) << 1 << 0 << Qt::Alignment(Qt::AlignCenter);
-    QTest::newRow("already current")
-        << 0 << Qt::Alignment(Qt::AlignLeft) << 0 << 0 << Qt::Alignment(Qt::AlignLeft);
-}
-
-void TestBorderAlignmentPickers::setAlignment()
-{
-    QFETCH(int, start);
-    QFETCH(Qt::Alignment, alignment);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-    QFETCH(Qt::Alignment, got);
-
-    AlignmentComboBox combo;
-    combo.setCurrentIndex(start);
-    QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
-    combo.setAlignment(alignment);
-    QCOMPARE(combo.currentIndex(), expectedIndex);
-    QCOMPARE(spy.count(), changes);
-    QCOMPARE(combo.getAlignment(), got);
 }
 
 // The accepted values follow the index, not the items: an item a host added has none, and the

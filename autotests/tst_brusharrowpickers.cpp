@@ -1,6 +1,7 @@
 // BrushStyleComboBox, ArrowStyleComboBox, their delegates and drawArrow: items, values and the
-// drawn samples.
+// drawn samples. The setters are checked with every picker's in tst_valuewidgets.
 
+#include "pickertesting.h"
 #include "testutil.h"
 
 #include <controls/arrowdelegate.h>
@@ -22,35 +23,6 @@ namespace {
 
 const QRgb Black = qRgb(0, 0, 0);
 const QRgb White = qRgb(255, 255, 255);
-
-QString itemsText(const QComboBox &combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString();
-    return items.join(QLatin1Char('|'));
-}
-
-QStyleOptionViewItem itemOption(const QWidget *view, QSize size, bool selected)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.widget = view;
-    option.rect = QRect(QPoint(0, 0), size);
-    option.state |= QStyle::State_Enabled | QStyle::State_Active;
-    option.showDecorationSelected = true;
-    if (selected)
-        option.state |= QStyle::State_Selected;
-    return option;
-}
-
-QRect editField(QComboBox *combo)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                          QStyle::SC_ComboBoxEditField, combo);
-}
 
 QImage arrowImage(QSize box, ArrowStyle style)
 {
@@ -78,10 +50,6 @@ class TestBrushArrowPickers : public QObject
 
 private slots:
     void items();
-    void setBrushStyle_data();
-    void setBrushStyle();
-    void setArrow_data();
-    void setArrow();
     void gettersWithoutCurrentItem();
     void drawArrow_data();
     void drawArrow();
@@ -101,7 +69,7 @@ private slots:
 void TestBrushArrowPickers::items()
 {
     BrushStyleComboBox brush;
-    QCOMPARE(itemsText(brush),
+    QCOMPARE(TestUtil::itemsText(brush),
              QStringLiteral("No Brush=0|=1|=2|=3|=4|=5|=6|=7|=8|=9|=10|=11|=12|=13|=14"));
     QCOMPARE(brush.getBrushStyle(), Qt::NoBrush);
     QCOMPARE(brush.minimumWidth(), 80);
@@ -109,77 +77,11 @@ void TestBrushArrowPickers::items()
     QCOMPARE(brush.itemDelegate()->parent(), &brush);
 
     ArrowStyleComboBox arrow;
-    QCOMPARE(itemsText(arrow), QStringLiteral("No Arrow=0|=1|=2|=3"));
+    QCOMPARE(TestUtil::itemsText(arrow), QStringLiteral("No Arrow=0|=1|=2|=3"));
     QCOMPARE(arrow.getArrowStyle(), NoArrow);
     QCOMPARE(arrow.minimumWidth(), 50);
     QVERIFY(qobject_cast<ArrowDelegate *>(arrow.itemDelegate()));
     QCOMPARE(arrow.itemDelegate()->parent(), &arrow);
-}
-
-// start index, user data of an item a host appended (-1: none), the value, then the expected
-// current index and number of change signals.
-void TestBrushArrowPickers::setBrushStyle_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("extraData");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-
-    QTest::newRow("backward diagonal") << 0 << -1 << int(Qt::BDiagPattern) << 12 << 1;
-    QTest::newRow("no brush") << 5 << -1 << int(Qt::NoBrush) << 0 << 1;
-    QTest::newRow("already current") << 1 << -1 << int(Qt::SolidPattern) << 1 << 0;
-    QTest::newRow("gradient: no item") << 3 << -1 << int(Qt::LinearGradientPattern) << 3 << 0;
-    QTest::newRow("two matches: last wins once") << 0 << 9 << int(Qt::HorPattern) << 15 << 1;
-}
-
-void TestBrushArrowPickers::setBrushStyle()
-{
-    QFETCH(int, start);
-    QFETCH(int, extraData);
-    QFETCH(int, style);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-
-    BrushStyleComboBox combo;
-    if (!TestUtil::setterSelects(
-            combo, start, extraData,
-            [&]() { combo.setBrushStyle(static_cast<Qt::BrushStyle>(style)); }, expectedIndex,
-            changes))
-        return;
-    QCOMPARE(int(combo.getBrushStyle()), combo.itemData(expectedIndex).toInt());
-}
-
-void TestBrushArrowPickers::setArrow_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("extraData");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-
-    QTest::newRow("filled") << 0 << -1 << int(FilledArrow) << 3 << 1;
-    QTest::newRow("hollow") << 3 << -1 << int(HollowArrow) << 2 << 1;
-    QTest::newRow("no arrow") << 1 << -1 << int(NoArrow) << 0 << 1;
-    QTest::newRow("already current") << 1 << -1 << int(LineArrow) << 1 << 0;
-    QTest::newRow("7: no item") << 2 << -1 << 7 << 2 << 0;
-    QTest::newRow("two matches: last wins once") << 0 << 1 << int(LineArrow) << 4 << 1;
-}
-
-void TestBrushArrowPickers::setArrow()
-{
-    QFETCH(int, start);
-    QFETCH(int, extraData);
-    QFETCH(int, style);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-
-    ArrowStyleComboBox combo;
-    if (!TestUtil::setterSelects(
-            combo, start, extraData, [&]() { combo.setArrow(static_cast<ArrowStyle>(style)); },
-            expectedIndex, changes))
-        return;
-    QCOMPARE(int(combo.getArrowStyle()), combo.itemData(expectedIndex).toInt());
 }
 
 void TestBrushArrowPickers::gettersWithoutCurrentItem()
@@ -309,13 +211,15 @@ void TestBrushArrowPickers::arrowSamples()
 {
     QListView view;
     ArrowStyleComboBox combo;
-    const QImage row = TestUtil::paintItem(
-        combo.itemDelegate(), itemOption(&view, QSize(50, 20), false), combo.model()->index(3, 0));
+    const QImage row =
+        TestUtil::paintItem(combo.itemDelegate(), TestUtil::itemOption(&view, QSize(50, 20), false),
+                            combo.model()->index(3, 0));
     QCOMPARE(row, arrowImage(QSize(50, 20), FilledArrow));
 
     // "No Arrow" shows its text and no arrow.
-    const QImage noArrow = TestUtil::paintItem(
-        combo.itemDelegate(), itemOption(&view, QSize(120, 20), false), combo.model()->index(0, 0));
+    const QImage noArrow = TestUtil::paintItem(combo.itemDelegate(),
+                                               TestUtil::itemOption(&view, QSize(120, 20), false),
+                                               combo.model()->index(0, 0));
     const QRect text = TestUtil::colorBounds(noArrow, Black);
     QVERIFY(!text.isNull());
     QVERIFY(text.right() < view.fontMetrics().horizontalAdvance(QStringLiteral("No Arrow")) + 10);
@@ -323,7 +227,7 @@ void TestBrushArrowPickers::arrowSamples()
     combo.resize(120, 26);
     combo.setArrow(FilledArrow);
     const QImage closed = TestUtil::render(&combo);
-    const QRect field = editField(&combo);
+    const QRect field = TestUtil::editField(&combo);
     const int shaftY = field.top() + field.height() / 2;
     const QRect drawn = TestUtil::colorBounds(closed, Black);
     QCOMPARE(drawn.left(), field.left() + 5);
@@ -392,9 +296,9 @@ void TestBrushArrowPickers::brushSamples()
     BrushStyleComboBox combo;
     const QRect inset(2, 2, 76, 21);
     for (int row = 1; row < combo.count(); ++row) {
-        const QImage image =
-            TestUtil::paintItem(combo.itemDelegate(), itemOption(&view, QSize(80, 25), false),
-                                combo.model()->index(row, 0));
+        const QImage image = TestUtil::paintItem(combo.itemDelegate(),
+                                                 TestUtil::itemOption(&view, QSize(80, 25), false),
+                                                 combo.model()->index(row, 0));
         const QRect drawn = TestUtil::colorBounds(image, Black);
         QVERIFY2(!drawn.isNull() && inset.contains(drawn), qPrintable(QString::number(row)));
         // The pattern is the brush's own.
@@ -405,14 +309,15 @@ void TestBrushArrowPickers::brushSamples()
         painter.end();
         QCOMPARE(image, expected);
     }
-    const QImage solid = TestUtil::paintItem(
-        combo.itemDelegate(), itemOption(&view, QSize(80, 25), false), combo.model()->index(1, 0));
+    const QImage solid =
+        TestUtil::paintItem(combo.itemDelegate(), TestUtil::itemOption(&view, QSize(80, 25), false),
+                            combo.model()->index(1, 0));
     QCOMPARE(TestUtil::colorBounds(solid, Black), inset);
 
     // The closed combo fills its whole edit field; "No Brush" shows only its text.
     combo.resize(120, 26);
     combo.setBrushStyle(Qt::SolidPattern);
-    const QRect field = editField(&combo);
+    const QRect field = TestUtil::editField(&combo);
     QCOMPARE(TestUtil::colorBounds(TestUtil::render(&combo), Black), field);
     combo.setBrushStyle(Qt::NoBrush);
     const QRect text = TestUtil::colorBounds(TestUtil::render(&combo), Black);
@@ -463,19 +368,23 @@ void TestBrushArrowPickers::selectedRowShowsSample()
 {
     QListView view;
     const QRgb highlight = view.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    // Samples on the selected row take the highlighted text colour, as its text would.
+    const QRgb ink = view.palette().color(QPalette::Active, QPalette::HighlightedText).rgb();
 
     BrushStyleComboBox brush;
-    QImage image = TestUtil::paintItem(brush.itemDelegate(), itemOption(&view, QSize(80, 25), true),
-                                       brush.model()->index(1, 0));
+    QImage image =
+        TestUtil::paintItem(brush.itemDelegate(), TestUtil::itemOption(&view, QSize(80, 25), true),
+                            brush.model()->index(1, 0));
     QCOMPARE(image.pixel(0, 0), highlight);
     QCOMPARE(image.pixel(79, 24), highlight);
-    QCOMPARE(TestUtil::colorBounds(image, Black), QRect(2, 2, 76, 21));
+    QCOMPARE(TestUtil::colorBounds(image, ink), QRect(2, 2, 76, 21));
 
     ArrowStyleComboBox arrow;
-    image = TestUtil::paintItem(arrow.itemDelegate(), itemOption(&view, QSize(50, 20), true),
-                                arrow.model()->index(2, 0));
+    image =
+        TestUtil::paintItem(arrow.itemDelegate(), TestUtil::itemOption(&view, QSize(50, 20), true),
+                            arrow.model()->index(2, 0));
     QCOMPARE(image.pixel(20, 3), highlight);
-    QCOMPARE(TestUtil::colorBounds(image, Black), QRect(5, 4, 41, 12));
+    QCOMPARE(TestUtil::colorBounds(image, ink), QRect(5, 4, 41, 12));
 }
 
 void TestBrushArrowPickers::sizeHints()
@@ -483,12 +392,12 @@ void TestBrushArrowPickers::sizeHints()
     QListView view;
     BrushStyleComboBox brush;
     for (int row = 0; row < brush.count(); ++row)
-        QCOMPARE(brush.itemDelegate()->sizeHint(itemOption(&view, QSize(1, 1), false),
+        QCOMPARE(brush.itemDelegate()->sizeHint(TestUtil::itemOption(&view, QSize(1, 1), false),
                                                 brush.model()->index(row, 0)),
                  QSize(80, 25));
     ArrowStyleComboBox arrow;
     for (int row = 0; row < arrow.count(); ++row)
-        QCOMPARE(arrow.itemDelegate()->sizeHint(itemOption(&view, QSize(1, 1), false),
+        QCOMPARE(arrow.itemDelegate()->sizeHint(TestUtil::itemOption(&view, QSize(1, 1), false),
                                                 arrow.model()->index(row, 0)),
                  QSize(50, 20));
 }

@@ -7,6 +7,7 @@
 #include <itemmodels/extracolumnmodel.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include <QStandardItemModel>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTemporaryFile>
 #include <QtTest>
 
 #include <memory>
@@ -54,8 +56,12 @@ private slots:
     void hostChangesModelOnClick();
     void noEditorInButtonColumn();
     void looks();
+    void iconPathThatLoadsNothing_data();
+    void iconPathThatLoadsNothing();
 
 private:
+    QImage paint(ButtonItemDelegate *delegate, const QModelIndex &index, QStyle::State state) const;
+
     QStandardItemModel source;
     ExtraColumnModel *model = nullptr;
     std::unique_ptr<QTableView> view;
@@ -209,21 +215,23 @@ void TestButtonItemDelegate::noEditorInButtonColumn()
     QVERIFY(view->findChild<QLineEdit *>());
 }
 
+QImage TestButtonItemDelegate::paint(ButtonItemDelegate *delegate, const QModelIndex &index,
+                                     QStyle::State state) const
+{
+    QImage image(80, 24, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QStyleOptionViewItem option;
+    option.initFrom(view.get());
+    option.rect = image.rect();
+    option.state = state;
+    option.widget = view.get();
+    delegate->paint(&painter, option, index);
+    return image;
+}
+
 void TestButtonItemDelegate::looks()
 {
-    const auto paint = [this](ButtonItemDelegate *delegate, const QModelIndex &index,
-                              QStyle::State state) {
-        QImage image(80, 24, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        QStyleOptionViewItem option;
-        option.initFrom(view.get());
-        option.rect = image.rect();
-        option.state = state;
-        option.widget = view.get();
-        delegate->paint(&painter, option, index);
-        return image;
-    };
     QImage blank(80, 24, QImage::Format_ARGB32);
     blank.fill(Qt::white);
     const QStyle::State plain = QStyle::State_Enabled;
@@ -254,6 +262,42 @@ void TestButtonItemDelegate::looks()
     const ButtonItemDelegate textOnly(QStringLiteral("Delete"), QString(), -1, nullptr);
     QVERIFY(paint(extraButtons, model->index(0, 2), hovered) !=
             paint(const_cast<ButtonItemDelegate *>(&textOnly), model->index(0, 2), hovered));
+}
+
+void TestButtonItemDelegate::iconPathThatLoadsNothing_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing resource") << QStringLiteral(":/general/no-such-icon");
+    QTest::newRow("missing file") << QStringLiteral("/nonexistent/delete.png");
+    QTest::newRow("not an image") << QString(); // a text file, made below
+}
+
+void TestButtonItemDelegate::iconPathThatLoadsNothing()
+{
+    QFETCH(QString, path);
+    QTemporaryFile text(QDir::tempPath() + QStringLiteral("/delete-XXXXXX.png"));
+    if (path.isEmpty()) {
+        QVERIFY(text.open());
+        text.write("no image here\n");
+        text.close();
+        path = text.fileName();
+    }
+    const QByteArray message =
+        "ButtonItemDelegate: no icon could be loaded from \"" + path.toUtf8() + '"';
+    QTest::ignoreMessage(QtWarningMsg, message.constData());
+    ButtonItemDelegate broken(QStringLiteral("Delete"), path, -1, nullptr);
+
+    // The button still shows its whole text, as one made without an icon does (the style may
+    // keep room for the empty icon, so the text may stand half a pixel aside).
+    ButtonItemDelegate textOnly(QStringLiteral("Delete"), QString(), -1, nullptr);
+    const QStyle::State hovered = QStyle::State_Enabled | QStyle::State_MouseOver;
+    const QModelIndex cell = model->index(0, 2);
+    const QRect ink = TestUtil::darkBounds(paint(&broken, cell, hovered));
+    const QRect textOnlyInk = TestUtil::darkBounds(paint(&textOnly, cell, hovered));
+    QVERIFY(!textOnlyInk.isEmpty());
+    QCOMPARE(ink.height(), textOnlyInk.height());
+    QVERIFY2(qAbs(ink.width() - textOnlyInk.width()) <= 1,
+             qPrintable(QStringLiteral("%1 against %2").arg(ink.width()).arg(textOnlyInk.width())));
 }
 
 QTEST_MAIN(TestButtonItemDelegate)

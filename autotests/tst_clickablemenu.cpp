@@ -1,5 +1,7 @@
 // ClickableMenu: clicks and Return on entries with and without submenus, and tool tips.
 
+#include "menutesting.h"
+
 #include <controls/clickablemenu.h>
 
 #include <QHelpEvent>
@@ -50,10 +52,7 @@ void TestClickableMenu::cleanup()
 
 QAction *TestClickableMenu::entry(const QString &text) const
 {
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+    return TestUtil::menuEntry(menu.get(), text);
 }
 
 void TestClickableMenu::activation_data()

@@ -1,6 +1,7 @@
 // ColorButton and FontColorButton: the swatch, the colour dialog, colorChanged() and the label
 // that FontColorButton recolours.
 
+#include "colortesting.h"
 #include "testutil.h"
 
 #include <controls/colorbutton.h>
@@ -9,6 +10,8 @@
 
 #include <QColorDialog>
 #include <QtTest>
+
+#include <memory>
 
 using namespace KIV::Common::Widgets::Controls;
 
@@ -34,21 +37,6 @@ QImage swatchImage(const ColorButton &button)
     return TestUtil::iconImage(button.icon(), QSize(16, 16));
 }
 
-// Answers the next colour dialog: picks `color` and accepts, or rejects when it is invalid.
-void answerColorDialog(const QColor &color, const std::shared_ptr<bool> &seen)
-{
-    TestUtil::whenModalShown([color, seen](QWidget *modal) {
-        auto *dialog = qobject_cast<QColorDialog *>(modal);
-        *seen = dialog != nullptr;
-        if (dialog && color.isValid()) {
-            dialog->setCurrentColor(color);
-            dialog->accept();
-        } else {
-            modal->close();
-        }
-    });
-}
-
 } // namespace
 
 class TestColorButton : public QObject
@@ -61,6 +49,8 @@ private slots:
     void dialog_data();
     void dialog();
     void overrideSeesEveryColor();
+    void alphaChannel_data();
+    void alphaChannel();
     void fontColorButtonSharesTheMetaObject();
     void fontColorButtonColorsItsLabel_data();
     void fontColorButtonColorsItsLabel();
@@ -79,7 +69,8 @@ void TestColorButton::newButton()
     QCOMPARE(button.minimumSize(), QSize(24, 24));
     QCOMPARE(button.maximumSize(), QSize(24, 24));
     QCOMPARE(button.icon().availableSizes(), QList<QSize>{QSize(16, 16)});
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 16, 16), Qt::black));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(button), Qt::black, ColorTestUtil::frameOf(&button)));
     QVERIFY(button.text().isEmpty());
 }
 
@@ -92,7 +83,8 @@ void TestColorButton::setColorEmitsEveryTime()
     button.setColor(Qt::darkMagenta);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(button.getColor(), QColor(Qt::darkMagenta));
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 16, 16), Qt::darkMagenta));
+    QVERIFY(ColorTestUtil::isSwatch(swatchImage(button), Qt::darkMagenta,
+                                    ColorTestUtil::frameOf(&button)));
 }
 
 void TestColorButton::dialog_data()
@@ -112,15 +104,15 @@ void TestColorButton::dialog()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(button, qOverload<>(&ColorButton::colorChanged));
 
-    auto seen = std::make_shared<bool>(false);
-    answerColorDialog(answer, seen);
+    auto seen = TestUtil::answerColorDialog(answer);
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(*seen);
 
     const QColor expected = answer.isValid() ? answer : QColor(Qt::yellow);
     QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);
     QCOMPARE(button->getColor(), expected);
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 16, 16), expected));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
 }
 
 void TestColorButton::overrideSeesEveryColor()
@@ -134,8 +126,7 @@ void TestColorButton::overrideSeesEveryColor()
     button->setColor(Qt::green);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    auto seen = std::make_shared<bool>(false);
-    answerColorDialog(QColor(1, 2, 3), seen);
+    auto seen = TestUtil::answerColorDialog(QColor(1, 2, 3));
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(button->applied, (QList<QColor>{QColor(Qt::green), QColor(1, 2, 3)}));
@@ -178,7 +169,8 @@ void TestColorButton::fontColorButtonColorsItsLabel()
 
     button->setColor(Qt::blue);
 
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 16, 16), Qt::blue));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), Qt::blue, ColorTestUtil::frameOf(button)));
     if (withLabel) {
         QCOMPARE(events,
                  (QStringList{QStringLiteral("button #0000ff"), QStringLiteral("label #0000ff")}));
@@ -201,15 +193,13 @@ void TestColorButton::fontColorButtonDialog()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy labelSpy(label, &FontLabel::textChanged);
 
-    auto seen = std::make_shared<bool>(false);
-    answerColorDialog(QColor(0, 128, 64), seen);
+    auto seen = TestUtil::answerColorDialog(QColor(0, 128, 64));
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(labelSpy.count(), 1);
     QCOMPARE(label->fontColor(), QColor(0, 128, 64));
 
-    *seen = false;
-    answerColorDialog(QColor(), seen);
+    seen = TestUtil::answerColorDialog(QColor());
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(*seen);
     QCOMPARE(labelSpy.count(), 1);
@@ -240,6 +230,43 @@ void TestColorButton::labelDestroyed()
     button->setColor(Qt::cyan);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(button->getColor(), QColor(Qt::cyan));
+}
+
+void TestColorButton::alphaChannel_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("off, as by default") << false;
+    QTest::newRow("on") << true;
+}
+
+// With alpha enabled the colour dialog shows its alpha channel and a translucent pick keeps its
+// alpha; by default the dialog has none and picks are opaque.
+void TestColorButton::alphaChannel()
+{
+    QFETCH(bool, enabled);
+    QWidget window;
+    auto *button = new ColorButton(&window);
+    QVERIFY(!button->isAlphaEnabled());
+    button->setAlphaEnabled(enabled);
+    QCOMPARE(button->isAlphaEnabled(), enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto alphaShown = std::make_shared<int>(-1);
+    TestUtil::whenModalShown([alphaShown](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        *alphaShown = dialog->testOption(QColorDialog::ShowAlphaChannel) ? 1 : 0;
+        dialog->setCurrentColor(QColor(10, 20, 30, 100));
+        dialog->accept();
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(*alphaShown, enabled ? 1 : 0);
+    QCOMPARE(button->getColor(), QColor(10, 20, 30, enabled ? 100 : 255));
 }
 
 QTEST_MAIN(TestColorButton)

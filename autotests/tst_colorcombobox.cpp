@@ -1,8 +1,6 @@
 // ColorComboBox: the palette as items, reading and setting the colour, and the change signals a
 // host connected to QComboBox receives.
 
-#include "testutil.h"
-
 #include <controls/colorcombobox.h>
 
 #include <QtTest>

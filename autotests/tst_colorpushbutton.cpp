@@ -1,12 +1,17 @@
 // ColorPushButton: the palette menu opened by pressing, the swatch icon and colorChanged().
 
+#include "colortesting.h"
+#include "menutesting.h"
 #include "testutil.h"
+#include "translationtesting.h"
 
 #include <controls/colorpushbutton.h>
 
 #include <QColorDialog>
 #include <QMenu>
 #include <QtTest>
+
+#include <memory>
 
 using namespace KIV::Common::Widgets::Controls;
 
@@ -20,18 +25,7 @@ QImage swatchImage(const ColorPushButton &button)
 // Presses the button, which opens its menu, and clicks the entry `text`.
 void pickFromMenu(ColorPushButton &button, const QString &text)
 {
-    TestUtil::whenPopupShown([text](QWidget *popup) {
-        auto *menu = qobject_cast<QMenu *>(popup);
-        QAction *found = nullptr;
-        for (QAction *action : menu ? menu->actions() : QList<QAction *>())
-            if (action->text() == text)
-                found = action;
-        if (found == nullptr) {
-            popup->close();
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(found).center());
-    });
+    TestUtil::whenMenuShownClick(text);
     QTest::mouseClick(&button, Qt::LeftButton);
 }
 
@@ -49,6 +43,8 @@ private slots:
     void customColor_data();
     void customColor();
     void menuSlotWithoutAction();
+    void alphaChannel_data();
+    void alphaChannel();
     void commandTextIsTranslated();
 };
 
@@ -59,7 +55,8 @@ void TestColorPushButton::newButton()
     QCOMPARE(button.getColor(), QColor(Qt::black));
     QCOMPARE(button.iconSize(), QSize(20, 20));
     QVERIFY(button.autoFillBackground());
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 20, 20), Qt::black));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(button), Qt::black, ColorTestUtil::frameOf(&button)));
 
     QMenu *menu = button.menu();
     QVERIFY(menu);
@@ -100,7 +97,8 @@ void TestColorPushButton::pickingFromTheMenu()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(button->getColor(), expected);
     QCOMPARE(button->iconSize(), QSize(20, 20));
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 20, 20), expected));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
     QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
 }
 
@@ -115,10 +113,13 @@ void TestColorPushButton::setColorEmitsEveryTime()
     QCOMPARE(button.getColor(), QColor(Qt::red));
     QCOMPARE(button.iconSize(), QSize(20, 20));
 
-    // A colour with alpha shows through to a transparent swatch, not to stale pixels.
+    // A transparent colour shows the checkerboard behind it, never stale or transparent pixels.
     button.setColor(QColor(0, 0, 255, 0));
     QCOMPARE(spy.count(), 3);
-    QVERIFY(TestUtil::isFilled(swatchImage(button), QRect(0, 0, 20, 20), QColor(0, 0, 0, 0)));
+    const QImage shown = swatchImage(button);
+    QVERIFY(ColorTestUtil::hasFrame(shown, ColorTestUtil::frameOf(&button)));
+    QCOMPARE(ColorTestUtil::insideColors(shown),
+             (QSet<QRgb>{qRgb(255, 255, 255), qRgb(204, 204, 204)}));
 }
 
 void TestColorPushButton::customColor_data()
@@ -138,24 +139,15 @@ void TestColorPushButton::customColor()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(button, &ColorPushButton::colorChanged);
 
-    bool dialogSeen = false;
-    TestUtil::whenModalShown([answer, &dialogSeen](QWidget *modal) {
-        auto *dialog = qobject_cast<QColorDialog *>(modal);
-        dialogSeen = dialog != nullptr;
-        if (dialog && answer.isValid()) {
-            dialog->setCurrentColor(answer);
-            dialog->accept();
-        } else {
-            modal->close();
-        }
-    });
+    const auto dialogSeen = TestUtil::answerColorDialog(answer);
     pickFromMenu(*button, QStringLiteral("Custom Color"));
-    QVERIFY(dialogSeen);
+    QVERIFY(*dialogSeen);
 
     const QColor expected = answer.isValid() ? answer : QColor(Qt::darkRed);
     QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);
     QCOMPARE(button->getColor(), expected);
-    QVERIFY(TestUtil::isFilled(swatchImage(*button), QRect(0, 0, 20, 20), expected));
+    QVERIFY(
+        ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
 }
 
 void TestColorPushButton::menuSlotWithoutAction()
@@ -163,6 +155,8 @@ void TestColorPushButton::menuSlotWithoutAction()
     QWidget parent;
     ColorPushButton button(&parent);
     QSignalSpy spy(&button, &ColorPushButton::colorChanged);
+    QTest::ignoreMessage(QtWarningMsg, "ColorPushButton::menuColorChanged: not called by a colour "
+                                       "action; the colour stays");
     button.menuColorChanged();
     QCOMPARE(spy.count(), 0);
     QCOMPARE(button.getColor(), QColor(Qt::black));
@@ -180,6 +174,43 @@ void TestColorPushButton::commandTextIsTranslated()
     const QString text = TestUtil::actionsText(button.menu()->actions());
     QVERIFY2(text.startsWith(QStringLiteral("Black|")), qPrintable(text));
     QVERIFY2(text.endsWith(QStringLiteral("|Light Gray|-|Eigene Farbe")), qPrintable(text));
+}
+
+void TestColorPushButton::alphaChannel_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("off, as by default") << false;
+    QTest::newRow("on") << true;
+}
+
+// With alpha enabled the colour dialog shows its alpha channel and a translucent pick keeps its
+// alpha; by default the dialog has none and picks are opaque.
+void TestColorPushButton::alphaChannel()
+{
+    QFETCH(bool, enabled);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    QVERIFY(!button->isAlphaEnabled());
+    button->setAlphaEnabled(enabled);
+    QCOMPARE(button->isAlphaEnabled(), enabled);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    auto alphaShown = std::make_shared<int>(-1);
+    TestUtil::whenModalShown([alphaShown](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        if (!dialog) {
+            modal->close();
+            return;
+        }
+        *alphaShown = dialog->testOption(QColorDialog::ShowAlphaChannel) ? 1 : 0;
+        dialog->setCurrentColor(QColor(10, 20, 30, 100));
+        dialog->accept();
+    });
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+
+    QCOMPARE(*alphaShown, enabled ? 1 : 0);
+    QCOMPARE(button->getColor(), QColor(10, 20, 30, enabled ? 100 : 255));
 }
 
 QTEST_MAIN(TestColorPushButton)

@@ -1,6 +1,6 @@
 // ColorRowMenu: the fixed "Color Rows" menu of palette swatches and what picking reports.
 
-#include "testutil.h"
+#include "menutesting.h"
 
 #include <controls/colorrowmenu.h>
 
@@ -18,18 +18,7 @@ private slots:
     void clickingAnEntry_data();
     void clickingAnEntry();
     void colorClickedWithoutAction();
-
-private:
-    static QAction *entry(const QMenu &menu, const QString &text);
 };
-
-QAction *TestColorRowMenu::entry(const QMenu &menu, const QString &text)
-{
-    for (QAction *action : menu.actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
 
 void TestColorRowMenu::layout_data()
 {
@@ -81,9 +70,9 @@ void TestColorRowMenu::clickingAnEntry()
 
     menu.popup(QPoint(10, 10));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    QAction *action = entry(menu, text);
+    QAction *action = TestUtil::menuEntry(&menu, text);
     QVERIFY(action);
-    QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+    QVERIFY(TestUtil::clickMenuEntry(&menu, text));
 
     if (!expected.isValid()) {
         QCOMPARE(spy.count(), 0);
@@ -102,11 +91,15 @@ void TestColorRowMenu::colorClickedWithoutAction()
     QWidget parent;
     ColorRowMenu menu(false, &parent);
     QSignalSpy spy(&menu, &ColorRowMenu::colorChanged);
+    const char *message =
+        "ColorRowMenu::colorClicked: not called by a colour action; nothing is picked";
+    QTest::ignoreMessage(QtWarningMsg, message);
     menu.colorClicked();
     // Called by something that is not an action: still nothing.
     QTimer timer;
     connect(&timer, &QTimer::timeout, &menu, &ColorRowMenu::colorClicked);
     timer.setSingleShot(true);
+    QTest::ignoreMessage(QtWarningMsg, message);
     timer.start(0);
     QTRY_VERIFY(!timer.isActive());
     QCOMPARE(spy.count(), 0);

@@ -1,7 +1,10 @@
 // ColorToolButton: the palette menu, the colour bar drawn into each image's framed box, and the
 // colour a host receives after picking, re-applying, clearing or cancelling.
 
+#include "colortesting.h"
+#include "menutesting.h"
 #include "testutil.h"
+#include "translationtesting.h"
 
 #include <controls/colortoolbutton.h>
 
@@ -25,42 +28,11 @@ QImage buttonImage(const ColorToolButton &button)
     return premultiplied(button.icon().pixmap(ImageRect.size()).toImage());
 }
 
-QAction *menuEntry(const QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 // Opens the button's menu as the arrow does and clicks the entry `text` in it.
 void pickFromMenu(ColorToolButton &button, const QString &text)
 {
-    TestUtil::whenPopupShown([text](QWidget *popup) {
-        auto *menu = qobject_cast<QMenu *>(popup);
-        QAction *action = menu ? menuEntry(menu, text) : nullptr;
-        if (action == nullptr) {
-            popup->close();
-            return;
-        }
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-    });
+    TestUtil::whenMenuShownClick(text);
     button.showMenu();
-}
-
-// Answers the next colour dialog: picks `color` and accepts, or rejects when it is invalid.
-void answerColorDialog(const QColor &color, bool *seen)
-{
-    TestUtil::whenModalShown([color, seen](QWidget *modal) {
-        auto *dialog = qobject_cast<QColorDialog *>(modal);
-        *seen = dialog != nullptr;
-        if (dialog && color.isValid()) {
-            dialog->setCurrentColor(color);
-            dialog->accept();
-        } else {
-            modal->close();
-        }
-    });
 }
 
 } // namespace
@@ -147,7 +119,7 @@ void TestColorToolButton::constructors()
     const QImage shown = buttonImage(*button);
     QCOMPARE(shown.pixel(0, 0), source.pixel(0, 0));
     QCOMPARE(shown.pixel(20, 10), source.pixel(20, 10));
-    QVERIFY(menuEntry(button->menu(), QStringLiteral("Clear")));
+    QVERIFY(TestUtil::menuEntry(button->menu(), QStringLiteral("Clear")));
 }
 
 void TestColorToolButton::colorBarSitsInTheBox_data()
@@ -204,6 +176,8 @@ void TestColorToolButton::colorBarSitsInTheBox()
 void TestColorToolButton::unknownIconKind()
 {
     QWidget parent;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "ColorToolButton: unknown icon kind 3; the button shows no picture");
     ColorToolButton button(ColorToolButton::Icon(3), &parent);
     QSignalSpy spy(&button, &ColorToolButton::colorChanged);
     button.setColor(Qt::red);
@@ -215,7 +189,7 @@ void TestColorToolButton::unknownIconKind()
 
     // Colours are still stored and emitted.
     QMenu *menu = button.menu();
-    menuEntry(menu, QStringLiteral("Green"))->trigger();
+    TestUtil::menuEntry(menu, QStringLiteral("Green"))->trigger();
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(Qt::green));
     QVERIFY(TestUtil::isFilled(buttonImage(button), ImageRect, QColor(0, 0, 0, 0)));
@@ -308,10 +282,9 @@ void TestColorToolButton::customColor()
     const QImage before = buttonImage(*button);
     QSignalSpy spy(button, &ColorToolButton::colorChanged);
 
-    bool dialogSeen = false;
-    answerColorDialog(answer, &dialogSeen);
+    const auto dialogSeen = TestUtil::answerColorDialog(answer);
     pickFromMenu(*button, QStringLiteral("Custom Color"));
-    QVERIFY(dialogSeen);
+    QVERIFY(*dialogSeen);
 
     if (answer.isValid()) {
         QCOMPARE(spy.count(), 1);
@@ -345,6 +318,8 @@ void TestColorToolButton::menuSlotWithoutColorAction()
     QSignalSpy spy(&button, &ColorToolButton::colorChanged);
 
     // Called directly: there is no sending action.
+    QTest::ignoreMessage(QtWarningMsg, "ColorToolButton::menuColorChanged: not called by a colour "
+                                       "action; the colour stays");
     button.menuColorChanged();
     QCOMPARE(spy.count(), 0);
     QCOMPARE(button.getColor(), QColor(Qt::yellow));

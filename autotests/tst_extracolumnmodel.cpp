@@ -1,7 +1,7 @@
 // ExtraColumnModel: the added columns are real cells of the model (valid indexes with no source
 // cell behind them) that views can show and click, over flat and tree sources.
 
-#include "testutil.h"
+#include "modeltesting.h"
 
 #include <itemmodels/extracolumnmodel.h>
 
@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QtTest>
@@ -37,12 +38,8 @@ public:
 
 void fillContacts(QStandardItemModel *model)
 {
-    model->clear();
+    TestUtil::fillModel(model, QStringLiteral("Ada|ada@example.org\nBob|bob@example.org"), 2);
     model->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("E-mail")});
-    model->appendRow({new QStandardItem(QStringLiteral("Ada")),
-                      new QStandardItem(QStringLiteral("ada@example.org"))});
-    model->appendRow({new QStandardItem(QStringLiteral("Bob")),
-                      new QStandardItem(QStringLiteral("bob@example.org"))});
 }
 
 } // namespace
@@ -62,6 +59,8 @@ private slots:
     void extraCellsSurviveLayoutChange();
     void viewShowsExtraCells();
     void passesModelTester();
+    void emptiedSourceRefillsUnderAProxy_data();
+    void emptiedSourceRefillsUnderAProxy();
 };
 
 void TestExtraColumnModel::columnCount_data()
@@ -78,6 +77,11 @@ void TestExtraColumnModel::columnCount()
 {
     QFETCH(int, extra);
     QFETCH(int, expected);
+    if (extra < 1) {
+        const QByteArray message = "ExtraColumnModel: " + QByteArray::number(extra) +
+                                   " extra columns asked for; adding one";
+        QTest::ignoreMessage(QtWarningMsg, message.constData());
+    }
     ExtraColumnModel model(extra);
     QCOMPARE(model.columnCount(), 0);
     QVERIFY(!model.index(0, 0).isValid());
@@ -295,6 +299,69 @@ void TestExtraColumnModel::passesModelTester()
     fillContacts(&source);
     model.setSourceModel(nullptr);
     QCOMPARE(model.columnCount(), 0);
+}
+
+void TestExtraColumnModel::emptiedSourceRefillsUnderAProxy_data()
+{
+    // Steps on the source: "clear", "columns=N", "removeAll", "append" or "prepend" a contact.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("records");
+
+    QTest::newRow("cleared, records appended")
+        << QStringList{QStringLiteral("clear"), QStringLiteral("append"), QStringLiteral("append")}
+        << 2;
+    QTest::newRow("every record removed, records put first")
+        << QStringList{QStringLiteral("removeAll"), QStringLiteral("prepend"),
+                       QStringLiteral("prepend")}
+        << 2;
+    QTest::newRow("columns dropped and set again")
+        << QStringList{QStringLiteral("columns=0"), QStringLiteral("columns=2"),
+                       QStringLiteral("append")}
+        << 3;
+}
+
+void TestExtraColumnModel::emptiedSourceRefillsUnderAProxy()
+{
+    // Qt 6.4 announces the header of a source that goes from or to no rows or columns in the
+    // middle of the change; a sort/filter proxy over the extra columns must not see that gap.
+    QFETCH(QStringList, steps);
+    QFETCH(int, records);
+
+    QStandardItemModel source;
+    fillContacts(&source);
+    ExtraColumnModel model(2);
+    model.setSourceModel(&source);
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    QAbstractItemModelTester tester(&proxy, QAbstractItemModelTester::FailureReportingMode::QtTest);
+
+    int number = 0;
+    const auto contact = [&number] {
+        ++number;
+        return QList<QStandardItem *>{new QStandardItem(QStringLiteral("Name %1").arg(number)),
+                                      new QStandardItem(QStringLiteral("%1@x.org").arg(number))};
+    };
+    for (const QString &step : steps) {
+        if (step == QLatin1String("clear"))
+            source.clear();
+        else if (step.startsWith(QLatin1String("columns=")))
+            source.setColumnCount(step.mid(8).toInt());
+        else if (step == QLatin1String("removeAll"))
+            source.removeRows(0, source.rowCount());
+        else if (step == QLatin1String("append"))
+            source.appendRow(contact());
+        else if (step == QLatin1String("prepend"))
+            source.insertRow(0, contact());
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        if (QTest::currentTestFailed())
+            return;
+    }
+
+    QCOMPARE(proxy.rowCount(), records);
+    QCOMPARE(proxy.columnCount(), source.columnCount() + 2);
+    for (int row = 0; row < records; ++row)
+        QCOMPARE(proxy.index(row, 0).data().toString(), source.index(row, 0).data().toString());
 }
 
 QTEST_MAIN(TestExtraColumnModel)

@@ -16,6 +16,10 @@ using namespace KIV::Common::Widgets::Controls;
 
 namespace {
 
+// What a FontButton without a label reports when it is clicked.
+const char *const NoLabelMessage =
+    "FontButton::selectFont: no FontLabel to take the font; no font dialog opens";
+
 // A font as the font dialog returns it (family list included), so accepting the dialog unchanged
 // gives an equal font back.
 QFont dialogFont(int pointSize)
@@ -203,6 +207,9 @@ void TestFontLabel::buttonWithoutLabel()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto report = std::make_shared<DialogReport>();
     answerFontDialog(report, false, QFont(), false, 100);
+    // The click and the direct call are both reported.
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, NoLabelMessage);
     QTest::mouseClick(button, Qt::LeftButton);
     button->selectFont();
     outwait(100);
@@ -267,6 +274,7 @@ void TestFontLabel::buttonAfterLabelDestroyed()
     delete label;
     auto report = std::make_shared<DialogReport>();
     answerFontDialog(report, false, QFont(), false, 100);
+    QTest::ignoreMessage(QtWarningMsg, NoLabelMessage);
     button->selectFont();
     outwait(100);
     QVERIFY(!report->seen);

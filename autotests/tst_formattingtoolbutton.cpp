@@ -8,6 +8,20 @@
 
 using namespace KIV::Common::Widgets::Controls;
 
+namespace {
+
+// A kind outside the enumeration is reported when the button is made.
+void expectUnknownKindReported(int kind)
+{
+    if (kind < FormattingToolButton::AlignLeft || kind > FormattingToolButton::Underline)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("FormattingToolButton: unknown icon kind ") +
+                                        QString::number(kind) +
+                                        QStringLiteral("; the button shows no image")));
+}
+
+} // namespace
+
 class TestFormattingToolButton : public QObject
 {
     Q_OBJECT
@@ -15,6 +29,8 @@ class TestFormattingToolButton : public QObject
 private slots:
     void kinds_data();
     void kinds();
+    void shownAsItsPicture_data();
+    void shownAsItsPicture();
     void iconSize_data();
     void iconSize();
     void togglesWhenClicked();
@@ -63,6 +79,7 @@ void TestFormattingToolButton::kinds()
     QFETCH(QString, text);
     QFETCH(bool, checkable);
     QWidget parent;
+    expectUnknownKindReported(kind);
     FormattingToolButton button(FormattingToolButton::Icon(kind), &parent);
     QCOMPARE(button.parent(), &parent);
     QCOMPARE(button.isCheckable(), checkable);
@@ -78,6 +95,36 @@ void TestFormattingToolButton::kinds()
     QCOMPARE(TestUtil::iconImage(button.icon(), QSize(28, 20)), expected);
 }
 
+void TestFormattingToolButton::shownAsItsPicture_data()
+{
+    kinds_data();
+}
+
+// In the light palette a shown button looks exactly like a plain tool button showing the
+// bundle picture, at the default and a smaller icon size.
+void TestFormattingToolButton::shownAsItsPicture()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, image);
+    if (image.isEmpty())
+        return;
+    TestUtil::movePointerAway();
+    for (const QSize &iconSize : {QSize(30, 30), QSize(16, 16)}) {
+        QWidget window;
+        FormattingToolButton button(FormattingToolButton::Icon(kind), iconSize, &window);
+        QToolButton plain(&window);
+        plain.setIcon(QIcon(QPixmap(image)));
+        plain.setIconSize(iconSize);
+        plain.setCheckable(button.isCheckable());
+        for (QToolButton *b : {static_cast<QToolButton *>(&button), &plain})
+            b->resize(button.sizeHint());
+        plain.move(0, button.height());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(TestUtil::render(&button), TestUtil::render(&plain));
+    }
+}
+
 void TestFormattingToolButton::iconSize_data()
 {
     QTest::addColumn<int>("kind");
@@ -90,6 +137,7 @@ void TestFormattingToolButton::iconSize()
 {
     QFETCH(int, kind);
     QWidget parent;
+    expectUnknownKindReported(kind);
     FormattingToolButton button(FormattingToolButton::Icon(kind), QSize(16, 16), &parent);
     QCOMPARE(button.iconSize(), QSize(16, 16));
 }

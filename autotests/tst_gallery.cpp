@@ -28,7 +28,11 @@ QByteArray TestGallery::run(const QStringList &arguments, int *exitCode, bool wi
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(env);
-    process.start(QStringLiteral(KIV_GALLERY_PATH), arguments);
+    // The suite runs once more in the dark theme (and on a screen scaled to 200 %).
+    QStringList withTheme = arguments;
+    if (qEnvironmentVariableIsSet("KIV_GALLERY_TEST_DARK"))
+        withTheme << QStringLiteral("--dark");
+    process.start(QStringLiteral(KIV_GALLERY_PATH), withTheme);
     if (!process.waitForFinished(60000)) {
         process.kill();
         process.waitForFinished();

@@ -3,6 +3,7 @@
 // data folder, here a temporary one, and the test reads that file back.
 
 #include "blankrowtyping.h"
+#include "modeltesting.h"
 
 #include "gallerywindow.h"
 
@@ -88,21 +89,17 @@ void TestGalleryRecords::cleanup()
 
 QString TestGalleryRecords::contacts() const
 {
-    QStringList rows;
+    QString rows;
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("records-check"));
         db.setDatabaseName(databaseFile());
-        if (db.open()) {
-            QSqlQuery query(db);
-            query.exec(QStringLiteral("SELECT name, email, phone FROM contacts ORDER BY id"));
-            while (query.next())
-                rows << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString() +
-                            QLatin1Char('|') + query.value(2).toString();
-        }
+        if (db.open())
+            rows = TestUtil::queryText(
+                db, QStringLiteral("SELECT name, email, phone FROM contacts ORDER BY id"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("records-check"));
-    return rows.join(QLatin1Char('\n'));
+    return rows;
 }
 
 void TestGalleryRecords::addContact_data()

@@ -2,6 +2,7 @@
 // dialog it opens is worked as a user works it: filter, keys, drag and drop, export.
 
 #include "testutil.h"
+#include "toolbartesting.h"
 
 #include "gallerytoolbars.h"
 #include "gallerywindow.h"
@@ -101,9 +102,8 @@ void TestGalleryToolBarMenu::customToolBarSurvivesRestart()
             QTest::mouseClick(box->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         menu->popup(QPoint(0, 0));
-        QAction *configure = menu->actions().last();
-        QCOMPARE(configure->text(), QStringLiteral("Configure Toolbars..."));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(configure).center());
+        QCOMPARE(menu->actions().last()->text(), QStringLiteral("Configure Toolbars..."));
+        QVERIFY(TestUtil::clickMenuEntry(menu, QStringLiteral("Configure Toolbars...")));
         QVERIFY(shown);
         QCOMPARE(customToolBars(&window), QStringLiteral("Custom Toolbar=&Insert Row|&Remove Row"));
         window.close(); // stores the toolbar state
@@ -164,7 +164,8 @@ void TestGalleryToolBarMenu::dialogAsAUserWorksIt()
             modal->close();
             return;
         }
-        // Opened over the middle of the gallery's window, kept on the screen.
+        // Opened over the middle of the gallery's window, kept on the screen (each Qt rounds
+        // and keeps clear of the screen's edge a little differently).
         QRect expected(QPoint(0, 0), dialog->frameGeometry().size());
         expected.moveCenter(window.frameGeometry().center());
         const QRect screen = dialog->screen()->availableGeometry();
@@ -172,7 +173,7 @@ void TestGalleryToolBarMenu::dialogAsAUserWorksIt()
         expected.moveBottom(qMin(expected.bottom(), screen.bottom()));
         expected.moveLeft(qMax(expected.left(), screen.left()));
         expected.moveTop(qMax(expected.top(), screen.top()));
-        if ((dialog->frameGeometry().topLeft() - expected.topLeft()).manhattanLength() > 2)
+        if ((dialog->frameGeometry().topLeft() - expected.topLeft()).manhattanLength() > 6)
             seen += QStringLiteral("off centre; ");
 
         auto *toolBars = dialog->findChild<QListWidget *>(QStringLiteral("toolbarsListWidget"));

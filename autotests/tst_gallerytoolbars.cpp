@@ -1,7 +1,7 @@
 // The gallery's toolbars: actions by category, default toolbars on a ToolBarManager, and the
 // toolbar state kept in the settings only when the gallery uses settings.
 
-#include "testutil.h"
+#include "toolbartesting.h"
 
 #include "gallerytoolbars.h"
 

@@ -1,6 +1,7 @@
 // HtmlDelegate, RichTextComboBoxDelegate and RichTextComboBox: HTML texts drawn as formatted
 // text, in the right colours, with the documented backgrounds and size hints.
 
+#include "pickertesting.h"
 #include "testutil.h"
 
 #include <controls/htmldelegate.h>

@@ -1,10 +1,13 @@
-// The library frame: the embedded icon bundle and the library-wide constants.
+// The library frame: the embedded icon bundle, the library-wide constants and the logging
+// category.
 
+#include <controls/formattingtoolbutton.h>
 #include <kivcommonwidgets_constants.h>
 
 #include <QDataStream>
 #include <QFile>
 #include <QImageReader>
+#include <QLoggingCategory>
 #include <QResource>
 #include <QtTest>
 
@@ -42,12 +45,82 @@ QByteArray resourceBytes(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// "rgba", "palette" or the number of the PNG colour type in the IHDR chunk.
+QString pngKind(const QByteArray &bytes)
+{
+    const int colorType = bytes.size() > 25 ? uchar(bytes.at(25)) : -1;
+    return colorType == 6   ? QStringLiteral("rgba")
+           : colorType == 3 ? QStringLiteral("palette")
+                            : QString::number(colorType);
+}
+
+QStringList pngPaths()
+{
+    QStringList paths;
+    for (const char *name : {"bold", "italic", "underline", "strikethrough", "overbar",
+                             "superscript", "subscript", "clear", "align-left", "align-center",
+                             "align-right", "text-color", "fill-color", "line-color"})
+        paths << QStringLiteral(":/formatting/") + QLatin1String(name);
+    for (const char *name :
+         {"plus", "minus", "delete", "arrow-up", "arrow-down", "arrow-left", "arrow-right"})
+        paths << QStringLiteral(":/general/") + QLatin1String(name);
+    for (const char *name : {"create", "delete", "up", "down", "add", "remove"})
+        paths << QStringLiteral(":/toolbarmanager/") + QLatin1String(name);
+    return paths;
+}
+
 QString icoText(const QList<IcoEntry> &entries)
 {
     QStringList parts;
     for (const IcoEntry &e : entries)
         parts << QStringLiteral("%1x%2@%3").arg(e.width).arg(e.height).arg(e.bitCount);
     return parts.join(QLatin1Char(' '));
+}
+
+// What reached the message handler while a Catch lived, as "warning kiv.commonwidgets: text".
+QStringList caught;
+
+struct Catch
+{
+    Catch()
+        : previous(qInstallMessageHandler(
+              [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                  const char *const types[] = {"debug", "warning", "critical", "fatal", "info"};
+                  caught << QLatin1String(types[type]) + QLatin1Char(' ') +
+                                QLatin1String(context.category) + QStringLiteral(": ") + message;
+              }))
+    {
+        caught.clear();
+    }
+    ~Catch() { qInstallMessageHandler(previous); }
+    const QtMessageHandler previous;
+};
+
+// The levels the category is enabled for, as "warning critical"; found through a category filter,
+// which Qt hands every category there is.
+QString enabledLevels(const char *categoryName)
+{
+    static QLoggingCategory::CategoryFilter previous = nullptr;
+    static const char *wanted = nullptr;
+    static QString levels;
+    wanted = categoryName;
+    levels = QStringLiteral("none");
+    previous = QLoggingCategory::installFilter([](QLoggingCategory *category) {
+        if (previous)
+            previous(category);
+        if (qstrcmp(category->categoryName(), wanted) != 0)
+            return;
+        QStringList on;
+        for (const auto &[type, name] : {std::pair{QtDebugMsg, "debug"},
+                                         {QtInfoMsg, "info"},
+                                         {QtWarningMsg, "warning"},
+                                         {QtCriticalMsg, "critical"}})
+            if (category->isEnabled(type))
+                on << QLatin1String(name);
+        levels = on.join(QLatin1Char(' '));
+    });
+    QLoggingCategory::installFilter(previous);
+    return levels;
 }
 
 } // namespace
@@ -59,11 +132,14 @@ class TestLibraryFrame : public QObject
 private slots:
     void iconBundle_data();
     void iconBundle();
+    void highResolutionTwins_data();
+    void highResolutionTwins();
     void aliasesShareTheirPicture_data();
     void aliasesShareTheirPicture();
     void colorImagesKeepTheirBox_data();
     void colorImagesKeepTheirBox();
     void constants();
+    void loggingCategory();
 };
 
 void TestLibraryFrame::iconBundle_data()
@@ -132,10 +208,7 @@ void TestLibraryFrame::iconBundle()
     if (format == "png") {
         // IHDR: width and height at bytes 16 and 20, bit depth at 24, colour type at 25.
         QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
-        const int colorType = uchar(bytes.at(25));
-        const QString kind = colorType == 6   ? QStringLiteral("rgba")
-                             : colorType == 3 ? QStringLiteral("palette")
-                                              : QString::number(colorType);
+        const QString kind = pngKind(bytes);
         const QImage image = reader.read();
         QVERIFY(!image.isNull());
         QCOMPARE(QStringLiteral("%1x%2 ").arg(image.width()).arg(image.height()) + kind, shape);
@@ -155,6 +228,55 @@ void TestLibraryFrame::iconBundle()
             QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
         }
     }
+}
+
+void TestLibraryFrame::highResolutionTwins_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const QString &path : pngPaths())
+        QTest::newRow(qPrintable(path)) << path;
+}
+
+// Beside each PNG lies its twin drawn twice as fine, stored and encoded the same way; shrunk to
+// the 1x size it is the same picture.
+void TestLibraryFrame::highResolutionTwins()
+{
+    QFETCH(QString, path);
+    const QString twin = path + QStringLiteral("@2x");
+    const QResource resource(twin);
+    QVERIFY2(resource.isValid(), qPrintable(twin));
+    QCOMPARE(resource.compressionAlgorithm(), QResource::NoCompression);
+    const QByteArray bytes = resourceBytes(twin);
+    QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(pngKind(bytes), pngKind(resourceBytes(path)));
+
+    const QImage normal = QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage fine = QImage(twin).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(!normal.isNull());
+    QCOMPARE(fine.size(), normal.size() * 2);
+
+    // Shrinking by exactly two averages each 2 x 2 block. Edges drawn at fractional positions
+    // and glyph outlines differ a little; a shifted or different drawing differs a lot.
+    const QImage shrunk =
+        fine.scaled(normal.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int total = 0;
+    int far = 0;
+    const int pixels = normal.width() * normal.height();
+    for (int y = 0; y < normal.height(); ++y) {
+        for (int x = 0; x < normal.width(); ++x) {
+            const QRgb a = normal.pixel(x, y);
+            const QRgb b = shrunk.pixel(x, y);
+            const int d = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                               qMax(qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))));
+            total += d;
+            far += d > 96 ? 1 : 0;
+        }
+    }
+    const QString measured = QStringLiteral("%1: mean difference %2, %3 of %4 pixels far off")
+                                 .arg(twin, QString::number(double(total) / pixels, 'f', 2),
+                                      QString::number(far), QString::number(pixels));
+    QVERIFY2(total <= pixels * 4, qPrintable(measured));
+    QVERIFY2(far * 100 <= pixels, qPrintable(measured));
 }
 
 void TestLibraryFrame::aliasesShareTheirPicture_data()
@@ -181,6 +303,9 @@ void TestLibraryFrame::aliasesShareTheirPicture()
     QFETCH(QString, original);
     QCOMPARE(resourceBytes(alias), resourceBytes(original));
     QVERIFY(resourceBytes(alias) != resourceBytes(QStringLiteral(":/general/delete")));
+    const QString fine = QStringLiteral("@2x");
+    QCOMPARE(resourceBytes(alias + fine), resourceBytes(original + fine));
+    QVERIFY(!resourceBytes(alias + fine).isEmpty());
 }
 
 void TestLibraryFrame::colorImagesKeepTheirBox_data()
@@ -221,6 +346,30 @@ void TestLibraryFrame::constants()
     QCOMPARE(EmptyParagraphHtml,
              QStringLiteral("<p style=\"-qt-paragraph-type:empty;\"><br /></p>"));
     QCOMPARE(EmptyParagraphHtml.size(), 47);
+}
+
+// Programmer errors go to "kiv.commonwidgets" as warnings; debug and info messages are off
+// unless a host turns them on, and a host may turn the warnings off.
+void TestLibraryFrame::loggingCategory()
+{
+    using KIV::Common::Widgets::Controls::FormattingToolButton;
+    const QString unknownKind = QStringLiteral(
+        "warning kiv.commonwidgets: FormattingToolButton: unknown icon kind 99; the button shows "
+        "no image");
+    {
+        Catch reported;
+        FormattingToolButton button(FormattingToolButton::Icon(99), nullptr);
+        QCOMPARE(caught, QStringList{unknownKind});
+    }
+    QCOMPARE(enabledLevels("kiv.commonwidgets"), QStringLiteral("warning critical"));
+
+    QLoggingCategory::setFilterRules(QStringLiteral("kiv.commonwidgets.warning=false"));
+    {
+        Catch reported;
+        FormattingToolButton button(FormattingToolButton::Icon(99), nullptr);
+        QLoggingCategory::setFilterRules(QString());
+        QCOMPARE(caught, QStringList());
+    }
 }
 
 QTEST_MAIN(TestLibraryFrame)

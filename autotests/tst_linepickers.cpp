@@ -1,5 +1,7 @@
 // LineStyleCombo, LineWeightComboBox and their delegates: items, values, drawn samples, popup.
+// The setters are checked with every picker's in tst_valuewidgets.
 
+#include "pickertesting.h"
 #include "testutil.h"
 
 #include <controls/brushstylecombobox.h>
@@ -29,37 +31,6 @@ QRect lineBounds(int x1, int x2, int y, int width)
     return QRect(x1 - width / 2, y - width / 2, x2 - x1 + width, width);
 }
 
-QString itemsText(const QComboBox &combo)
-{
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString();
-    return items.join(QLatin1Char('|'));
-}
-
-QStyleOptionViewItem itemOption(const QWidget *view, QSize size, bool selected)
-{
-    QStyleOptionViewItem option;
-    option.initFrom(view);
-    option.widget = view;
-    option.rect = QRect(QPoint(0, 0), size);
-    option.state |= QStyle::State_Enabled | QStyle::State_Active;
-    // As in a combo's list: the selection covers the whole row.
-    option.showDecorationSelected = true;
-    if (selected)
-        option.state |= QStyle::State_Selected;
-    return option;
-}
-
-QRect editField(QComboBox *combo)
-{
-    QStyleOptionComboBox option;
-    option.initFrom(combo);
-    option.editable = false;
-    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                          QStyle::SC_ComboBoxEditField, combo);
-}
-
 // The closed combo as shown, at a fixed size.
 QImage shown(QComboBox *combo)
 {
@@ -75,10 +46,6 @@ class TestLinePickers : public QObject
 
 private slots:
     void items();
-    void setLineStyle_data();
-    void setLineStyle();
-    void setLineWeight_data();
-    void setLineWeight();
     void gettersWithoutCurrentItem();
     void closedLineStyle_data();
     void closedLineStyle();
@@ -96,7 +63,7 @@ private slots:
 void TestLinePickers::items()
 {
     LineStyleCombo style;
-    QCOMPARE(itemsText(style), QStringLiteral("None=0|=1|=2|=3|=4|=5"));
+    QCOMPARE(TestUtil::itemsText(style), QStringLiteral("None=0|=1|=2|=3|=4|=5"));
     QCOMPARE(style.currentIndex(), 0);
     QCOMPARE(style.getLineStyle(), Qt::NoPen);
     QCOMPARE(style.minimumWidth(), 80);
@@ -104,76 +71,12 @@ void TestLinePickers::items()
     QCOMPARE(style.itemDelegate()->parent(), &style);
 
     LineWeightComboBox weight;
-    QCOMPARE(itemsText(weight), QStringLiteral("1 pt=1|2 pt=2|3 pt=3|4 pt=4|5 pt=5|6 pt=6"));
+    QCOMPARE(TestUtil::itemsText(weight),
+             QStringLiteral("1 pt=1|2 pt=2|3 pt=3|4 pt=4|5 pt=5|6 pt=6"));
     QCOMPARE(weight.getLineWeight(), 1.0f);
     QCOMPARE(weight.minimumWidth(), 80);
     QVERIFY(qobject_cast<LineWeightDelegate *>(weight.itemDelegate()));
     QCOMPARE(weight.itemDelegate()->parent(), &weight);
-}
-
-// Columns shared by the setter tables: the item to start from, an optional extra item a host
-// appended (with this user data, -1 for none), the value to set, and what follows.
-void TestLinePickers::setLineStyle_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("extraData");
-    QTest::addColumn<int>("style");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-
-    QTest::newRow("dash dot") << 0 << -1 << int(Qt::DashDotLine) << 4 << 1;
-    QTest::newRow("back to none") << 3 << -1 << int(Qt::NoPen) << 0 << 1;
-    QTest::newRow("already current") << 2 << -1 << int(Qt::DashLine) << 2 << 0;
-    QTest::newRow("custom dash: no item") << 1 << -1 << int(Qt::CustomDashLine) << 1 << 0;
-    QTest::newRow("two matches: last wins once") << 0 << 2 << int(Qt::DashLine) << 6 << 1;
-}
-
-void TestLinePickers::setLineStyle()
-{
-    QFETCH(int, start);
-    QFETCH(int, extraData);
-    QFETCH(int, style);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-
-    LineStyleCombo combo;
-    if (!TestUtil::setterSelects(
-            combo, start, extraData,
-            [&]() { combo.setLineStyle(static_cast<Qt::PenStyle>(style)); }, expectedIndex,
-            changes))
-        return;
-    QCOMPARE(int(combo.getLineStyle()), combo.itemData(expectedIndex).toInt());
-}
-
-void TestLinePickers::setLineWeight_data()
-{
-    QTest::addColumn<int>("start");
-    QTest::addColumn<int>("extraData");
-    QTest::addColumn<float>("weight");
-    QTest::addColumn<int>("expectedIndex");
-    QTest::addColumn<int>("changes");
-
-    QTest::newRow("3 pt") << 0 << -1 << 3.0f << 2 << 1;
-    QTest::newRow("6 pt") << 0 << -1 << 6.0f << 5 << 1;
-    QTest::newRow("2.5: no item") << 1 << -1 << 2.5f << 1 << 0;
-    QTest::newRow("0: no item") << 4 << -1 << 0.0f << 4 << 0;
-    QTest::newRow("two matches: last wins once") << 0 << 4 << 4.0f << 6 << 1;
-}
-
-void TestLinePickers::setLineWeight()
-{
-    QFETCH(int, start);
-    QFETCH(int, extraData);
-    QFETCH(float, weight);
-    QFETCH(int, expectedIndex);
-    QFETCH(int, changes);
-
-    LineWeightComboBox combo;
-    if (!TestUtil::setterSelects(
-            combo, start, extraData, [&]() { combo.setLineWeight(weight); }, expectedIndex,
-            changes))
-        return;
-    QCOMPARE(combo.getLineWeight(), combo.itemData(expectedIndex).toFloat());
 }
 
 void TestLinePickers::gettersWithoutCurrentItem()
@@ -188,7 +91,7 @@ void TestLinePickers::gettersWithoutCurrentItem()
     QCOMPARE(weight.getLineWeight(), 0.0f);
     // Nothing to draw: no hairline for the missing weight.
     const QImage image = shown(&weight);
-    const QRect field = editField(&weight);
+    const QRect field = TestUtil::editField(&weight);
     QVERIFY(TestUtil::colorBounds(image, Black, QRect(field.left() + 10, 8, field.width() - 10, 5))
                 .isNull());
 }
@@ -262,7 +165,7 @@ void TestLinePickers::closedLineStyle()
     LineStyleCombo combo;
     combo.setCurrentIndex(index);
     const QImage image = shown(&combo);
-    const QRect field = editField(&combo);
+    const QRect field = TestUtil::editField(&combo);
     const int x1 = combo.fontMetrics().horizontalAdvance(text) + 10;
     const int x2 = field.width();
     // Right of the text's end, only the line can be black.
@@ -308,7 +211,7 @@ void TestLinePickers::closedLineWeight()
     LineWeightComboBox combo;
     combo.setLineWeight(weight);
     const QImage image = shown(&combo);
-    const QRect field = editField(&combo);
+    const QRect field = TestUtil::editField(&combo);
     const int x1 =
         combo.fontMetrics().horizontalAdvance(QString::number(weight) + QStringLiteral(" pt")) + 10;
     const QRect lineArea(x1 - weight, 0, image.width() - x1 + weight, image.height());
@@ -326,27 +229,28 @@ void TestLinePickers::delegateLines()
     LineStyleCombo styleCombo;
     auto *styleDelegate = styleCombo.itemDelegate();
     for (int row = 1; row < styleCombo.count(); ++row) {
-        const QImage image = TestUtil::paintItem(styleDelegate, itemOption(&view, size, false),
-                                                 styleCombo.model()->index(row, 0));
+        const QImage image =
+            TestUtil::paintItem(styleDelegate, TestUtil::itemOption(&view, size, false),
+                                styleCombo.model()->index(row, 0));
         const QRect drawn = TestUtil::colorBounds(image, Black);
         QCOMPARE(drawn.left(), 4);
         QCOMPARE(drawn.top(), 9);
         QCOMPARE(drawn.bottom(), 10);
         QVERIFY2(drawn.right() <= 115, qPrintable(QString::number(row)));
     }
-    QCOMPARE(
-        TestUtil::colorBounds(TestUtil::paintItem(styleDelegate, itemOption(&view, size, false),
-                                                  styleCombo.model()->index(1, 0)),
-                              Black),
-        lineBounds(5, 115, 10, 2));
+    QCOMPARE(TestUtil::colorBounds(TestUtil::paintItem(styleDelegate,
+                                                       TestUtil::itemOption(&view, size, false),
+                                                       styleCombo.model()->index(1, 0)),
+                                   Black),
+             lineBounds(5, 115, 10, 2));
 
     LineWeightComboBox weightCombo;
     const int buffer = weightCombo.fontMetrics().horizontalAdvance(QStringLiteral("1 pt")) + 10;
     for (int row = 0; row < weightCombo.count(); ++row) {
         const int weight = row + 1;
-        const QImage image =
-            TestUtil::paintItem(weightCombo.itemDelegate(), itemOption(&view, size, false),
-                                weightCombo.model()->index(row, 0));
+        const QImage image = TestUtil::paintItem(weightCombo.itemDelegate(),
+                                                 TestUtil::itemOption(&view, size, false),
+                                                 weightCombo.model()->index(row, 0));
         // Left of the buffer is the item's text; the line is all that lies right of it.
         const QRect lineArea(buffer - weight / 2, 0, size.width() - buffer + weight / 2,
                              size.height());
@@ -359,7 +263,7 @@ void TestLinePickers::delegateLines()
     // A delegate on its own starts its lines at the buffer it was given.
     LineWeightDelegate delegate;
     delegate.setTextBufferWidth(50);
-    const QImage image = TestUtil::paintItem(&delegate, itemOption(&view, size, false),
+    const QImage image = TestUtil::paintItem(&delegate, TestUtil::itemOption(&view, size, false),
                                              weightCombo.model()->index(1, 0));
     QCOMPARE(TestUtil::colorBounds(image, Black, QRect(49, 0, 71, 20)), lineBounds(50, 115, 10, 2));
 }
@@ -388,31 +292,41 @@ void TestLinePickers::selectedRowShowsSample()
                  combo->view()->palette().color(QPalette::Base).rgb());
         QVERIFY(image.pixel(row.width() / 2, 3) != plainRow.pixel(row.width() / 2, 3));
         QVERIFY(qBlue(image.pixel(row.width() / 2, 3)) > qRed(image.pixel(row.width() / 2, 3)));
-        QCOMPARE(TestUtil::colorBounds(image, Black).top(), 9);
-        QCOMPARE(TestUtil::colorBounds(image, Black).left(), 4);
+        // The sample takes the highlighted text colour (white here, shaded with the row), as
+        // the text of the row would.
+        QRect light;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) >= 200)
+                    light |= QRect(x, y, 1, 1);
+        QCOMPARE(light.top(), 9);
+        QCOMPARE(light.left(), 4);
+        QCOMPARE(light.height(), 2);
         combo->hidePopup();
     }
 
     QListView view;
     const QSize size(120, 20);
     const QRgb highlight = view.palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    const QRgb highlightedText =
+        view.palette().color(QPalette::Active, QPalette::HighlightedText).rgb();
 
     LineStyleCombo styleCombo;
-    QImage image = TestUtil::paintItem(styleCombo.itemDelegate(), itemOption(&view, size, true),
-                                       styleCombo.model()->index(1, 0));
+    QImage image =
+        TestUtil::paintItem(styleCombo.itemDelegate(), TestUtil::itemOption(&view, size, true),
+                            styleCombo.model()->index(1, 0));
     QCOMPARE(image.pixel(60, 3), highlight);
-    QCOMPARE(TestUtil::colorBounds(image, Black), lineBounds(5, 115, 10, 2));
+    QCOMPARE(TestUtil::colorBounds(image, highlightedText), lineBounds(5, 115, 10, 2));
 
     LineWeightComboBox weightCombo;
-    image = TestUtil::paintItem(weightCombo.itemDelegate(), itemOption(&view, size, true),
+    image = TestUtil::paintItem(weightCombo.itemDelegate(), TestUtil::itemOption(&view, size, true),
                                 weightCombo.model()->index(3, 0));
     QCOMPARE(image.pixel(60, 2), highlight);
     const int buffer = weightCombo.fontMetrics().horizontalAdvance(QStringLiteral("1 pt")) + 10;
-    QCOMPARE(TestUtil::colorBounds(image, Black, QRect(buffer - 2, 0, 120 - buffer + 2, 20)),
-             lineBounds(buffer, 115, 10, 4));
-    // The text takes the highlighted text colour, drawn over the highlight.
-    const QRgb highlightedText =
-        view.palette().color(QPalette::Active, QPalette::HighlightedText).rgb();
+    QCOMPARE(
+        TestUtil::colorBounds(image, highlightedText, QRect(buffer - 2, 0, 120 - buffer + 2, 20)),
+        lineBounds(buffer, 115, 10, 4));
+    // The text takes the highlighted text colour too, drawn over the highlight.
     QVERIFY(!TestUtil::colorBounds(image, highlightedText, QRect(0, 0, buffer - 6, 20)).isNull());
 }
 
@@ -424,9 +338,10 @@ void TestLinePickers::sizeHints()
     for (QComboBox *combo :
          {static_cast<QComboBox *>(&styleCombo), static_cast<QComboBox *>(&weightCombo)}) {
         for (int row = 0; row < combo->count(); ++row)
-            QCOMPARE(combo->itemDelegate()->sizeHint(itemOption(&view, QSize(10, 10), false),
-                                                     combo->model()->index(row, 0)),
-                     QSize(80, 20));
+            QCOMPARE(
+                combo->itemDelegate()->sizeHint(TestUtil::itemOption(&view, QSize(10, 10), false),
+                                                combo->model()->index(row, 0)),
+                QSize(80, 20));
     }
 }
 

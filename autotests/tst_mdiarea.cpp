@@ -2,6 +2,7 @@
 
 #include <controls/mdiarea.h>
 
+#include "menutesting.h"
 #include "testutil.h"
 
 #include <QContextMenuEvent>
@@ -241,6 +242,10 @@ void TestMdiArea::setTabText()
 
     QMdiArea elsewhere;
     QMdiSubWindow *stranger = elsewhere.addSubWindow(new QLabel);
+    // A window of another area and no window at all are reported, and change no tab.
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "MdiArea::setTabText: the window is no sub-window of "
+                                           "this area; no tab changes");
     area->setTabText(stranger, QStringLiteral("Stranger"));
     area->setTabText(nullptr, QStringLiteral("Nobody"));
     QCOMPARE(tabTexts(), QStringLiteral("One|Second"));

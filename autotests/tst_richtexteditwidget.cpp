@@ -2,6 +2,7 @@
 // the word under the cursor, the controls following the cursor, lists, and the texts a host
 // puts in and takes out.
 
+#include "menutesting.h"
 #include "qtversion.h"
 #include "testutil.h"
 
@@ -18,6 +19,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextList>
+#include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -192,10 +194,7 @@ QString realFamily(const QFontComboBox *box, const QString &other = QString())
 
 QAction *colorAction(ColorToolButton *button, const QString &text)
 {
-    for (QAction *action : button->menu()->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
+    return TestUtil::menuEntry(button->menu(), text);
 }
 
 } // namespace
@@ -209,8 +208,10 @@ private slots:
     void startsInTheDefaultFormat();
     void characterCommands_data();
     void characterCommands();
+    void boldWritesNamedWeights();
     void commandInEmptySpaceFormatsTypedText();
     void familyAndSize();
+    void familyReplacesAFamilyList();
     void invalidSizesAreIgnored_data();
     void invalidSizesAreIgnored();
     void subscriptAndSuperscriptAreExclusive();
@@ -225,6 +226,7 @@ private slots:
     void listStyleOnAListItemKeepsItsFormat();
     void standardOnAListItem();
     void listStyleIsOneUndoStep();
+    void listOfAStyleNotOffered();
     void hostTexts();
 };
 
@@ -270,7 +272,7 @@ void TestRichTextEditWidget::startsInTheDefaultFormat()
     QCOMPARE(editor.list->currentIndex(), 0);
     QCOMPARE(editor.color->getColor(), QColor(Qt::black));
     const QTextCharFormat format = editor.edit->currentCharFormat();
-    QCOMPARE(QtVersion::formatFontFamily(format), DefaultFontFamily);
+    QCOMPARE(QtVersion::firstFontFamily(format), DefaultFontFamily);
     QCOMPARE(format.fontPointSize(), 10.0);
     QCOMPARE(format.font().styleHint(), QFont::SansSerif);
     QCOMPARE(format.foreground(), QBrush(Qt::black));
@@ -330,6 +332,24 @@ void TestRichTextEditWidget::characterCommands()
     QCOMPARE(editor.marks(test), QStringLiteral("  __    ____  "));
 }
 
+void TestRichTextEditWidget::boldWritesNamedWeights()
+{
+    // Each Qt counts weights in its own units; a bare number would be thin on one of them.
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one two"));
+    editor.setCursor(1);
+    editor.click(QStringLiteral("bold"));
+    QCOMPARE(editor.edit->document()->begin().begin().fragment().charFormat().fontWeight(),
+             int(QFont::Bold));
+    QCOMPARE(editor.edit->currentCharFormat().font().weight(), int(QFont::Bold));
+    QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("<b>one</b>")));
+    editor.click(QStringLiteral("bold"));
+    QCOMPARE(editor.edit->document()->begin().begin().fragment().charFormat().fontWeight(),
+             int(QFont::Normal));
+    QCOMPARE(editor.edit->currentCharFormat().font().weight(), int(QFont::Normal));
+    QVERIFY(!editor.widget.getHtmlText().contains(QStringLiteral("<b>")));
+}
+
 void TestRichTextEditWidget::commandInEmptySpaceFormatsTypedText()
 {
     // In an empty paragraph there is no word under the cursor (between words Qt takes the one
@@ -357,13 +377,42 @@ void TestRichTextEditWidget::familyAndSize()
     editor.type(editor.size, QStringLiteral("14.5"));
 
     const auto familyMarks = editor.marks(
-        [&family](const QTextCharFormat &f) { return QtVersion::formatFontFamily(f) == family; });
+        [&family](const QTextCharFormat &f) { return QtVersion::firstFontFamily(f) == family; });
     QCOMPARE(familyMarks, QStringLiteral("___    "));
     QCOMPARE(editor.marks([](const auto &f) { return f.fontPointSize() == 14.5; }),
              QStringLiteral("    ___"));
     QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("font-family: '") + family +
                                                  QStringLiteral("';  font-size: 10pt; \">one")));
     QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("font-size: 14.5pt; \">two")));
+}
+
+void TestRichTextEditWidget::familyReplacesAFamilyList()
+{
+    // Text read from a CSS family list carries the list; the family box must still change what
+    // is shown, what the box then follows and what is written.
+    Editor editor;
+    const QString listed = realFamily(editor.family);
+    const QString chosen = realFamily(editor.family, listed);
+    if (chosen.isEmpty())
+        QSKIP("the platform offers fewer than two font families");
+    const QString span = QStringLiteral("<span style=\"font-family: '%1'; font-size: 10pt;\">");
+    editor.widget.setHtmlText(
+        QStringLiteral("<p>") + span.arg(listed + QStringLiteral("', '") + chosen) +
+        QStringLiteral("one</span>") + span.arg(listed) + QStringLiteral(" two</span></p>"));
+    editor.setCursor(1);
+    QCOMPARE(editor.family->currentText(), listed);
+    editor.type(editor.family, chosen);
+
+    QCOMPARE(editor.marks([&chosen](const QTextCharFormat &f) {
+        return QFontInfo(f.font()).family() == chosen;
+    }),
+             QStringLiteral("___    "));
+    editor.setCursor(5);
+    editor.setCursor(2);
+    QCOMPARE(editor.family->currentText(), chosen);
+    QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("<span style=\"font-family: '") +
+                                                 chosen +
+                                                 QStringLiteral("';  font-size: 10pt; \">one")));
 }
 
 void TestRichTextEditWidget::invalidSizesAreIgnored_data()
@@ -506,7 +555,8 @@ void TestRichTextEditWidget::controlsFollowTheCursor_data()
                QStringLiteral(" font-size: 10pt; font-weight: 600; font-style: oblique;\">x"
                               "</span></p>")
         << QStringLiteral("%1|10|Justify,bold,italic|#ff000000|Standard");
-    // Qt reads a CSS weight as a font weight of an eighth of it: 456 is QFont::Medium.
+    // Qt 5 reads a CSS weight as an eighth of it (456 is QFont::Medium), Qt 6 as it stands
+    // (below QFont::Medium); neither is above it.
     QTest::newRow("medium is not bold")
         << QStringLiteral("<p>") + span +
                QStringLiteral(" font-size: 10pt; font-weight: 456;\">x</span></p>")
@@ -616,6 +666,8 @@ void TestRichTextEditWidget::standardOnAListItem()
     QVERIFY(second.textList() == nullptr);
     QCOMPARE(second.blockFormat().headingLevel(), 0);
     QCOMPARE(editor.marks(isBold), QStringLiteral("_________|         |    "));
+    for (auto it = second.begin(); !it.atEnd(); ++it)
+        QCOMPARE(it.fragment().charFormat().fontWeight(), int(QFont::Normal));
     QVERIFY(editor.edit->document()->begin().textList() != nullptr);
     QCOMPARE(editor.list->currentIndex(), 0);
     QVERIFY(!editor.buttons.value(QStringLiteral("bold"))->isChecked());
@@ -636,6 +688,26 @@ void TestRichTextEditWidget::listStyleIsOneUndoStep()
     QVERIFY(editor.edit->document()->begin().textList() == nullptr);
     QCOMPARE(editor.edit->document()->begin().blockFormat().indent(), 1);
     QCOMPARE(editor.widget.getHtmlText(), before);
+}
+
+void TestRichTextEditWidget::listOfAStyleNotOffered()
+{
+    // A host's list of no style the box offers shows no entry, neither a wrong one nor
+    // "Standard", and choosing a style turns it into that one.
+    Editor editor;
+    editor.widget.setPlainText(QStringLiteral("one\ntwo"));
+    QTextListFormat undefined;
+    undefined.setStyle(QTextListFormat::ListStyleUndefined);
+    QTextCursor(editor.edit->document()->begin().next()).createList(undefined);
+    editor.setCursor(1);
+    QCOMPARE(editor.list->currentIndex(), 0);
+    editor.setCursor(5);
+    QCOMPARE(editor.list->currentIndex(), -1);
+    editor.choose(editor.list, 4);
+    const QTextList *list = editor.edit->document()->begin().next().textList();
+    QVERIFY(list != nullptr);
+    QCOMPARE(int(list->format().style()), int(QTextListFormat::ListDecimal));
+    QCOMPARE(editor.list->currentIndex(), 4);
 }
 
 void TestRichTextEditWidget::hostTexts()

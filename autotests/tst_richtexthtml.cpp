@@ -2,7 +2,7 @@
 // the round trip setHtmlText(getHtmlText()) over seeded random documents.
 
 #include "qtversion.h"
-#include "testutil.h"
+#include "wellformedmarkup.h"
 
 #include <kivcommonwidgets_constants.h>
 #include <richtexteditwidget.h>
@@ -113,7 +113,7 @@ QString describe(const QTextDocument *document)
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat f = fragment.charFormat();
             const double size = f.doubleProperty(QTextFormat::FontPointSize);
-            const QString family = QtVersion::formatFontFamily(f);
+            const QString family = QtVersion::firstFontFamily(f);
             const QString properties =
                 QStringList{family.isEmpty() ? DefaultFontFamily : family,
                             QString::number(size > 0 ? size : 10.0),
@@ -202,7 +202,7 @@ void randomDocument(QTextDocument *document, quint32 seed)
             QTextCharFormat format;
             const QString family = pick(families);
             if (!family.isEmpty())
-                QtVersion::setFormatFontFamily(format, family);
+                QtVersion::replaceFormatFontFamily(format, family);
             if (const double size = pick(sizes); size > 0)
                 format.setFontPointSize(size);
             if (const QColor color = pick(colors); color.isValid())
@@ -233,6 +233,10 @@ private slots:
     void writesExactly();
     void writesTypedText();
     void writesPlainText();
+    void writesEachQtsFormatsAlike_data();
+    void writesEachQtsFormatsAlike();
+    void readsOtherHtml_data();
+    void readsOtherHtml();
     void roundTrip_data();
     void roundTrip();
     void overlineTagsAreTranslated_data();
@@ -255,7 +259,7 @@ void TestRichTextHtml::writesExactly_data()
     QTest::newRow("red 12pt bold Arial")
         << DocumentBuilder([](QTextDocument *d) {
                QTextCharFormat f;
-               QtVersion::setFormatFontFamily(f, QStringLiteral("Arial"));
+               QtVersion::replaceFormatFontFamily(f, QStringLiteral("Arial"));
                f.setForeground(QColor(Qt::red));
                f.setFontPointSize(12);
                f.setFontWeight(QFont::Bold);
@@ -337,7 +341,8 @@ void TestRichTextHtml::writesExactly_data()
 
     // Span declarations: family, colour, size, joined by single blanks and trimmed.
     const QList<std::tuple<const char *, QTextCharFormat, QString>> spans = {
-        {"family only", charFormat({{QTextFormat::FontFamily, QStringLiteral("Serif")}}),
+        {"family only",
+         charFormat({{QTextFormat::FontFamilies, QStringList{QStringLiteral("Serif")}}}),
          QStringLiteral("font-family: 'Serif';")},
         {"colour only", charFormat({{QTextFormat::ForegroundBrush, QBrush(QColor(0, 0, 255))}}),
          QStringLiteral("color: #0000ff;")},
@@ -348,11 +353,11 @@ void TestRichTextHtml::writesExactly_data()
         {"large size", charFormat({{QTextFormat::FontPointSize, 1234567.0}}),
          QStringLiteral("font-size: 1.23457e+06pt;")},
         {"family and size",
-         charFormat(
-             {{QTextFormat::FontFamily, DefaultFontFamily}, {QTextFormat::FontPointSize, 10.0}}),
+         charFormat({{QTextFormat::FontFamilies, QStringList{DefaultFontFamily}},
+                     {QTextFormat::FontPointSize, 10.0}}),
          QStringLiteral("font-family: 'MS Shell Dlg 2';  font-size: 10pt;")},
         {"family and colour",
-         charFormat({{QTextFormat::FontFamily, QStringLiteral("Serif")},
+         charFormat({{QTextFormat::FontFamilies, QStringList{QStringLiteral("Serif")}},
                      {QTextFormat::ForegroundBrush, QBrush(QColor(0xab, 0xcd, 0xef))}}),
          QStringLiteral("font-family: 'Serif'; color: #abcdef;")},
         {"colour and size",
@@ -364,10 +369,11 @@ void TestRichTextHtml::writesExactly_data()
                      {QTextFormat::FontPointSize, 8.0}}),
          QStringLiteral("font-size: 8pt;")},
         {"family with markup and quotes",
-         charFormat({{QTextFormat::FontFamily, QStringLiteral("A\"B'C<o>&D\\E %1")}}),
+         charFormat(
+             {{QTextFormat::FontFamilies, QStringList{QStringLiteral("A\"B'C<o>&D\\E %1")}}}),
          QStringLiteral("font-family: 'A&quot;B\\&#39;C&lt;o&gt;&amp;D\\\\E %1';")},
         {"family with line breaks",
-         charFormat({{QTextFormat::FontFamily, QStringLiteral("Li\nne\r\fs")}}),
+         charFormat({{QTextFormat::FontFamilies, QStringList{QStringLiteral("Li\nne\r\fs")}}}),
          QStringLiteral("font-family: 'Lines';")},
     };
     for (const auto &[name, format, style] : spans) {
@@ -520,6 +526,216 @@ void TestRichTextHtml::writesPlainText()
     QCOMPARE(widget.getPlainText(), QStringLiteral("a <b>\n\n%1"));
 }
 
+void TestRichTextHtml::writesEachQtsFormatsAlike_data()
+{
+    // Formats made through the API that both Qt 5 and Qt 6 offer, which each stores in its own
+    // way (a single family or a family list, weights in its own units). The expected texts are
+    // the same whichever Qt the library is built against.
+    QTest::addColumn<QTextFormat>("format");
+    QTest::addColumn<QString>("written"); // the run "x"
+    QTest::addColumn<QString>("reread");  // after setHtmlText() of the written text
+
+    const auto span = [](const QString &style, const QString &text = QStringLiteral("x")) {
+        return QStringLiteral("<span style=\"") + style + QStringLiteral(" \">") + text +
+               QStringLiteral("</span>");
+    };
+    // Reading gives every run the body's family and size where it has none of its own.
+    const auto bodyFont = [&span](const QString &style, const QString &text = QStringLiteral("x")) {
+        return span(QStringLiteral("font-family: 'MS Shell Dlg 2'; ") + style, text);
+    };
+    const QString plain = bodyFont(QStringLiteral(" font-size: 10pt;"));
+    const QString bold = bodyFont(QStringLiteral(" font-size: 10pt;"), QStringLiteral("<b>x</b>"));
+    const auto withFont = [](const QFont &font,
+                             QTextCharFormat::FontPropertiesInheritanceBehavior behavior =
+                                 QTextCharFormat::FontPropertiesSpecifiedOnly) {
+        QTextCharFormat format;
+        format.setFont(font, behavior);
+        return format;
+    };
+    const auto withFamilies = [](const QStringList &families) {
+        QTextCharFormat format;
+        format.setFontFamilies(families);
+        return format;
+    };
+    const auto familySpans = [&span](const QString &family) {
+        const QString style = QStringLiteral("font-family: '") + family + QStringLiteral("';");
+        return std::make_pair(span(style), span(style + QStringLiteral("  font-size: 10pt;")));
+    };
+    const auto addFamilyRow = [&familySpans](const char *name, const QTextCharFormat &format,
+                                             const QString &family) {
+        const auto [written, reread] = familySpans(family);
+        QTest::newRow(name) << QTextFormat(format) << written << reread;
+    };
+
+    // The family: the first of a list, wherever the format keeps it.
+    addFamilyRow("family list", withFamilies({QStringLiteral("Serif")}), QStringLiteral("Serif"));
+    addFamilyRow("family list of two",
+                 withFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")}),
+                 QStringLiteral("DejaVu Serif"));
+    addFamilyRow("family of a font", withFont(QFont(QStringLiteral("Courier New"))),
+                 QStringLiteral("Courier New"));
+    QFont twoFamilies;
+    twoFamilies.setFamilies({QStringLiteral("One"), QStringLiteral("Two")});
+    addFamilyRow("families of a font", withFont(twoFamilies), QStringLiteral("One"));
+    // Merged formats: Qt 5 then holds a single family beside a list, as its HTML reader makes
+    // for a font element inside a CSS family list.
+    QTextCharFormat merged =
+        withFamilies({QStringLiteral("DejaVu Serif"), QStringLiteral("DejaVu Sans")});
+    merged.merge(withFont(QFont(QStringLiteral("Courier New"))));
+    addFamilyRow("font family merged over a list", merged, QStringLiteral("Courier New"));
+    QTextCharFormat replaced;
+    QtVersion::replaceFormatFontFamily(replaced, QStringLiteral("Arial"));
+    merged.merge(replaced);
+    addFamilyRow("family replaced as the editor does", merged, QStringLiteral("Arial"));
+    QTextCharFormat noFamily = withFamilies({});
+    noFamily.setFontPointSize(12);
+    QTest::newRow("empty family list")
+        << QTextFormat(noFamily) << span(QStringLiteral("font-size: 12pt;"))
+        << bodyFont(QStringLiteral(" font-size: 12pt;"));
+
+    // Weights: bold above QFont::Normal, in whichever units the Qt counts.
+    const std::tuple<const char *, QFont::Weight, bool> weights[] = {
+        {"Thin", QFont::Thin, false},    {"ExtraLight", QFont::ExtraLight, false},
+        {"Light", QFont::Light, false},  {"Normal", QFont::Normal, false},
+        {"Medium", QFont::Medium, true}, {"DemiBold", QFont::DemiBold, true},
+        {"Bold", QFont::Bold, true},     {"ExtraBold", QFont::ExtraBold, true},
+        {"Black", QFont::Black, true},
+    };
+    for (const auto &[name, weight, isBold] : weights) {
+        QTextCharFormat format;
+        format.setFontWeight(weight);
+        QTest::addRow("weight %s", name)
+            << QTextFormat(format) << (isBold ? QStringLiteral("<b>x</b>") : QStringLiteral("x"))
+            << (isBold ? bold : plain);
+    }
+    QFont boldFont;
+    boldFont.setBold(true);
+    QTest::newRow("bold font") << QTextFormat(withFont(boldFont)) << QStringLiteral("<b>x</b>")
+                               << bold;
+    QFont notBoldFont;
+    notBoldFont.setBold(false);
+    QTest::newRow("bold font turned off")
+        << QTextFormat(withFont(notBoldFont)) << QStringLiteral("x") << plain;
+    const QString arial12 = QStringLiteral("font-family: 'Arial';  font-size: 12pt;");
+    QTest::newRow("every property of a font")
+        << QTextFormat(withFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, true),
+                                QTextCharFormat::FontPropertiesAll))
+        << span(arial12, QStringLiteral("<b><i>x</i></b>"))
+        << span(arial12, QStringLiteral("<b><i>x</i></b>"));
+
+    // Sizes in general format with six significant digits.
+    const std::pair<double, QString> sizes[] = {
+        {10.25, QStringLiteral("10.25")},
+        {1.0 / 3, QStringLiteral("0.333333")},
+        {123456.5, QStringLiteral("123457")},
+    };
+    for (const auto &[size, text] : sizes) {
+        QTextCharFormat format;
+        format.setFontPointSize(size);
+        const QString style = QStringLiteral("font-size: ") + text + QStringLiteral("pt;");
+        QTest::addRow("size %s", qPrintable(text))
+            << QTextFormat(format) << span(style) << bodyFont(QLatin1Char(' ') + style);
+    }
+
+    // Colours: six hexadecimal digits without alpha; only opaque black is left out.
+    const std::tuple<const char *, QColor, QString> colors[] = {
+        {"half-transparent red", QColor(255, 0, 0, 128), QStringLiteral("#ff0000")},
+        {"colour from floats", QColor::fromRgbF(0.3, 0.6, 0.9), QStringLiteral("#4d99e6")},
+        {"colour from HSV", QColor::fromHsv(200, 100, 50), QStringLiteral("#1e2b32")},
+    };
+    for (const auto &[name, color, hex] : colors) {
+        QTextCharFormat format;
+        format.setForeground(color);
+        const QString style = QStringLiteral("color: ") + hex + QLatin1Char(';');
+        QTest::newRow(name) << QTextFormat(format) << span(style)
+                            << bodyFont(style + QStringLiteral(" font-size: 10pt;"));
+    }
+    QTextCharFormat transparent;
+    transparent.setForeground(QColor(0, 0, 0, 0));
+    QTest::newRow("transparent black")
+        << QTextFormat(transparent) << span(QStringLiteral("color: #000000;")) << plain;
+}
+
+void TestRichTextHtml::writesEachQtsFormatsAlike()
+{
+    QFETCH(QTextFormat, format);
+    QFETCH(QString, written);
+    QFETCH(QString, reread);
+    RichTextEditWidget widget(nullptr);
+    QTextDocument *document = textEdit(widget)->document();
+    paragraph(document, QStringLiteral("x"), format.toCharFormat());
+    const QString original = describe(document);
+    const QString html = widget.getHtmlText();
+    QCOMPARE(html,
+             Head + QStringLiteral("<p align=\"left\">") + written + QStringLiteral("</p>") + Tail);
+
+    widget.setHtmlText(html);
+    QCOMPARE(widget.getHtmlText(),
+             Head + QStringLiteral("<p align=\"left\">") + reread + QStringLiteral("</p>") + Tail);
+    QCOMPARE(describe(document), original);
+}
+
+void TestRichTextHtml::readsOtherHtml_data()
+{
+    // HTML of other writers, Qt's own included, which Qt 5 and Qt 6 read alike; written back,
+    // each gives the same text on both.
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("body");
+
+    QTest::newRow("CSS family list")
+        << QStringLiteral("<p><span style=\"font-family:'DejaVu Serif','DejaVu Sans'\">x</span>"
+                          "</p>")
+        << QStringLiteral("<p align=\"left\"><span style=\"font-family: 'DejaVu Serif'; \">x"
+                          "</span></p>");
+    QTest::newRow("font element")
+        << QStringLiteral("<p><font face=\"Arial\" color=\"#0000ff\">x</font></p>")
+        << QStringLiteral("<p align=\"left\"><span style=\"font-family: 'Arial'; color: "
+                          "#0000ff; \">x</span></p>");
+    QTest::newRow("CSS weights")
+        << QStringLiteral("<p><span style=\"font-weight:600\">a</span> <span "
+                          "style=\"font-weight:300\">b</span> <span style=\"font-weight:bold\">c"
+                          "</span> <strong>d</strong> <span style=\"font-weight:900\">e</span>"
+                          "</p>")
+        << QStringLiteral("<p align=\"left\"><b>a</b> b <b>c</b> <b>d</b> <b>e</b></p>");
+    // Qt 5 writes bold as weight 600, Qt 6 as 700.
+    const QString qtParagraph = QStringLiteral(
+        "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
+        "-qt-block-indent:0; text-indent:0px;\"><span style=\" font-family:'Arial'; "
+        "font-size:12pt; font-weight:%1; color:#ff0000;\">Hi</span></p>");
+    const QString qtWritten =
+        QStringLiteral("<p align=\"left\"><span style=\"font-family: 'Arial'; color: #ff0000; "
+                       "font-size: 12pt; \"><b>Hi</b></span></p>");
+    QTest::newRow("Qt 5 HTML") << qtParagraph.arg(600) << qtWritten;
+    QTest::newRow("Qt 6 HTML") << qtParagraph.arg(700) << qtWritten;
+    QTest::newRow("size and colour")
+        << QStringLiteral("<p><span style=\"font-size:10.5pt; color:#00ff00\">x</span></p>")
+        << QStringLiteral("<p align=\"left\"><span style=\"color: #00ff00; font-size: 10.5pt; "
+                          "\">x</span></p>");
+    QTest::newRow("tags") << QStringLiteral("<p><span style=\"text-decoration: overline\">o</span> "
+                                            "<s>s</s> <u>u</u> <i>i</i> <sub>1</sub><sup>2</sup>"
+                                            "</p>")
+                          << QStringLiteral("<p align=\"left\"><o>o</o> <s>s</s> <u>u</u> <i>i</i> "
+                                            "<sub>1</sub><sup>2</sup></p>");
+    QTest::newRow("heading and alignment")
+        << QStringLiteral("<h1>Title</h1><p align=\"center\">c</p><p align=\"right\">r</p>")
+        << QStringLiteral("<p align=\"left\"><b>Title</b></p><p align=\"center\">c</p>"
+                          "<p align=\"right\">r</p>");
+    QTest::newRow("list and line break")
+        << QStringLiteral("<ol type=\"a\"><li>one<br>two</li><li>three</li></ol>")
+        << QStringLiteral("<ol type=\"a\" style=\"-qt-list-indent: 1;\">") + Item +
+               QStringLiteral("<p align=\"left\">one<br />two</p></li>") + Item +
+               QStringLiteral("<p align=\"left\">three</p></li></ol>");
+}
+
+void TestRichTextHtml::readsOtherHtml()
+{
+    QFETCH(QString, html);
+    QFETCH(QString, body);
+    RichTextEditWidget widget(nullptr);
+    widget.setHtmlText(html);
+    QCOMPARE(widget.getHtmlText(), Head + body + Tail);
+}
+
 void TestRichTextHtml::roundTrip_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -609,7 +825,7 @@ void TestRichTextHtml::familiesComeBackUnchanged()
     QFETCH(QString, readBack);
     RichTextEditWidget widget(nullptr);
     QTextCharFormat format;
-    QtVersion::setFormatFontFamily(format, family);
+    QtVersion::replaceFormatFontFamily(format, family);
     format.setFontPointSize(13);
     format.setForeground(QColor(Qt::blue));
     paragraph(textEdit(widget)->document(), QStringLiteral("x"), format);
@@ -619,7 +835,7 @@ void TestRichTextHtml::familiesComeBackUnchanged()
     widget.setHtmlText(html);
     const QTextCharFormat read =
         textEdit(widget)->document()->begin().begin().fragment().charFormat();
-    QCOMPARE(QtVersion::formatFontFamily(read), readBack);
+    QCOMPARE(QtVersion::firstFontFamily(read), readBack);
     // The rest of the style survives as well.
     QCOMPARE(read.fontPointSize(), 13.0);
     QCOMPARE(read.foreground().color(), QColor(Qt::blue));

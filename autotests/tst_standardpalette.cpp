@@ -1,14 +1,21 @@
 // The standard palette as each of its four consumers shows it: same names, colours and order
 // everywhere, swatches of the consumer's size, names translated in the consumer's own context.
 
+#include "colortesting.h"
 #include "testutil.h"
+#include "translationtesting.h"
 
+#include <controls/colorbutton.h>
 #include <controls/colorcombobox.h>
 #include <controls/colorpushbutton.h>
 #include <controls/colorrowmenu.h>
 #include <controls/colortoolbutton.h>
+#include <controls/fontcolorbutton.h>
 
+#include <QAbstractItemView>
 #include <QtTest>
+
+#include <memory>
 
 using namespace KIV::Common::Widgets::Controls;
 
@@ -57,6 +64,17 @@ struct Consumers
         return listing;
     }
 
+    QColor frame(const QString &consumer) const
+    {
+        if (consumer == QLatin1String("ColorRowMenu"))
+            return ColorTestUtil::frameOf(&rowMenu);
+        if (consumer == QLatin1String("ColorToolButton"))
+            return ColorTestUtil::frameOf(&toolButton);
+        if (consumer == QLatin1String("ColorPushButton"))
+            return ColorTestUtil::frameOf(&pushButton);
+        return ColorTestUtil::frameOf(&comboBox);
+    }
+
     Listing listing(const QString &consumer) const
     {
         if (consumer == QLatin1String("ColorRowMenu"))
@@ -87,6 +105,10 @@ private slots:
     void translationStaysInItsContext_data();
     void translationStaysInItsContext();
     void paletteContextTranslatesEveryConsumer();
+    void whiteShowsInTheOpenList_data();
+    void whiteShowsInTheOpenList();
+    void translucentColorsShowACheckerboard_data();
+    void translucentColorsShowACheckerboard();
 };
 
 void TestStandardPalette::everyConsumerListsThePalette_data()
@@ -112,12 +134,22 @@ void TestStandardPalette::everyConsumerListsThePalette()
         const QColor expected(PaletteColors.at(i));
         QCOMPARE(listing.colors.at(i).userType(), int(QMetaType::QColor));
         QCOMPARE(listing.colors.at(i).value<QColor>(), expected);
-        // A borderless square of exactly the colour.
+        // A square of exactly the colour, framed in the mid colour of the showing widget's
+        // palette so that white and light colours stand out from the menu or list.
+        // A menu draws its icons at the small icon size: a larger swatch comes with one of that
+        // size, so that its frame is not blurred by scaling.
         const QIcon &swatch = listing.swatches.at(i);
-        QCOMPARE(swatch.availableSizes(), QList<QSize>{QSize(swatchSize, swatchSize)});
-        const QImage image = TestUtil::iconImage(swatch, QSize(swatchSize, swatchSize));
-        QCOMPARE(image.size(), QSize(swatchSize, swatchSize));
-        QVERIFY2(TestUtil::isFilled(image, image.rect(), expected), qPrintable(listing.names[i]));
+        const int small = QApplication::style()->pixelMetric(QStyle::PM_SmallIconSize);
+        QList<QSize> sizes{QSize(swatchSize, swatchSize)};
+        if (small < swatchSize)
+            sizes << QSize(small, small);
+        QCOMPARE(swatch.availableSizes(), sizes);
+        for (const QSize &size : std::as_const(sizes)) {
+            const QImage image = TestUtil::iconImage(swatch, size);
+            QCOMPARE(image.size(), size);
+            QVERIFY2(ColorTestUtil::isSwatch(image, expected, consumers.frame(consumer)),
+                     qPrintable(listing.names[i]));
+        }
     }
 }
 
@@ -167,6 +199,132 @@ void TestStandardPalette::paletteContextTranslatesEveryConsumer()
              QStringLiteral("Rot (Liste)"));
     QCOMPARE(consumers.listing(QStringLiteral("ColorComboBox")).names.at(0),
              QStringLiteral("Black"));
+}
+
+void TestStandardPalette::whiteShowsInTheOpenList_data()
+{
+    QTest::addColumn<QString>("consumer");
+    for (const char *consumer :
+         {"ColorRowMenu", "ColorToolButton", "ColorPushButton", "ColorComboBox"})
+        QTest::newRow(consumer) << QString::fromLatin1(consumer);
+}
+
+// As a user sees the open menu or list: the "White" entry shows a white square inside a crisp
+// frame of the mid colour, not white on the white of the menu.
+void TestStandardPalette::whiteShowsInTheOpenList()
+{
+    QFETCH(QString, consumer);
+    TestUtil::movePointerAway();
+    Consumers consumers;
+    consumers.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&consumers.parent));
+    const QColor frame = consumers.frame(consumer);
+
+    QImage shown;
+    QRect entry;
+    if (consumer == QLatin1String("ColorComboBox")) {
+        consumers.comboBox.showPopup();
+        QAbstractItemView *view = consumers.comboBox.view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        entry = view->visualRect(view->model()->index(1, 0));
+        shown = TestUtil::render(view->viewport());
+        QCOMPARE(consumers.comboBox.itemText(1), QStringLiteral("White"));
+    } else {
+        QMenu *menu = consumer == QLatin1String("ColorRowMenu")      ? &consumers.rowMenu
+                      : consumer == QLatin1String("ColorToolButton") ? consumers.toolButton.menu()
+                                                                     : consumers.pushButton.menu();
+        menu->popup(consumers.parent.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        QAction *white = menu->actions().at(1);
+        QCOMPARE(white->text(), QStringLiteral("White"));
+        entry = menu->actionGeometry(white);
+        shown = TestUtil::render(menu);
+    }
+    // The icon stands first in the entry: the leftmost column of frame pixels is its left edge,
+    // the run of them down that column its height.
+    const QRect framed = TestUtil::colorBounds(shown, frame.rgba(), entry);
+    QVERIFY(!framed.isNull());
+    int top = framed.top();
+    while (shown.pixel(framed.left(), top) != frame.rgba())
+        ++top;
+    int size = 0;
+    while (top + size <= entry.bottom() && shown.pixel(framed.left(), top + size) == frame.rgba())
+        ++size;
+    QVERIFY2(size >= 12, qPrintable(QString::number(size)));
+    QVERIFY(ColorTestUtil::isSwatch(shown.copy(framed.left(), top, size, size), Qt::white, frame));
+}
+
+void TestStandardPalette::translucentColorsShowACheckerboard_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<bool>("uniform");
+    for (const char *control :
+         {"ColorButton", "FontColorButton", "ColorPushButton", "ColorToolButton bar"}) {
+        QTest::addRow("%s: translucent", control)
+            << QString::fromLatin1(control) << QColor(255, 0, 0, 128) << false;
+        QTest::addRow("%s: opaque", control)
+            << QString::fromLatin1(control) << QColor(255, 0, 0) << true;
+    }
+    QTest::newRow("ColorButton: transparent")
+        << QStringLiteral("ColorButton") << QColor(255, 0, 0, 0) << false;
+}
+
+// A translucent colour is drawn over a light and dark checkerboard, so that its pixels vary
+// and each is the colour blended over one of the two squares; an opaque colour stays one flat
+// colour.
+void TestStandardPalette::translucentColorsShowACheckerboard()
+{
+    QFETCH(QString, control);
+    QFETCH(QColor, color);
+    QFETCH(bool, uniform);
+    QWidget parent;
+    QImage image;
+    QRect area;
+    if (control == QLatin1String("ColorToolButton bar")) {
+        ColorToolButton button(ColorToolButton::TextColor, &parent);
+        button.setColor(color);
+        image = TestUtil::iconImage(button.icon(), QSize(28, 20));
+        area = QRect(3, 1, 5, 18);
+    } else {
+        std::unique_ptr<QAbstractButton> button;
+        int size = 16;
+        if (control == QLatin1String("ColorButton")) {
+            auto *colorButton = new ColorButton(&parent);
+            colorButton->setColor(color);
+            button.reset(colorButton);
+        } else if (control == QLatin1String("FontColorButton")) {
+            auto *colorButton = new FontColorButton(&parent);
+            colorButton->setColor(color);
+            button.reset(colorButton);
+        } else {
+            auto *pushButton = new ColorPushButton(&parent);
+            pushButton->setColor(color);
+            button.reset(pushButton);
+            size = 20;
+        }
+        image = TestUtil::iconImage(button->icon(), QSize(size, size));
+        QVERIFY(ColorTestUtil::hasFrame(image, ColorTestUtil::frameOf(button.get())));
+        area = image.rect().adjusted(1, 1, -1, -1);
+    }
+    const QImage inside = image.copy(area);
+    QSet<QRgb> seen;
+    for (int y = 0; y < inside.height(); ++y) {
+        for (int x = 0; x < inside.width(); ++x) {
+            const QRgb pixel = inside.pixel(x, y);
+            seen.insert(pixel);
+            if (uniform) {
+                QCOMPARE(pixel, color.rgba());
+            } else {
+                QVERIFY2(ColorTestUtil::blendsTo(pixel, color, qRgb(255, 255, 255)) ||
+                             ColorTestUtil::blendsTo(pixel, color, qRgb(204, 204, 204)),
+                         qPrintable(QStringLiteral("pixel %1,%2: %3")
+                                        .arg(QString::number(x), QString::number(y),
+                                             QColor::fromRgba(pixel).name(QColor::HexArgb))));
+            }
+        }
+    }
+    QCOMPARE(seen.size(), uniform ? 1 : 2);
 }
 
 QTEST_MAIN(TestStandardPalette)

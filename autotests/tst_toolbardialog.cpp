@@ -1,6 +1,7 @@
 // The "Customize Toolbars" dialog, driven through its widgets on a real main window and manager.
 
-#include "testutil.h"
+#include "toolbartesting.h"
+#include "translationtesting.h"
 
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
@@ -44,6 +45,10 @@ using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
 using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
 
 namespace {
+
+// What a dialog shown without a manager reports.
+const char *const NoManagerMessage =
+    "ToolBarDialog: shown without a ToolBarManager; there is nothing to customize";
 
 // A host window: actions in three categories, two default toolbars, one widget action.
 struct Host
@@ -660,6 +665,7 @@ void TestToolBarDialog::withoutManager()
     Driver d(&dialog);
     QCOMPARE(d.buttons(), QStringLiteral("- - - - - - -"));
 
+    QTest::ignoreMessage(QtWarningMsg, NoManagerMessage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(d.tree()->topLevelItemCount(), 0);

@@ -1,4 +1,4 @@
-#include "testutil.h"
+#include "toolbartesting.h"
 
 #include <toolbarmanager/toolbarmanager.h>
 

@@ -1,6 +1,7 @@
 // The "Toolbars" menu on a real main window: entries, marks, toggling and the dialog it opens.
 
 #include "testutil.h"
+#include "toolbartesting.h"
 
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
@@ -72,20 +73,10 @@ int visibleCount(const ToolBarManager *manager)
     return count;
 }
 
-QAction *entry(QMenu *menu, const QString &text)
-{
-    for (QAction *action : menu->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 // Chooses an entry of the open menu with the mouse.
 void choose(QMenu *menu, const QString &text)
 {
-    QAction *action = entry(menu, text);
-    QVERIFY2(action, qPrintable(text));
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    QVERIFY2(TestUtil::clickMenuEntry(menu, text), qPrintable(text));
 }
 
 } // namespace
@@ -101,6 +92,7 @@ private slots:
     void toggling();
     void staleEntries();
     void configureToolBars();
+    void withoutManager();
 };
 
 void TestToolBarMenu::entries()
@@ -215,7 +207,10 @@ void TestToolBarMenu::staleEntries()
     host.manager->deleteToolBar(mine);
     last->trigger();
     QVERIFY(host.file->isVisible() && host.edit->isVisible());
-    // Called other than by one of its entries, the slot does nothing either.
+    // Called other than by one of its entries, the slot does nothing either, and says so.
+    for (int i = 0; i < 2; ++i)
+        QTest::ignoreMessage(QtWarningMsg, "ToolBarMenu::toggleVisible: not called by an entry of "
+                                           "the menu; no toolbar changes");
     menu.toggleVisible();
     QAction stranger(QStringLiteral("File"), nullptr);
     stranger.setData(0);
@@ -272,6 +267,28 @@ void TestToolBarMenu::configureToolBars()
     QCOMPARE(listed, 3);
     QCOMPARE(host.manager->getToolBars().size(), 3);
     QVERIFY(host.window->findChildren<ToolBarDialog *>().isEmpty());
+}
+
+// A menu made without a manager lists no toolbars, and its dialog has nothing to customize;
+// both say so.
+void TestToolBarMenu::withoutManager()
+{
+    QWidget parent;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "ToolBarMenu: no ToolBarManager given; the menu lists no toolbars");
+    ToolBarMenu menu(nullptr, false, &parent);
+    QCOMPARE(openMenu(&menu), QStringLiteral("-|Configure Toolbars..."));
+    menu.hide();
+
+    bool shown = false;
+    TestUtil::whenModalShown([&shown](QWidget *modal) {
+        shown = qobject_cast<ToolBarDialog *>(modal) != nullptr;
+        modal->close();
+    });
+    QTest::ignoreMessage(QtWarningMsg, "ToolBarDialog: shown without a ToolBarManager; there is "
+                                       "nothing to customize");
+    menu.configureToolBars();
+    QVERIFY(shown);
 }
 
 QTEST_MAIN(TestToolBarMenu)

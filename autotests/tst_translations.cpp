@@ -2,16 +2,19 @@
 // texts change while the fixed English ones stay, and the translation source is complete and
 // current with the code.
 
-#include "testutil.h"
+#include "menutesting.h"
+#include "translationtesting.h"
 
 #include <controls/alignmentcombobox.h>
 #include <controls/arrowstylecombobox.h>
 #include <controls/borderstylecombo.h>
 #include <controls/brushstylecombobox.h>
+#include <controls/colorbutton.h>
 #include <controls/colorcombobox.h>
 #include <controls/colorpushbutton.h>
 #include <controls/colorrowmenu.h>
 #include <controls/colortoolbutton.h>
+#include <controls/fontcolorbutton.h>
 #include <controls/formattingtoolbutton.h>
 #include <controls/linestylecombo.h>
 #include <controls/lineweightcombobox.h>
@@ -22,14 +25,18 @@
 #include <toolbarmanager/toolbarmanager.h>
 #include <toolbarmanager/toolbarmenu.h>
 
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWidgetAction>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -74,6 +81,37 @@ QString itemTexts(const QComboBox &combo)
 QString menuTexts(const QMenu *menu, int from = 0, int count = -1)
 {
     return TestUtil::actionsText(menu->actions().mid(from, count));
+}
+
+// The texts of the context menu a colour control opens.
+QString contextMenuTexts(std::unique_ptr<QWidget> control)
+{
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(1, 1), QPoint(1, 1));
+    QApplication::sendEvent(control.get(), &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return QStringLiteral("no menu");
+    const QString texts = TestUtil::actionsText(menu->actions());
+    menu->close();
+    return texts;
+}
+
+// The label and swatch names of a palette menu's recent row, with two recent colours.
+QString recentRowTexts(QMenu *menu)
+{
+    ColorRowMenu::setRecentColorsShown(true);
+    ColorRowMenu::setRecentColors({QColor(255, 0, 0, 128), QColor(0, 0, 0, 0)});
+    Q_EMIT menu->aboutToShow();
+    ColorRowMenu::setRecentColorsShown(false);
+    ColorRowMenu::setRecentColors({});
+    auto *row = qobject_cast<QWidgetAction *>(menu->actions().constLast());
+    if (!row || !row->defaultWidget())
+        return QStringLiteral("no row");
+    QStringList texts{row->defaultWidget()->findChild<QLabel *>()->text()};
+    for (const QToolButton *button : row->defaultWidget()->findChildren<QToolButton *>())
+        if (!button->isHidden())
+            texts << button->accessibleName();
+    return join(texts);
 }
 
 // A customization dialog shown on a manager with one default toolbar.
@@ -213,6 +251,44 @@ void TestTranslations::texts_data()
     row(
         "ColorPushButton commands", [] { return menuTexts(ColorPushButton().menu(), PaletteSize); },
         "-|Custom Color", "-|Benutzerdefinierte Farbe");
+
+    // Translated: each colour control's context menu, and the recent row of each palette menu.
+    row(
+        "ColorButton context menu",
+        [] { return contextMenuTexts(std::make_unique<ColorButton>()); }, "Copy Color|Paste Color",
+        "Farbe kopieren|Farbe einfügen");
+    row(
+        "FontColorButton context menu",
+        [] { return contextMenuTexts(std::make_unique<FontColorButton>()); },
+        "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
+    row(
+        "ColorPushButton context menu",
+        [] { return contextMenuTexts(std::make_unique<ColorPushButton>()); },
+        "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
+    row(
+        "ColorToolButton context menu",
+        [] { return contextMenuTexts(std::make_unique<ColorToolButton>()); },
+        "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
+    row(
+        "ColorComboBox context menu",
+        [] { return contextMenuTexts(std::make_unique<ColorComboBox>(nullptr)); },
+        "Copy Color|Paste Color", "Farbe kopieren|Farbe einfügen");
+    row(
+        "ColorRowMenu recent row",
+        [] {
+            ColorRowMenu menu(false, nullptr);
+            return recentRowTexts(&menu);
+        },
+        "Recent|#ff0000, 50 % opaque|transparent",
+        "Zuletzt verwendet|#ff0000, 50 % deckend|transparent");
+    row(
+        "ColorToolButton recent row", [] { return recentRowTexts(ColorToolButton().menu()); },
+        "Recent|#ff0000, 50 % opaque|transparent",
+        "Zuletzt verwendet|#ff0000, 50 % deckend|transparent");
+    row(
+        "ColorPushButton recent row", [] { return recentRowTexts(ColorPushButton().menu()); },
+        "Recent|#ff0000, 50 % opaque|transparent",
+        "Zuletzt verwendet|#ff0000, 50 % deckend|transparent");
 
     // Translated: the customization dialog's form, "<SEPARATOR>" and "Custom Toolbar".
     row(

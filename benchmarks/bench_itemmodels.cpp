@@ -7,6 +7,8 @@
 //    QSortFilterProxyModel straight on the table.
 // Prints each ratio at the end; the target is 1.2 or less.
 
+#include "ratioreporter.h"
+
 #include <itemmodels/blankrowmodel.h>
 #include <itemmodels/blankrowproxymodel.h>
 
@@ -19,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -161,21 +162,6 @@ BENCHMARK(BM_FilterBlankRowProxy)->Apply(configure);
 BENCHMARK(BM_StackSortFilterProxyOnTable)->Apply(configure);
 BENCHMARK(BM_StackBlankRowProxyOnBlankRowModel)->Apply(configure);
 
-// Prints as usual and keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    std::map<std::string, double> times;
-    void ReportRuns(const std::vector<Run> &reports) override
-    {
-        for (const Run &run : reports) {
-            if (run.aggregate_name == "median")
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(reports);
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -199,11 +185,10 @@ int main(int argc, char **argv)
     };
     std::printf("\nRatios of medians (target <= 1.20):\n");
     for (const auto &pair : pairs) {
-        const auto measured = reporter.times.find(pair.measured);
-        const auto baseline = reporter.times.find(pair.baseline);
-        if (measured == reporter.times.end() || baseline == reporter.times.end())
+        if (!reporter.has(pair.measured) || !reporter.has(pair.baseline))
             continue;
-        std::printf("  %-72s %.3f\n", pair.what, measured->second / baseline->second);
+        std::printf("  %-72s %.3f\n", pair.what,
+                    reporter.time(pair.measured) / reporter.time(pair.baseline));
     }
     return 0;
 }

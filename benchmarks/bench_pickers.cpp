@@ -2,6 +2,8 @@
 // into an offscreen image, beside a plain QComboBox holding the same items and painted the same
 // way. The program ends with the ratio of every picker to its plain combo.
 
+#include "ratioreporter.h"
+
 #include <controls/alignmentcombobox.h>
 #include <controls/arrowstylecombobox.h>
 #include <controls/borderstylecombo.h>
@@ -23,7 +25,6 @@
 
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,44 +183,20 @@ void registerAll(HtmlLists &lists)
     });
 }
 
-// Prints the usual table, then every case's time over its plain counterpart's.
-class RatioReporter : public benchmark::ConsoleReporter
+// Every case's time over its plain counterpart's.
+void printRatios(const RatioReporter &reporter)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median stands for the case, otherwise the one run.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            if (run.run_type == Run::RT_Iteration && !medians.count(run.run_name.str()))
-                times[run.run_name.str()] = run.GetAdjustedRealTime();
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.str()] = run.GetAdjustedRealTime();
-        }
+    std::printf("\n%-32s %12s %12s %8s\n", "case", "picker (us)", "plain (us)", "ratio");
+    for (const std::string &name : reporter.names()) {
+        const double time = reporter.time(name);
+        const double plain = reporter.time(name + ":plain");
+        if (plain <= 0)
+            continue;
+        std::printf("%-32s %12.2f %12.2f %7.2fx\n", name.c_str(), time / 1000.0, plain / 1000.0,
+                    time / plain);
     }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto &[name, time] : medians)
-            times[name] = time;
-        std::printf("\n%-32s %12s %12s %8s\n", "case", "picker (us)", "plain (us)", "ratio");
-        for (const auto &[name, time] : times) {
-            const auto plain = times.find(name + ":plain");
-            if (plain == times.end() || plain->second <= 0)
-                continue;
-            std::printf("%-32s %12.2f %12.2f %7.2fx\n", name.c_str(), time / 1000.0,
-                        plain->second / 1000.0, time / plain->second);
-        }
-        std::fflush(stdout);
-    }
-
-private:
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
-};
+    std::fflush(stdout);
+}
 
 } // namespace
 
@@ -233,6 +210,7 @@ int main(int argc, char **argv)
     registerAll(lists);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter);
     benchmark::Shutdown();
     pairs().clear();
     return 0;

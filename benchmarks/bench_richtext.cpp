@@ -5,6 +5,8 @@
 //    changes at every step (so the toolbar follows every time) against a bare QTextEdit.
 // The program ends with the ratios and the output sizes.
 
+#include "ratioreporter.h"
+
 #include "qtversion.h"
 #include <richtexteditwidget.h>
 
@@ -39,7 +41,7 @@ std::vector<QTextCharFormat> charFormats()
     formats[2].setFontPointSize(12);
     formats[3].setFontItalic(true);
     formats[3].setForeground(QColor(Qt::red));
-    QtVersion::setFormatFontFamily(formats[4], QStringLiteral("DejaVu Serif"));
+    QtVersion::replaceFormatFontFamily(formats[4], QStringLiteral("DejaVu Serif"));
     formats[4].setFontPointSize(14);
     formats[5].setFontUnderline(true);
     formats[5].setFontStrikeOut(true);
@@ -47,7 +49,7 @@ std::vector<QTextCharFormat> charFormats()
     formats[6].setForeground(QColor(Qt::darkBlue));
     formats[7].setVerticalAlignment(QTextCharFormat::AlignSubScript);
     formats[7].setFontOverline(true);
-    QtVersion::setFormatFontFamily(formats[7], QStringLiteral("MS Shell Dlg 2"));
+    QtVersion::replaceFormatFontFamily(formats[7], QStringLiteral("MS Shell Dlg 2"));
     formats[7].setFontPointSize(10);
     return formats;
 }
@@ -239,75 +241,41 @@ void registerAll()
     }
 }
 
-// Prints the usual table, then each case against its baselines.
-class RatioReporter : public benchmark::ConsoleReporter
+// The HTML writer against QTextDocument's own and the floor of writing the plain text, and the
+// editor's cursor moves against a bare QTextEdit's.
+void printRatios(const RatioReporter &reporter)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        // With --benchmark_repetitions the median stands for the case, otherwise the one run.
-        for (const Run &run : runs) {
-            if (run.error_occurred)
-                continue;
-            const std::string name = run.run_name.str();
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (median || (run.run_type == Run::RT_Iteration && !medians.count(name))) {
-                (median ? medians : times)[name] = run.GetAdjustedRealTime();
-                const auto chars = run.counters.find("chars");
-                if (chars != run.counters.end())
-                    sizes[name] = chars->second.value;
-            }
-        }
+    std::printf("\n%-28s %12s %12s %12s %10s %12s\n", "html", "getHtmlText", "toHtml",
+                "toPlainText", "speed-up", "over floor");
+    for (const int paragraphs : {1000, 10000, 100000}) {
+        const std::string base = "html/" + std::to_string(paragraphs) + "/";
+        const double ours = reporter.time(base + "getHtmlText");
+        const double qt = reporter.time(base + "toHtml");
+        const double floor = reporter.time(base + "toPlainText");
+        if (ours <= 0 || qt <= 0 || floor <= 0)
+            continue;
+        const auto chars = [&](const char *writer) {
+            return reporter.counter(base + writer, "chars");
+        };
+        std::printf("%-28s %10.3fms %10.3fms %10.3fms %9.2fx %11.2fx\n",
+                    (std::to_string(paragraphs) + " paragraphs").c_str(), ours, qt, floor,
+                    qt / ours, ours / floor);
+        std::printf("%-28s %12.0f %12.0f %12.0f %9.2f%%\n", "  output (chars)",
+                    chars("getHtmlText"), chars("toHtml"), chars("toPlainText"),
+                    100.0 * chars("getHtmlText") / chars("toHtml"));
     }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto &[name, time] : medians)
-            times[name] = time;
-        std::printf("\n%-28s %12s %12s %12s %10s %12s\n", "html", "getHtmlText", "toHtml",
-                    "toPlainText", "speed-up", "over floor");
-        for (const int paragraphs : {1000, 10000, 100000}) {
-            const std::string base = "html/" + std::to_string(paragraphs) + "/";
-            const double ours = value(times, base + "getHtmlText");
-            const double qt = value(times, base + "toHtml");
-            const double floor = value(times, base + "toPlainText");
-            if (ours <= 0 || qt <= 0 || floor <= 0)
-                continue;
-            std::printf("%-28s %10.3fms %10.3fms %10.3fms %9.2fx %11.2fx\n",
-                        (std::to_string(paragraphs) + " paragraphs").c_str(), ours, qt, floor,
-                        qt / ours, ours / floor);
-            std::printf("%-28s %12.0f %12.0f %12.0f %9.2f%%\n", "  output (chars)",
-                        value(sizes, base + "getHtmlText"), value(sizes, base + "toHtml"),
-                        value(sizes, base + "toPlainText"),
-                        100.0 * value(sizes, base + "getHtmlText") / value(sizes, base + "toHtml"));
-        }
-        std::printf("\n%-28s %12s %12s %10s\n", "cursor move", "editor (us)", "QTextEdit", "ratio");
-        for (const int paragraphs : {1000, 100000}) {
-            const std::string base = "cursor/" + std::to_string(paragraphs) + "/";
-            const double ours = value(times, base + "RichTextEditWidget");
-            const double bare = value(times, base + "QTextEdit");
-            if (ours <= 0 || bare <= 0)
-                continue;
-            std::printf("%-28s %12.2f %12.2f %9.2fx\n",
-                        (std::to_string(paragraphs) + " paragraphs").c_str(), ours, bare,
-                        ours / bare);
-        }
-        std::fflush(stdout);
+    std::printf("\n%-28s %12s %12s %10s\n", "cursor move", "editor (us)", "QTextEdit", "ratio");
+    for (const int paragraphs : {1000, 100000}) {
+        const std::string base = "cursor/" + std::to_string(paragraphs) + "/";
+        const double ours = reporter.time(base + "RichTextEditWidget");
+        const double bare = reporter.time(base + "QTextEdit");
+        if (ours <= 0 || bare <= 0)
+            continue;
+        std::printf("%-28s %12.2f %12.2f %9.2fx\n",
+                    (std::to_string(paragraphs) + " paragraphs").c_str(), ours, bare, ours / bare);
     }
-
-private:
-    static double value(const std::map<std::string, double> &map, const std::string &key)
-    {
-        const auto it = map.find(key);
-        return it == map.end() ? 0.0 : it->second;
-    }
-
-    std::map<std::string, double> times;
-    std::map<std::string, double> medians;
-    std::map<std::string, double> sizes;
-};
+    std::fflush(stdout);
+}
 
 } // namespace
 
@@ -320,6 +288,7 @@ int main(int argc, char **argv)
     registerAll();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    printRatios(reporter);
     benchmark::Shutdown();
     cursorCases().clear();
     htmlCases().clear();

@@ -8,6 +8,8 @@
 // showing the same entries and categories of a bare shown QTreeWidget, known in advance. Drop
 // floor: inserting the same entry into a bare shown QListWidget and taking it out again.
 
+#include "ratioreporter.h"
+
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
 
@@ -480,33 +482,19 @@ BENCHMARK(BM_FillPaired) SIZES->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FilterPaired) SIZES->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DropPaired) SIZES->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// Keeps each case's median time so that the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter
+// Each size's time over the floor's, both medians.
+void printRatio(const RatioReporter &reporter, const char *what, const char *measured,
+                const char *floor)
 {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times[run.run_name.function_name + "/" + run.run_name.args] = {
-                    run.GetAdjustedRealTime(), benchmark::GetTimeUnitString(run.time_unit)};
+    for (const char *size : {"1000", "2000", "5000"}) {
+        const std::string m = std::string(measured) + "/" + size;
+        const std::string f = std::string(floor) + "/" + size;
+        if (reporter.has(m) && reporter.time(f) > 0)
+            std::printf("%s, %s actions: %.3f %s against %.3f %s, ratio %.2f\n", what, size,
+                        reporter.time(m), reporter.unit(m), reporter.time(f), reporter.unit(f),
+                        reporter.time(m) / reporter.time(f));
     }
-
-    void printRatio(const char *what, const char *measured, const char *floor) const
-    {
-        for (const char *size : {"1000", "2000", "5000"}) {
-            const auto m = times.find(std::string(measured) + "/" + size);
-            const auto f = times.find(std::string(floor) + "/" + size);
-            if (m != times.end() && f != times.end() && f->second.first > 0)
-                std::printf("%s, %s actions: %.3f %s against %.3f %s, ratio %.2f\n", what, size,
-                            m->second.first, m->second.second, f->second.first, f->second.second,
-                            m->second.first / f->second.first);
-        }
-    }
-
-    std::map<std::string, std::pair<double, const char *>> times;
-};
+}
 
 } // namespace
 
@@ -519,8 +507,8 @@ int main(int argc, char **argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\nTarget: within 1.5x of the floor, linear in the number of actions.\n");
-    reporter.printRatio("Fill a shown dialog", "BM_FillDialog", "BM_FillFloor");
-    reporter.printRatio("Apply with no change", "BM_ApplyNoChange", "BM_ApplyFloor");
+    printRatio(reporter, "Fill a shown dialog", "BM_FillDialog", "BM_FillFloor");
+    printRatio(reporter, "Apply with no change", "BM_ApplyNoChange", "BM_ApplyFloor");
     printPairedRatios();
     hosts().clear();
     benchmark::Shutdown();

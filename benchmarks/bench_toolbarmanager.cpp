@@ -3,6 +3,8 @@
 // reading (or writing) the same array with a bare QDataStream, and putting the same action lists
 // on bare QToolBars. Prints the ratio to the floor and how the time grows with the size.
 
+#include "ratioreporter.h"
+
 #include <toolbarmanager/toolbarmanager.h>
 
 #include <benchmark/benchmark.h>
@@ -19,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -277,34 +278,6 @@ void saveState(benchmark::State &state, int index)
         [&](bool) { benchmark::DoNotOptimize(saveBare(h)); });
 }
 
-// Remembers each run's time and ratio so that main() can print the summary.
-class RatioReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            Result &result = results[run.benchmark_name()];
-            result.time = run.GetAdjustedRealTime();
-            const auto floor = run.counters.find("floor_us");
-            const auto ratio = run.counters.find("ratio");
-            if (floor != run.counters.end())
-                result.floor = floor->second;
-            if (ratio != run.counters.end())
-                result.ratio = ratio->second;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    struct Result
-    {
-        double time = 0;
-        double floor = 0;
-        double ratio = 0;
-    };
-    std::map<std::string, Result> results;
-};
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -349,17 +322,18 @@ int main(int argc, char **argv)
         double previous = 0;
         double previousFloor = 0;
         for (int i = 0; i < int(std::size(Sizes)); ++i) {
-            const auto found = reporter.results.find(nameOf(c.name, i) + "/manual_time");
-            if (found == reporter.results.end())
+            const std::string name = nameOf(c.name, i);
+            if (!reporter.has(name))
                 continue;
-            const RatioReporter::Result &r = found->second;
-            std::printf("%-14s %8d %12.1f %12.1f %7.2fx", c.name, Sizes[i].actions, r.time, r.floor,
-                        r.ratio);
+            const double time = reporter.time(name);
+            const double floor = reporter.counter(name, "floor_us");
+            std::printf("%-14s %8d %12.1f %12.1f %7.2fx", c.name, Sizes[i].actions, time, floor,
+                        reporter.counter(name, "ratio"));
             if (previous > 0)
-                std::printf(" %7.1fx %12.1fx", r.time / previous, r.floor / previousFloor);
+                std::printf(" %7.1fx %12.1fx", time / previous, floor / previousFloor);
             std::printf("\n");
-            previous = r.time;
-            previousFloor = r.floor;
+            previous = time;
+            previousFloor = floor;
         }
     }
     std::printf("\nratio: time over the floor measured in the same iterations; growth: time over "

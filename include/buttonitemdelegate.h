@@ -23,7 +23,8 @@ class KIVCOMMONWIDGETS_EXPORT ButtonItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
-    /// A delegate drawing buttons with `text` and the icon at `iconPath` (either may be empty).
+    /// A delegate drawing buttons with `text` and the icon at `iconPath` (either may be empty; a
+    /// path that loads no image is reported in the kiv.commonwidgets log).
     /// `visibilityRole` is the data role that decides per cell whether a button shows, or -1 for
     /// every cell.
     ButtonItemDelegate(const QString &text, const QString &iconPath, int visibilityRole,

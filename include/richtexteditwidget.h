@@ -18,6 +18,8 @@ class RichTextEditWidgetPrivate;
 class KIVCOMMONWIDGETS_EXPORT RichTextEditWidget : public QWidget
 {
     Q_OBJECT
+    /// The text as the library's compact HTML.
+    Q_PROPERTY(QString htmlText READ getHtmlText WRITE setHtmlText USER true)
 public:
     /// An empty editor with its toolbar.
     explicit RichTextEditWidget(QWidget *parent);

@@ -66,7 +66,9 @@ for qt in 6 5; do
     [ "$qt" = 6 ] && library=libkivCommonWidgets-qt6.so.1
     plugin=$(find "$stage" -path "*/qt$qt/plugins/designer/libkivCommonWidgetsDesigner.so")
     [ -n "$plugin" ] || { echo "The Qt $qt Designer plugin is not installed." >&2; exit 1; }
-    ldd "$plugin" | grep -q "$library => $stage/" ||
+    # Read ldd's whole answer first: grep -q stopping early would fail the pipe (pipefail).
+    needed=$(ldd "$plugin")
+    grep -q "$library => $stage/" <<<"$needed" ||
         { echo "The Qt $qt Designer plugin does not find $library below the prefix." >&2; exit 1; }
 done
 # A project may not mix the two builds, nor a build with the other Qt major.

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace KIV::Common::Widgets {
@@ -31,18 +32,26 @@ using Controls::FormattingToolButton;
 
 namespace {
 
-const char *const ListStyleNames[] = {
-    "Standard",
-    "Bullet List (Disc)",
-    "Bullet List (Circle)",
-    "Bullet List (Square)",
-    "Ordered List (Decimal)",
-    "Ordered List (Alpha lower)",
-    "Ordered List (Alpha upper)",
-    "Ordered List (Roman lower)",
-    "Ordered List (Roman upper)",
+// The list style box's entries in order; each entry's item data is its style, "Standard" being
+// no list.
+const struct
+{
+    QTextListFormat::Style style;
+    const char *name;
+} ListStyles[] = {
+    {QTextListFormat::ListStyleUndefined, "Standard"},
+    {QTextListFormat::ListDisc, "Bullet List (Disc)"},
+    {QTextListFormat::ListCircle, "Bullet List (Circle)"},
+    {QTextListFormat::ListSquare, "Bullet List (Square)"},
+    {QTextListFormat::ListDecimal, "Ordered List (Decimal)"},
+    {QTextListFormat::ListLowerAlpha, "Ordered List (Alpha lower)"},
+    {QTextListFormat::ListUpperAlpha, "Ordered List (Alpha upper)"},
+    {QTextListFormat::ListLowerRoman, "Ordered List (Roman lower)"},
+    {QTextListFormat::ListUpperRoman, "Ordered List (Roman upper)"},
 };
-constexpr int ListStyleCount = int(sizeof(ListStyleNames) / sizeof(ListStyleNames[0]));
+
+// The size of the default character format, as the compact HTML's body states it.
+constexpr int DefaultPointSize = 10;
 
 // Cursor moves through varied text meet the same few fonts again and again.
 constexpr int MaxRememberedFonts = 256;
@@ -51,14 +60,14 @@ QTextCharFormat defaultCharFormat()
 {
     QFont font(DefaultFontFamily);
     font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
-    font.setPointSize(10);
+    font.setPointSize(DefaultPointSize);
     QTextCharFormat format;
     format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
     format.setForeground(QBrush(Qt::black));
-    format.setProperty(QTextFormat::TextVerticalAlignment, 0);
+    format.setProperty(QTextFormat::TextVerticalAlignment, int(QTextCharFormat::AlignNormal));
     format.setProperty(QTextFormat::FontStrikeOut, false);
     format.setProperty(QTextFormat::FontOverline, false);
-    format.setProperty(QTextFormat::TextUnderlineStyle, 0);
+    format.setProperty(QTextFormat::TextUnderlineStyle, int(QTextCharFormat::NoUnderline));
     format.setProperty(QTextFormat::FontItalic, false);
     format.setProperty(QTextFormat::FontWeight, int(QFont::Normal));
     return format;
@@ -142,7 +151,7 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     const QList<int> sizes = QFontDatabase::standardSizes();
     for (const int size : sizes)
         fontSizeBox->addItem(QString::number(size));
-    fontSizeBox->setCurrentIndex(sizes.indexOf(10));
+    fontSizeBox->setCurrentIndex(sizes.indexOf(DefaultPointSize));
 
     alignLeftButton = new FormattingToolButton(FormattingToolButton::AlignLeft, q);
     alignCenterButton = new FormattingToolButton(FormattingToolButton::AlignCenter, q);
@@ -159,8 +168,8 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     clearButton = new FormattingToolButton(FormattingToolButton::Clear, q);
 
     listStyleBox = new QComboBox(q);
-    for (const char *name : ListStyleNames)
-        listStyleBox->addItem(QString::fromLatin1(name));
+    for (const auto &entry : ListStyles)
+        listStyleBox->addItem(QString::fromLatin1(entry.name), int(entry.style));
 
     // The boxes show only their values; say what they choose, on screen and to screen readers.
     const std::pair<QComboBox *, QString> boxNames[] = {
@@ -197,8 +206,10 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
         applyCharFormat(formatWith(QTextFormat::FontItalic, italicButton->isChecked()));
     });
     QObject::connect(underlineButton, &QAbstractButton::clicked, &receiver, [this]() {
-        applyCharFormat(
-            formatWith(QTextFormat::TextUnderlineStyle, underlineButton->isChecked() ? 1 : 0));
+        const QTextCharFormat::UnderlineStyle style = underlineButton->isChecked()
+                                                          ? QTextCharFormat::SingleUnderline
+                                                          : QTextCharFormat::NoUnderline;
+        applyCharFormat(formatWith(QTextFormat::TextUnderlineStyle, int(style)));
     });
     QObject::connect(overlineButton, &QAbstractButton::clicked, &receiver, [this]() {
         applyCharFormat(formatWith(QTextFormat::FontOverline, overlineButton->isChecked()));
@@ -207,12 +218,16 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
         applyCharFormat(formatWith(QTextFormat::FontStrikeOut, strikeOutButton->isChecked()));
     });
     QObject::connect(subscriptButton, &QAbstractButton::clicked, &receiver, [this]() {
-        applyCharFormat(
-            formatWith(QTextFormat::TextVerticalAlignment, subscriptButton->isChecked() ? 2 : 0));
+        const QTextCharFormat::VerticalAlignment alignment = subscriptButton->isChecked()
+                                                                 ? QTextCharFormat::AlignSubScript
+                                                                 : QTextCharFormat::AlignNormal;
+        applyCharFormat(formatWith(QTextFormat::TextVerticalAlignment, int(alignment)));
     });
     QObject::connect(superscriptButton, &QAbstractButton::clicked, &receiver, [this]() {
-        applyCharFormat(
-            formatWith(QTextFormat::TextVerticalAlignment, superscriptButton->isChecked() ? 1 : 0));
+        const QTextCharFormat::VerticalAlignment alignment = superscriptButton->isChecked()
+                                                                 ? QTextCharFormat::AlignSuperScript
+                                                                 : QTextCharFormat::AlignNormal;
+        applyCharFormat(formatWith(QTextFormat::TextVerticalAlignment, int(alignment)));
     });
     QObject::connect(textColorButton, &ColorToolButton::colorChanged, &receiver,
                      [this](const QColor &color) { setColor(color); });
@@ -277,7 +292,7 @@ void RichTextEditWidgetPrivate::applyDefaultFormat()
 void RichTextEditWidgetPrivate::setFamily(const QString &family)
 {
     QTextCharFormat format;
-    QtVersion::setFormatFontFamily(format, family);
+    QtVersion::replaceFormatFontFamily(format, family);
     applyCharFormat(format);
 }
 
@@ -316,7 +331,8 @@ void RichTextEditWidgetPrivate::setListStyle(int index)
     QTextCursor cursor = textEdit->textCursor();
     cursor.beginEditBlock();
     QTextBlockFormat blockFormat = cursor.blockFormat();
-    if (index >= 1 && index < ListStyleCount) {
+    const int style = listStyleBox->itemData(index).toInt();
+    if (style != QTextListFormat::ListStyleUndefined) {
         QTextListFormat listFormat;
         if (const QTextList *list = cursor.currentList()) {
             listFormat = list->format();
@@ -325,7 +341,7 @@ void RichTextEditWidgetPrivate::setListStyle(int index)
             blockFormat.setIndent(0);
             cursor.setBlockFormat(blockFormat);
         }
-        listFormat.setStyle(static_cast<QTextListFormat::Style>(-index));
+        listFormat.setStyle(static_cast<QTextListFormat::Style>(style));
         cursor.createList(listFormat);
     } else {
         blockFormat.setObjectIndex(-1);
@@ -376,9 +392,9 @@ void RichTextEditWidgetPrivate::followCharFormat(const QTextCharFormat &format)
 
     setChecked(overlineButton, format.boolProperty(QTextFormat::FontOverline));
     setChecked(strikeOutButton, format.boolProperty(QTextFormat::FontStrikeOut));
-    const int verticalAlignment = format.intProperty(QTextFormat::TextVerticalAlignment);
-    setChecked(subscriptButton, verticalAlignment == 2);
-    setChecked(superscriptButton, verticalAlignment == 1);
+    const QTextCharFormat::VerticalAlignment verticalAlignment = format.verticalAlignment();
+    setChecked(subscriptButton, verticalAlignment == QTextCharFormat::AlignSubScript);
+    setChecked(superscriptButton, verticalAlignment == QTextCharFormat::AlignSuperScript);
 }
 
 void RichTextEditWidgetPrivate::followParagraph()
@@ -395,8 +411,15 @@ void RichTextEditWidgetPrivate::followParagraph()
 
     int index = 0;
     if (const QTextList *list = textEdit->textCursor().currentList()) {
-        const int style = list->format().style();
-        index = style <= -1 && style >= -(ListStyleCount - 1) ? -style : -1;
+        // A list of a style the box does not offer shows no entry; "Standard" would be wrong.
+        const QTextListFormat::Style style = list->format().style();
+        index = -1;
+        for (std::size_t i = 1; i < std::size(ListStyles); ++i) {
+            if (ListStyles[i].style == style) {
+                index = int(i);
+                break;
+            }
+        }
     }
     setCurrentIndex(listStyleBox, index);
 }

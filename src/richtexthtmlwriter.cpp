@@ -25,6 +25,22 @@ struct RunMarkup
     QString close;
 };
 
+// The character reference that stands for a markup character in text, or a null string for any
+// other character.
+QLatin1String markupReference(char16_t c)
+{
+    switch (c) {
+    case '&':
+        return QLatin1String("&amp;");
+    case '<':
+        return QLatin1String("&lt;");
+    case '>':
+        return QLatin1String("&gt;");
+    default:
+        return QLatin1String();
+    }
+}
+
 // The family goes into a CSS string in single quotes inside a double-quoted attribute. Markup
 // characters become character references; a quote or backslash also needs a CSS backslash once
 // Qt's reader has turned the reference back. NUL, line feed, form feed and carriage return
@@ -35,16 +51,12 @@ QString familyForStyle(const QString &family)
     QString out;
     out.reserve(family.size() + 8);
     for (const QChar ch : family) {
+        const QLatin1String reference = markupReference(ch.unicode());
+        if (!reference.isNull()) {
+            out += reference;
+            continue;
+        }
         switch (ch.unicode()) {
-        case '&':
-            out += QStringLiteral("&amp;");
-            break;
-        case '<':
-            out += QStringLiteral("&lt;");
-            break;
-        case '>':
-            out += QStringLiteral("&gt;");
-            break;
         case '"':
             out += QStringLiteral("&quot;");
             break;
@@ -71,10 +83,10 @@ RunMarkup runMarkup(const QTextCharFormat &format)
     // Innermost first.
     QLatin1String tags[6];
     int count = 0;
-    const int verticalAlignment = format.intProperty(QTextFormat::TextVerticalAlignment);
-    if (verticalAlignment == 2)
+    const QTextCharFormat::VerticalAlignment verticalAlignment = format.verticalAlignment();
+    if (verticalAlignment == QTextCharFormat::AlignSubScript)
         tags[count++] = QLatin1String("sub");
-    else if (verticalAlignment == 1)
+    else if (verticalAlignment == QTextCharFormat::AlignSuperScript)
         tags[count++] = QLatin1String("sup");
     if (format.boolProperty(QTextFormat::FontItalic))
         tags[count++] = QLatin1String("i");
@@ -88,7 +100,7 @@ RunMarkup runMarkup(const QTextCharFormat &format)
     if (format.boolProperty(QTextFormat::FontOverline))
         tags[count++] = QLatin1String("o");
 
-    const QString family = QtVersion::formatFontFamily(format);
+    const QString family = QtVersion::firstFontFamily(format);
     const QColor color = format.foreground().color();
     const double size = format.doubleProperty(QTextFormat::FontPointSize);
     QString familyPart;
@@ -130,37 +142,42 @@ QString alignmentAttribute(Qt::Alignment alignment)
     return QString();
 }
 
-QString listStartTag(int style)
+// The markup around the items of each list style the writer knows; lists of any other style are
+// written as plain paragraphs.
+const struct ListMarkup
 {
-    switch (style) {
-    case QTextListFormat::ListDisc:
-        return QStringLiteral("<ul style=\"-qt-list-indent: 1;\">");
-    case QTextListFormat::ListCircle:
-        return QStringLiteral("<ul type=\"circle\" style=\"-qt-list-indent: 1;\">");
-    case QTextListFormat::ListSquare:
-        return QStringLiteral("<ul type=\"square\" style=\"-qt-list-indent: 1;\">");
-    case QTextListFormat::ListDecimal:
-        return QStringLiteral("<ol style=\"-qt-list-indent: 1;\">");
-    case QTextListFormat::ListLowerAlpha:
-        return QStringLiteral("<ol type=\"a\" style=\"-qt-list-indent: 1;\">");
-    case QTextListFormat::ListUpperAlpha:
-        return QStringLiteral("<ol type=\"A\" style=\"-qt-list-indent: 1;\">");
-    case QTextListFormat::ListLowerRoman:
-        return QStringLiteral("<ol type=\"i\" style=\"-qt-list-indent: 1;\">");
-    case QTextListFormat::ListUpperRoman:
-        return QStringLiteral("<ol type=\"I\" style=\"-qt-list-indent: 1;\">");
-    default:
-        return QString();
-    }
-}
+    QTextListFormat::Style style;
+    QLatin1String start;
+    QLatin1String end;
+} ListMarkups[] = {
+    {QTextListFormat::ListDisc, QLatin1String("<ul style=\"-qt-list-indent: 1;\">"),
+     QLatin1String("</ul>")},
+    {QTextListFormat::ListCircle,
+     QLatin1String("<ul type=\"circle\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ul>")},
+    {QTextListFormat::ListSquare,
+     QLatin1String("<ul type=\"square\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ul>")},
+    {QTextListFormat::ListDecimal, QLatin1String("<ol style=\"-qt-list-indent: 1;\">"),
+     QLatin1String("</ol>")},
+    {QTextListFormat::ListLowerAlpha,
+     QLatin1String("<ol type=\"a\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ol>")},
+    {QTextListFormat::ListUpperAlpha,
+     QLatin1String("<ol type=\"A\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ol>")},
+    {QTextListFormat::ListLowerRoman,
+     QLatin1String("<ol type=\"i\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ol>")},
+    {QTextListFormat::ListUpperRoman,
+     QLatin1String("<ol type=\"I\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ol>")},
+};
 
-QString listEndTag(int style)
+const ListMarkup *listMarkup(const QTextList *list)
 {
-    if (style >= QTextListFormat::ListUpperRoman && style <= QTextListFormat::ListDecimal)
-        return QStringLiteral("</ol>");
-    if (style >= QTextListFormat::ListSquare && style <= QTextListFormat::ListDisc)
-        return QStringLiteral("</ul>");
-    return QString();
+    if (list == nullptr)
+        return nullptr;
+    const QTextListFormat::Style style = list->format().style();
+    for (const ListMarkup &markup : ListMarkups) {
+        if (markup.style == style)
+            return &markup;
+    }
+    return nullptr;
 }
 
 class Writer
@@ -180,7 +197,7 @@ public:
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             writeBlock(block);
         for (auto it = openLists.rbegin(); it != openLists.rend(); ++it)
-            out += listEndTag(it->list->format().style());
+            out += it->markup->end;
         out += QStringLiteral("</body>");
         return out;
     }
@@ -189,11 +206,10 @@ private:
     void writeBlock(const QTextBlock &block)
     {
         const QTextList *list = block.textList();
-        int style = 0;
+        const ListMarkup *const markup = listMarkup(list);
         bool first = false;
         bool last = false;
-        if (list != nullptr) {
-            style = list->format().style();
+        if (markup != nullptr) {
             // item(0) and item(count - 1) instead of itemNumber(), which searches the list.
             first = list->item(0) == block;
             last = list->item(list->count() - 1) == block;
@@ -204,17 +220,11 @@ private:
         // Every valid fragment writes something, so the block's runs are empty exactly when it
         // has none.
         const bool hasRuns = !it.atEnd();
-        const bool listItem =
-            style >= QTextListFormat::ListUpperRoman && style <= QTextListFormat::ListDisc;
-
-        if (first && style != 0) {
-            const QString start = listStartTag(style);
-            if (!start.isEmpty()) {
-                out += start;
-                openLists.push_back({list, false});
-            }
+        if (first) {
+            out += markup->start;
+            openLists.push_back({list, markup, false});
         }
-        if (listItem) {
+        if (markup != nullptr) {
             out += hasRuns ? QStringLiteral("<li style=\"-qt-block-indent:0; text-indent:0px;\">")
                            : QStringLiteral("<li style=\"-qt-paragraph-type:empty; "
                                             "-qt-block-indent:0; text-indent:0px;\">");
@@ -232,9 +242,9 @@ private:
         } else if (list == nullptr) {
             out += EmptyParagraphHtml;
         }
-        if (listItem)
+        if (markup != nullptr)
             out += QStringLiteral("</li>");
-        if (last && style != 0)
+        if (last)
             closeList(list);
     }
 
@@ -249,7 +259,7 @@ private:
             return;
         it->ended = true;
         while (!openLists.empty() && openLists.back().ended) {
-            out += listEndTag(openLists.back().list->format().style());
+            out += openLists.back().markup->end;
             openLists.pop_back();
         }
     }
@@ -263,21 +273,14 @@ private:
         out += markup.open;
         for (const QChar *p = run; p != end; ++p) {
             const char16_t c = p->unicode();
-            if (c != '&' && c != '<' && c != '>' && c != '\n' && c != LineSeparator)
+            const QLatin1String reference = markupReference(c);
+            if (reference.isNull() && c != '\n' && c != LineSeparator)
                 continue;
             out.append(run, int(p - run));
             run = p + 1;
-            switch (c) {
-            case '&':
-                out += QStringLiteral("&amp;");
-                break;
-            case '<':
-                out += QStringLiteral("&lt;");
-                break;
-            case '>':
-                out += QStringLiteral("&gt;");
-                break;
-            default:
+            if (!reference.isNull()) {
+                out += reference;
+            } else {
                 // Each line is wrapped on its own, empty ones included.
                 out += markup.close;
                 out += QStringLiteral("<br />");
@@ -307,6 +310,7 @@ private:
     struct OpenList
     {
         const QTextList *list;
+        const ListMarkup *markup;
         bool ended;
     };
     std::vector<OpenList> openLists;

@@ -115,6 +115,22 @@
         <source>Choose the font color</source>
         <translation>Schriftfarbe wählen</translation>
     </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Color</source>
+        <translation>Farbe einfügen</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::ColorComboBox</name>
@@ -189,6 +205,22 @@
     <message>
         <source>Light Gray</source>
         <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Color</source>
+        <translation>Farbe einfügen</translation>
     </message>
 </context>
 <context>
@@ -273,6 +305,26 @@
         <source>Light Gray</source>
         <translation>Hellgrau</translation>
     </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Color</source>
+        <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::ColorRowMenu</name>
@@ -343,6 +395,18 @@
     <message>
         <source>Light Gray</source>
         <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
     </message>
 </context>
 <context>
@@ -438,6 +502,26 @@
     <message>
         <source>Light Gray</source>
         <translation>Hellgrau</translation>
+    </message>
+    <message>
+        <source>transparent</source>
+        <translation>transparent</translation>
+    </message>
+    <message>
+        <source>%1, %2 % opaque</source>
+        <translation>%1, %2 % deckend</translation>
+    </message>
+    <message>
+        <source>Copy Color</source>
+        <translation>Farbe kopieren</translation>
+    </message>
+    <message>
+        <source>Paste Color</source>
+        <translation>Farbe einfügen</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
     </message>
 </context>
 <context>

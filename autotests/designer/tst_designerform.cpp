@@ -70,6 +70,9 @@ void TestDesignerForm::showsTheWidgets()
     QCOMPARE(ui.lineStyleCombo->getLineStyle(), Qt::NoPen);
     QCOMPARE(ui.fontButton->text(), QStringLiteral("Font..."));
     QCOMPARE(ui.advancedLineEdit->placeholderText(), QStringLiteral("Type a word"));
+    // Values set in Designer's property editor, through the widgets' USER properties.
+    QCOMPARE(ui.colorToolButton->getColor(), QColor(Qt::red));
+    QCOMPARE(ui.richTextEditWidget->getPlainText(), QStringLiteral("From the form"));
 }
 
 // uic calls setCentralWidget on the form's own class, so EnhancedMainWindow's version runs:

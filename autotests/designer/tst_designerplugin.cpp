@@ -23,6 +23,7 @@
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <richtexteditwidget.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -163,6 +164,7 @@ private slots:
     void offersEveryExportedWidget();
     void widgetBoxEntries();
     void loadsFormsThroughQUiLoader();
+    void formsSetTheValues();
 
 private:
     QDesignerCustomWidgetInterface *widget(const QString &className) const;
@@ -338,8 +340,60 @@ void TestDesignerPlugin::loadsFormsThroughQUiLoader()
              QStringLiteral("ColorToolButton|LineStyleCombo|AlignmentComboBox|FontButton|"
                             "FontLabel|AdvancedLineEdit|BlankRowTableView|RichTextEditWidget"));
     QCOMPARE(window->findChild<Controls::FontButton *>()->text(), QStringLiteral("Font..."));
+    QCOMPARE(window->findChild<Controls::ColorToolButton *>()->getColor(), QColor(Qt::red));
+    QCOMPARE(window->findChild<RichTextEditWidget *>()->getPlainText(),
+             QStringLiteral("From the form"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+// The values of the pickers as Designer writes them into a form (the USER properties, set in
+// its property editor) reach the widgets that QUiLoader, and so Designer's own preview, builds.
+void TestDesignerPlugin::formsSetTheValues()
+{
+    const auto widget = [](const char *className, const char *name, const char *property,
+                           const char *value) {
+        return QStringLiteral("<widget class=\"KIV::Common::Widgets::Controls::%1\" name=\"%2\">"
+                              "<property name=\"%3\">%4</property></widget>")
+            .arg(QLatin1String(className), QLatin1String(name), QLatin1String(property),
+                 QLatin1String(value));
+    };
+    const QString form =
+        QStringLiteral("<ui version=\"4.0\"><class>Form</class>"
+                       "<widget class=\"QWidget\" name=\"Form\">") +
+        widget("LineStyleCombo", "line", "lineStyle", "<number>3</number>") +
+        widget("LineWeightComboBox", "weight", "lineWeight", "<double>4.000000000000000</double>") +
+        widget("BrushStyleComboBox", "brush", "brushStyle", "<number>12</number>") +
+        widget("ArrowStyleComboBox", "arrow", "arrowStyle", "<number>3</number>") +
+        widget("BorderStyleCombo", "border", "borderStyle", "<number>15</number>") +
+        widget("AlignmentComboBox", "alignment", "alignment", "<number>132</number>") +
+        widget("ColorComboBox", "color", "color",
+               "<color><red>0</red><green>128</green><blue>128</blue></color>") +
+        QStringLiteral("</widget></ui>");
+    QByteArray bytes = form.toUtf8();
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+
+    QUiLoader uiLoader;
+    uiLoader.clearPluginPaths();
+    uiLoader.addPluginPath(QFileInfo(QStringLiteral(KIV_DESIGNER_PLUGIN_PATH)).absolutePath());
+    std::unique_ptr<QWidget> window(uiLoader.load(&buffer));
+    QVERIFY2(window, qPrintable(uiLoader.errorString()));
+    const auto find = [&window](const char *name) {
+        return window->findChild<QWidget *>(QLatin1String(name));
+    };
+    QCOMPARE(qobject_cast<Controls::LineStyleCombo *>(find("line"))->getLineStyle(), Qt::DotLine);
+    QCOMPARE(qobject_cast<Controls::LineWeightComboBox *>(find("weight"))->getLineWeight(), 4.0f);
+    QCOMPARE(qobject_cast<Controls::BrushStyleComboBox *>(find("brush"))->getBrushStyle(),
+             Qt::BDiagPattern);
+    QCOMPARE(qobject_cast<Controls::ArrowStyleComboBox *>(find("arrow"))->getArrowStyle(),
+             FilledArrow);
+    QCOMPARE(qobject_cast<Controls::BorderStyleCombo *>(find("border"))->getBorderStyle(),
+             QFlags<Borders>(AllBorders));
+    QCOMPARE(qobject_cast<Controls::AlignmentComboBox *>(find("alignment"))->getAlignment(),
+             Qt::Alignment(Qt::AlignCenter));
+    QCOMPARE(qobject_cast<Controls::ColorComboBox *>(find("color"))->getColor(),
+             QColor(Qt::darkCyan));
 }
 
 QTEST_MAIN(TestDesignerPlugin)

@@ -21,10 +21,10 @@ namespace Gallery {
 
 namespace {
 
-QString settingsKey(const PinnableDockWidget *dock, const char *flag)
-{
-    return QStringLiteral("docks/") + dock->objectName() + QLatin1Char('/') + QLatin1String(flag);
-}
+const QString hoverKey = QStringLiteral("docks/expandOnHover");
+const QString slideKey = QStringLiteral("docks/slide");
+// How long the docks slide when they do; the library's own default.
+constexpr int slideMs = 150;
 
 } // namespace
 
@@ -53,11 +53,13 @@ GalleryDocks::GalleryDocks(EnhancedMainWindow *window)
         {logView, Qt::BottomDockWidgetArea, "logDock"},
     };
     QMenu *menu = window->menuBar()->addMenu(QStringLiteral("&Docks"));
+    // Alt+1, Alt+2, ... open the docks; the menu shows them beside each dock.
+    window->setDockShortcuts(true);
     for (const auto &entry : specs) {
         PinnableDockWidget *dock = window->addPinnableWidget(entry.content, entry.area);
-        // QMainWindow::saveState finds docks by object name.
+        // The saved layout finds docks by object name.
         dock->setObjectName(QLatin1String(entry.name));
-        menu->addAction(dock->toggleViewAction());
+        menu->addAction(dock->expandAction());
         const QString title = dock->windowTitle();
         connect(dock, &PinnableDockWidget::pinStateChanged, this, [this, title](bool pinned) {
             log(title, pinned ? QStringLiteral("pinned") : QStringLiteral("unpinned"));
@@ -75,33 +77,37 @@ GalleryDocks::GalleryDocks(EnhancedMainWindow *window)
         dockList << dock;
     }
 
-    // Clicking the page background focuses the central widget, which collapses unpinned docks.
-    if (QWidget *central = window->centralWidget())
-        central->setFocusPolicy(Qt::ClickFocus);
+    menu->addSeparator();
+    hoverAction = menu->addAction(QStringLiteral("Expand on &Hover"));
+    hoverAction->setObjectName(QStringLiteral("expandOnHover"));
+    hoverAction->setCheckable(true);
+    hoverAction->setChecked(window->isExpandOnHover());
+    connect(hoverAction, &QAction::toggled, window, &EnhancedMainWindow::setExpandOnHover);
+    slideAction = menu->addAction(QStringLiteral("&Slide Open and Closed"));
+    slideAction->setObjectName(QStringLiteral("slideDocks"));
+    slideAction->setCheckable(true);
+    slideAction->setChecked(window->animationDuration() > 0);
+    connect(slideAction, &QAction::toggled, window,
+            [window](bool on) { window->setAnimationDuration(on ? slideMs : 0); });
+
     if (stack)
         connect(stack, &QStackedWidget::currentChanged, this, &GalleryDocks::pageChanged);
     pageChanged();
 }
 
-void GalleryDocks::restoreState(const QSettings &settings) const
+void GalleryDocks::restoreOptions(const QSettings &settings) const
 {
-    for (PinnableDockWidget *dock : dockList) {
-        if (!settings.contains(settingsKey(dock, "pinned")))
-            continue;
-        window->restorePinnableWidgetState(dock,
-                                           settings.value(settingsKey(dock, "pinned")).toBool(),
-                                           settings.value(settingsKey(dock, "floating")).toBool(),
-                                           settings.value(settingsKey(dock, "closed")).toBool());
-    }
+    hoverAction->setChecked(settings.value(hoverKey, false).toBool());
+    slideAction->setChecked(settings.value(slideKey, true).toBool());
 }
 
-void GalleryDocks::saveState(QSettings &settings) const
+void GalleryDocks::saveOptions(QSettings &settings) const
 {
-    for (const PinnableDockWidget *dock : dockList) {
-        settings.setValue(settingsKey(dock, "pinned"), dock->isPinned());
-        settings.setValue(settingsKey(dock, "floating"), dock->isFloating());
-        settings.setValue(settingsKey(dock, "closed"), dock->isClosed());
-    }
+    settings.setValue(hoverKey, hoverAction->isChecked());
+    settings.setValue(slideKey, slideAction->isChecked());
+    // What earlier galleries kept per dock, now in the window layout.
+    for (const PinnableDockWidget *dock : dockList)
+        settings.remove(QStringLiteral("docks/") + dock->objectName());
 }
 
 QWidget *GalleryDocks::createProperties()

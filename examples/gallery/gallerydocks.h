@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 
+class QAction;
 class QCheckBox;
 class QPlainTextEdit;
 class QSettings;
@@ -20,8 +21,9 @@ class PinnableDockWidget;
 namespace Gallery {
 
 /// The gallery's pinnable docks: an outline of the current page on the left, its properties on
-/// the right and a log of what the docks do at the bottom, with a "Docks" menu to reopen them.
-/// Their pin states are kept in the settings beside the window state.
+/// the right and a log of what the docks do at the bottom, with a "Docks" menu that opens each
+/// (Alt+1 to Alt+3) and turns hover expansion and sliding on and off. The window keeps the docks
+/// in its saved layout; the two options are kept in the settings.
 class GalleryDocks : public QObject
 {
     Q_OBJECT
@@ -29,9 +31,9 @@ public:
     /// Adds the docks to `window`, whose central widget holds the page stack.
     explicit GalleryDocks(KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow *window);
 
-    /// Brings the docks back as saved; call after QMainWindow::restoreState.
-    void restoreState(const QSettings &settings) const;
-    void saveState(QSettings &settings) const;
+    /// The hover and slide options as saved.
+    void restoreOptions(const QSettings &settings) const;
+    void saveOptions(QSettings &settings) const;
 
 private:
     QWidget *createProperties();
@@ -47,6 +49,8 @@ private:
     QCheckBox *enabledBox = nullptr;
     QCheckBox *rightToLeftBox = nullptr;
     QSpinBox *fontSizeBox = nullptr;
+    QAction *hoverAction = nullptr;
+    QAction *slideAction = nullptr;
     QList<KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget *> dockList;
 };
 

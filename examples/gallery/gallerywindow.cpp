@@ -5,6 +5,7 @@
 
 #include <toolbarmanager/toolbarmenu.h>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -13,8 +14,38 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyleFactory>
 
 namespace Gallery {
+
+void useDarkTheme()
+{
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette;
+    const QColor window(0x35, 0x35, 0x35);
+    const QColor text(0xe6, 0xe6, 0xe6);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    palette.setColor(QPalette::AlternateBase, QColor(0x2c, 0x2c, 0x2c));
+    palette.setColor(QPalette::ToolTipBase, window);
+    palette.setColor(QPalette::ToolTipText, text);
+    palette.setColor(QPalette::Text, text);
+    palette.setColor(QPalette::Button, window);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::BrightText, QColor(0xff, 0x60, 0x60));
+    palette.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    palette.setColor(QPalette::Midlight, QColor(0x42, 0x42, 0x42));
+    palette.setColor(QPalette::Mid, QColor(0x2a, 0x2a, 0x2a));
+    palette.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    palette.setColor(QPalette::Shadow, QColor(0x14, 0x14, 0x14));
+    palette.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Link, QColor(0x5a, 0xa8, 0xff));
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
+    QApplication::setPalette(palette);
+}
 
 GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     : EnhancedMainWindow(parent)
@@ -83,8 +114,10 @@ void GalleryWindow::restoreSettings()
 {
     QSettings settings;
     restoreGeometry(settings.value(QStringLiteral("window/geometry")).toByteArray());
-    restoreState(settings.value(QStringLiteral("window/state")).toByteArray());
-    docks->restoreState(settings);
+    // The toolbar manager restored its state first, so its custom toolbars exist to be placed.
+    // A missing or damaged layout is refused whole: the window keeps its default one.
+    restoreLayout(settings.value(layoutKey()).toByteArray());
+    docks->restoreOptions(settings);
     showPage(settings.value(QStringLiteral("window/page")).toString());
 }
 
@@ -92,9 +125,16 @@ void GalleryWindow::saveSettings() const
 {
     QSettings settings;
     settings.setValue(QStringLiteral("window/geometry"), saveGeometry());
-    settings.setValue(QStringLiteral("window/state"), saveState());
-    docks->saveState(settings);
+    settings.setValue(layoutKey(), saveLayout());
+    // Earlier galleries kept QMainWindow's state alone.
+    settings.remove(QStringLiteral("window/state"));
+    docks->saveOptions(settings);
     settings.setValue(QStringLiteral("window/page"), currentPage());
+}
+
+QString GalleryWindow::layoutKey()
+{
+    return QStringLiteral("window/layout");
 }
 
 } // namespace Gallery

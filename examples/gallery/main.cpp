@@ -1,11 +1,13 @@
 // The gallery: a host application that shows every class of the library.
 //
-//   kivGallery [--page NAME] [--lang CODE] [--screenshot FILE] [--list-pages]
+//   kivGallery [--page NAME] [--lang CODE] [--scale FACTOR] [--dark] [--screenshot FILE]
+//              [--list-pages]
 //
 // --screenshot renders the main window to a PNG and exits; it works on the offscreen platform
 // and ignores the saved settings so that every run looks the same. --lang shows the library's
 // texts and Qt's own in another language (for example "de"), as a host would by installing the
-// library's embedded translation.
+// library's embedded translation. --scale shows everything as on a screen scaled by FACTOR
+// (2 for 200 %; a screenshot then has twice the pixels), --dark in a dark theme.
 
 #include "gallerypage.h"
 #include "gallerywindow.h"
@@ -30,10 +32,43 @@ QString qtTranslationsPath()
 #endif
 }
 
+// Qt 5 scales to the screen and hands out an icon's finer pictures only when the application
+// asks for both, before it starts; Qt 6 always does (and deprecates asking).
+void useHighDpiScaling()
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+#endif
+}
+
+// The value of "--scale F" or "--scale=F", read before the application exists: Qt takes the
+// screen scale from QT_SCALE_FACTOR when it starts.
+QByteArray scaleArgument(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--scale")
+            return i + 1 < argc ? QByteArray(argv[i + 1]) : QByteArray();
+        if (argument.startsWith("--scale="))
+            return argument.mid(int(qstrlen("--scale=")));
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    useHighDpiScaling();
+    const QByteArray scale = scaleArgument(argc, argv);
+    bool scaleValid = true;
+    if (!scale.isEmpty()) {
+        const double factor = scale.toDouble(&scaleValid);
+        scaleValid = scaleValid && factor >= 0.5 && factor <= 8;
+        if (scaleValid)
+            qputenv("QT_SCALE_FACTOR", scale);
+    }
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("kiv"));
     QApplication::setApplicationName(QStringLiteral("kivCommonWidgets Gallery"));
@@ -52,10 +87,25 @@ int main(int argc, char *argv[])
     const QCommandLineOption langOption(
         QStringLiteral("lang"), QStringLiteral("Show the texts in language <code>, such as de."),
         QStringLiteral("code"));
-    parser.addOptions({pageOption, screenshotOption, listOption, langOption});
+    const QCommandLineOption scaleOption(
+        QStringLiteral("scale"),
+        QStringLiteral("Show everything <factor> times as large, as on a screen scaled to that "
+                       "(2 for 200 %)."),
+        QStringLiteral("factor"));
+    const QCommandLineOption darkOption(
+        QStringLiteral("dark"), QStringLiteral("Use the Fusion style with a dark palette."));
+    parser.addOptions(
+        {pageOption, screenshotOption, listOption, langOption, scaleOption, darkOption});
     parser.process(app);
 
     QTextStream err(stderr);
+    if (parser.isSet(scaleOption) && !scaleValid) {
+        err << "kivGallery: no screen scale " << parser.value(scaleOption)
+            << " (give a number from 0.5 to 8)\n";
+        return 2;
+    }
+    if (parser.isSet(darkOption))
+        Gallery::useDarkTheme();
     // Installed before the window is built: the library translates its texts at construction.
     QTranslator qtTranslator;
     QTranslator libraryTranslator;

@@ -1,5 +1,6 @@
 // "Formatting": the colour, font and formatting controls, each wired to a sample so that picking
-// a colour, font or format shows at once.
+// a colour, font or format shows at once. Colours can be dragged from one colour control onto
+// another, copied and pasted; the palette menus list the colours chosen lately.
 
 #include "gallerypage.h"
 
@@ -54,14 +55,35 @@ private:
     QColor markerColor = Qt::red;
 };
 
+// A colour as the style sheets of the sample take it.
+QString styleSheetColor(const QColor &color)
+{
+    if (color.alpha() == 0)
+        return QStringLiteral("transparent");
+    if (color.alpha() == 255)
+        return color.name();
+    return QStringLiteral("rgba(%1, %2, %3, %4%)")
+        .arg(QString::number(color.red()), QString::number(color.green()),
+             QString::number(color.blue()), QString::number(qRound(color.alpha() * 100 / 255.0)));
+}
+
 FormattingPage::FormattingPage(QWidget *parent)
     : QWidget(parent)
 {
+    // The host decides whether the palette menus offer the colours chosen lately.
+    ColorRowMenu::setRecentColorsShown(true);
     auto *layout = new QHBoxLayout(this);
 
     auto *controls = new QVBoxLayout;
     auto *colors = new QGroupBox(QStringLiteral("Colours"), this);
     auto *colorForm = new QFormLayout(colors);
+    auto *hint = new QLabel(QStringLiteral("Drag a colour from one control onto another, or copy "
+                                           "and paste it (Ctrl+C, Ctrl+V or the context menu). "
+                                           "Colours from the colour dialog, a drop or a paste "
+                                           "show under \"Recent\" in the menus."),
+                            colors);
+    hint->setWordWrap(true);
+    colorForm->addRow(hint);
     addColorControls(colorForm);
     controls->addWidget(colors);
 
@@ -128,13 +150,15 @@ void FormattingPage::addColorControls(QFormLayout *form)
     }
 
     auto *pushButton = new ColorPushButton(this);
+    // The page may be translucent: "Custom Color" offers an alpha channel.
+    pushButton->setAlphaEnabled(true);
     pushButton->setColor(pageColor);
     connect(pushButton, &ColorPushButton::colorChanged, this, [this, pushButton] {
         pageColor = pushButton->getColor();
         report(QStringLiteral("Page colour"), pageColor);
         updateSample();
     });
-    form->addRow(QStringLiteral("Page colour (ColorPushButton)"), pushButton);
+    form->addRow(QStringLiteral("Page colour with alpha (ColorPushButton)"), pushButton);
 
     auto *combo = new ColorComboBox(this);
     combo->setColor(accentColor);
@@ -264,9 +288,7 @@ QWidget *FormattingPage::createRowList()
 
 void FormattingPage::report(const QString &what, const QColor &color)
 {
-    const QString name = !color.isValid()     ? QStringLiteral("invalid")
-                         : color.alpha() == 0 ? QStringLiteral("transparent")
-                                              : color.name();
+    const QString name = color.isValid() ? styleSheetColor(color) : QStringLiteral("invalid");
     lastSignal->setText(what + QStringLiteral(": colorChanged(") + name + QLatin1Char(')'));
 }
 
@@ -310,9 +332,7 @@ void FormattingPage::updateSample()
                     QStringLiteral(". <span style=\"color:") + markerColor.name() +
                     QStringLiteral("\">&#9679; marker</span></p>"));
 
-    const auto css = [](const QColor &color) {
-        return color.alpha() == 0 ? QStringLiteral("transparent") : color.name();
-    };
+    const auto css = styleSheetColor;
     sample->setStyleSheet(QStringLiteral("QLabel#sample { color: ") + css(body) +
                           QStringLiteral("; background: ") + css(fillColor) +
                           QStringLiteral("; border: 3px solid ") + css(lineColor) +

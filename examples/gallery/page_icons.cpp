@@ -22,8 +22,12 @@ QWidget *createIconsPage(QWidget *parent)
     for (const char *root : {":/formatting", ":/general", ":/toolbarmanager"}) {
         QStringList paths;
         QDirIterator it(QString::fromLatin1(root), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            paths << it.next();
+        while (it.hasNext()) {
+            // A "@2x" twin is no picture of its own: QIcon shows it on scaled screens.
+            const QString path = it.next();
+            if (!path.endsWith(QLatin1String("@2x")))
+                paths << path;
+        }
         paths.sort();
         for (const QString &path : paths) {
             auto *picture = new QLabel(content);

@@ -46,7 +46,7 @@ private Q_SLOTS:
 
 private:
     // Not owned; null again if the host deletes the completer.
-    QPointer<QCompleter> c;
+    QPointer<QCompleter> wordCompleter;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -12,6 +12,9 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT AlignmentComboBox : public QComboBox
 {
     Q_OBJECT
+    /// The current item's alignment as the integer the items keep, which item delegates and
+    /// QDataWidgetMapper exchange with a model as it is.
+    Q_PROPERTY(int alignment READ getAlignment WRITE setAlignmentValue USER true)
 public:
     /// A picker holding "Left", "Center" and "Right", with "Left" current.
     explicit AlignmentComboBox(QWidget *parent = nullptr);
@@ -27,6 +30,7 @@ public:
 
 private:
     void populateList();
+    void setAlignmentValue(int alignment);
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -15,6 +15,9 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT ArrowStyleComboBox : public QComboBox
 {
     Q_OBJECT
+    /// The current item's arrow style as the integer the items keep, which item delegates and
+    /// QDataWidgetMapper exchange with a model as it is.
+    Q_PROPERTY(int arrowStyle READ getArrowStyle WRITE setArrowStyleValue USER true)
 public:
     /// A picker of the four arrow styles, with "No Arrow" current.
     explicit ArrowStyleComboBox(QWidget *parent = nullptr);
@@ -30,6 +33,7 @@ protected:
 
 private:
     void populateList();
+    void setArrowStyleValue(int style);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -13,6 +13,9 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT BorderStyleCombo : public QComboBox
 {
     Q_OBJECT
+    /// The current item's borders as the integer the items keep, which item delegates and
+    /// QDataWidgetMapper exchange with a model as it is.
+    Q_PROPERTY(int borderStyle READ getBorderStyle WRITE setBorderStyleValue USER true)
 public:
     /// A picker of the six border choices, with "No Border" current.
     explicit BorderStyleCombo(QWidget *parent = nullptr);
@@ -24,6 +27,7 @@ public:
 
 private:
     void populateList();
+    void setBorderStyleValue(int borders);
 };
 
 } // namespace KIV::Common::Widgets::Controls

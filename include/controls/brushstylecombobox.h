@@ -13,6 +13,9 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT BrushStyleComboBox : public QComboBox
 {
     Q_OBJECT
+    /// The current item's fill pattern as the integer the items keep, which item delegates and
+    /// QDataWidgetMapper exchange with a model as it is.
+    Q_PROPERTY(int brushStyle READ getBrushStyle WRITE setBrushStyleValue USER true)
 public:
     /// A picker of the fill patterns, with "No Brush" current.
     explicit BrushStyleComboBox(QWidget *parent = nullptr);
@@ -30,6 +33,7 @@ protected:
 
 private:
     void populateList();
+    void setBrushStyleValue(int style);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -10,11 +10,15 @@ class QMenu;
 
 namespace KIV::Common::Widgets::Controls {
 
-/// A push button showing a swatch of its colour; pressing it opens the standard palette with
-/// "Custom Color". Hosts connect to colorChanged() and read the colour with getColor().
+/// A push button showing a swatch of its colour; clicking it opens the standard palette with
+/// "Custom Color". Hosts connect to colorChanged() and read the colour with getColor(). The user
+/// may also drag the colour out, drop or paste a colour onto the button (reported as a pick from
+/// the menu is) and copy it.
 class KIVCOMMONWIDGETS_EXPORT ColorPushButton : public QPushButton
 {
     Q_OBJECT
+    /// The colour last set or picked.
+    Q_PROPERTY(QColor color READ getColor WRITE setColor NOTIFY colorChanged USER true)
 public:
     /// A button showing black, with the palette menu attached.
     explicit ColorPushButton(QWidget *parent = nullptr);
@@ -23,6 +27,12 @@ public:
     void setColor(QColor color);
     /// The colour last set or picked.
     QColor getColor() const;
+
+    /// Lets "Custom Color" pick translucent colours: the colour dialog shows an alpha channel.
+    /// Off by default.
+    void setAlphaEnabled(bool enabled);
+    /// Whether the colour dialog shows an alpha channel.
+    bool isAlphaEnabled() const;
 
 Q_SIGNALS:
     /// A colour was picked from the menu or the colour dialog, or set; read it with getColor().
@@ -36,10 +46,11 @@ public Q_SLOTS:
 
 private:
     QMenu *createColorMenu(const char *member, QColor initial);
-    QIcon createColorButtonIcon(QColor color);
     QIcon createColorIcon(QColor color);
+    void showColor();
 
     QColor color;
+    bool alphaEnabled = false;
 };
 
 } // namespace KIV::Common::Widgets::Controls

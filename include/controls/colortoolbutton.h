@@ -14,10 +14,13 @@ namespace KIV::Common::Widgets::Controls {
 /// A toolbar button for picking a colour. Its icon is a fill, line or text colour image with a
 /// bar in the current colour; the main part re-applies the current colour, the arrow opens the
 /// standard palette with "Custom Color" and "Clear". Hosts connect to colorChanged() and read the
-/// colour back with getColor().
+/// colour back with getColor(). The user may also drag the colour out, drop or paste a colour
+/// onto the button (reported by colorChanged() as a pick from the menu is) and copy it.
 class KIVCOMMONWIDGETS_EXPORT ColorToolButton : public QToolButton
 {
     Q_OBJECT
+    /// The current colour; colorChanged() follows the user's picks, not setColor().
+    Q_PROPERTY(QColor color READ getColor WRITE setColor NOTIFY colorChanged USER true)
 public:
     /// The image the button shows. A fixed underlying type keeps any value a caller passes
     /// well-defined; values other than the three below show an empty icon.
@@ -58,6 +61,7 @@ private:
     QMenu *createColorMenu(const char *member, QColor initial);
     QIcon createColorToolButtonIcon(QColor color);
     QIcon createColorIcon(QColor color);
+    void showColor();
 
     QColor color;
     Icon iconType;

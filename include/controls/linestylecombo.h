@@ -14,6 +14,9 @@ namespace KIV::Common::Widgets::Controls {
 class KIVCOMMONWIDGETS_EXPORT LineStyleCombo : public QComboBox
 {
     Q_OBJECT
+    /// The current item's pen style as the integer the items keep, which item delegates and
+    /// QDataWidgetMapper exchange with a model as it is.
+    Q_PROPERTY(int lineStyle READ getLineStyle WRITE setLineStyleValue USER true)
 public:
     /// A picker of the six pen styles, with "None" current.
     explicit LineStyleCombo(QWidget *parent = nullptr);
@@ -31,6 +34,7 @@ protected:
 
 private:
     void populateList();
+    void setLineStyleValue(int style);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -4,6 +4,8 @@
 
 #include <QDockWidget>
 
+class QAction;
+
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
 class EnhancedMainWindow;
@@ -28,6 +30,11 @@ public:
     bool isClosed() const;
     /// The side toolbar button that stands for the dock (an internal type).
     PinnableToolButton &pinnableToolButton() const;
+    /// A checkable action titled like the dock, checked while the dock is shown, for a host's
+    /// menu or shortcut. Triggered, it expands a collapsed unpinned dock (collapsing the others
+    /// of its side) and focuses its content, collapses it again when it is expanded and has the
+    /// focus, shows and focuses a pinned or floating dock, and reopens a closed one.
+    QAction *expandAction() const;
 
 Q_SIGNALS:
     /// A closed dock was shown again.
@@ -51,10 +58,13 @@ private:
     // The window marks a dock closed when it restores a saved closed state.
     friend class EnhancedMainWindow;
 
+    void expandTriggered();
+
     bool pinned = false;
     bool closed = false;
     PinnableTitleBarWidget *titleBar = nullptr;
     PinnableToolButton *toolButton = nullptr;
+    QAction *expand = nullptr;
 };
 
 } // namespace KIV::Common::Widgets::EnhancedMainWindow

@@ -17,7 +17,8 @@ class KIVCOMMONWIDGETS_EXPORT ExtraColumnModel : public QIdentityProxyModel
 {
     Q_OBJECT
 public:
-    /// A model adding `extraColumns` columns (at least one) after those of the source set with
+    /// A model adding `extraColumns` columns (at least one; a smaller number is reported in the
+    /// kiv.commonwidgets log and taken as one) after those of the source set with
     /// setSourceModel().
     explicit ExtraColumnModel(int extraColumns, QObject *parent = nullptr);
     ~ExtraColumnModel() override;

@@ -1,5 +1,7 @@
 // Draws every picture of the library's icon bundle and writes it below the directory given as
 // the only argument. The pictures are drawn with DejaVu fonts (Debian's fonts-dejavu-core).
+// Each PNG is drawn twice: at its own size and, as "<name>@2x.png", at twice that size for
+// screens scaled to 200 %; QIcon picks the finer one by its name.
 
 #include <QDataStream>
 #include <QDir>
@@ -23,13 +25,15 @@ const QColor ink(0x20, 0x20, 0x20);
 const QColor frameColor(0x50, 0x50, 0x50);
 const QColor gridColor(0xb8, 0xb8, 0xb8);
 
-QImage draw(const QSize &size, const Painter &paint)
+// The picture of `size` drawn `scale` times as fine: every painter draws in the 1x coordinates.
+QImage draw(const QSize &size, const Painter &paint, int scale = 1)
 {
-    QImage image(size, QImage::Format_ARGB32);
+    QImage image(size * scale, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
     paint(painter, size);
     painter.end();
     return image;
@@ -275,92 +279,103 @@ int main(int argc, char **argv)
     const QSize fmt(28, 20);
     const QRectF glyphBox(0, 0, 28, 20);
     bool ok = true;
-    auto png = [&](const char *name, const QImage &image) {
-        ok = writePng(root.filePath(QString::fromLatin1(name)), image) && ok;
+    // Writes "<name>.png" and its twin "<name>@2x.png"; `indexed` stores them with a palette.
+    auto png = [&](const char *name, const QSize &size, const Painter &paint,
+                   bool indexed = false) {
+        for (int scale : {1, 2}) {
+            QImage image = draw(size, paint, scale);
+            if (indexed)
+                image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither);
+            const QString file = QLatin1String(name) +
+                                 (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png"));
+            ok = writePng(root.filePath(file), image) && ok;
+        }
     };
 
-    png("formatting/bold.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            drawGlyphs(p, glyphBox, QStringLiteral("B"), font(sans, 17, true));
-        }));
-    png("formatting/italic.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            drawGlyphs(p, glyphBox, QStringLiteral("I"), font(serif, 18, false, true));
-        }));
-    png("formatting/underline.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            drawGlyphs(p, QRectF(0, -1, 28, 18), QStringLiteral("U"), font(sans, 14));
-            hLine(p, 8, 20, 17.5, 1.6);
-        }));
-    png("formatting/strikethrough.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            drawGlyphs(p, glyphBox, QStringLiteral("S"), font(sans, 16));
-            hLine(p, 6, 22, 10.5, 1.6, QColor(0xc8, 0x2a, 0x2a));
-        }));
-    png("formatting/overbar.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            drawGlyphs(p, QRectF(0, 3, 28, 17), QStringLiteral("O"), font(sans, 14));
-            hLine(p, 8, 20, 2.5, 1.6);
-        }));
-    png("formatting/superscript.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            drawGlyphs(p, QRectF(3, 4, 14, 16), QStringLiteral("x"), font(sans, 15));
-            drawGlyphs(p, QRectF(16, 1, 9, 9), QStringLiteral("2"), font(sans, 9),
-                       QColor(0x2e, 0x6f, 0xd0));
-        }));
-    png("formatting/subscript.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            drawGlyphs(p, QRectF(3, 0, 14, 16), QStringLiteral("x"), font(sans, 15));
-            drawGlyphs(p, QRectF(16, 10, 9, 9), QStringLiteral("2"), font(sans, 9),
-                       QColor(0x2e, 0x6f, 0xd0));
-        }));
-    png("formatting/clear.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            drawGlyphs(p, QRectF(2, 0, 18, 18), QStringLiteral("A"), font(sans, 14));
-            // An eraser across the letter's lower right.
-            p.translate(19, 13);
-            p.rotate(-35);
-            p.setPen(QPen(ink, 1));
-            p.setBrush(QColor(0xf2, 0x9c, 0xb4));
-            p.drawRect(QRectF(-6, -3, 9, 6));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(3, -3, 4, 6));
-        }));
-    png("formatting/align-left.png",
-        draw(fmt, [](QPainter &p, const QSize &) { alignBars(p, Qt::AlignLeft); }));
-    png("formatting/align-center.png",
-        draw(fmt, [](QPainter &p, const QSize &) { alignBars(p, Qt::AlignHCenter); }));
-    png("formatting/align-right.png",
-        draw(fmt, [](QPainter &p, const QSize &) { alignBars(p, Qt::AlignRight); }));
-    png("formatting/text-color.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            colorBox(p, 2);
-            drawGlyphs(p, QRectF(10, 0, 18, 20), QStringLiteral("A"), font(sans, 16, true));
-        }));
-    png("formatting/fill-color.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            colorBox(p, 1);
-            // A tipped paint bucket.
-            p.translate(18, 10);
-            p.rotate(-30);
-            p.setPen(QPen(ink, 1.2));
-            p.setBrush(QColor(0xe8, 0xe8, 0xe8));
-            p.drawRect(QRectF(-5, -5, 10, 11));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(-4, -9, 8, 8), 0, 180 * 16);
-            p.resetTransform();
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0x2e, 0x6f, 0xd0));
-            p.drawEllipse(QRectF(23, 12, 4, 6));
-        }));
-    png("formatting/line-color.png", draw(fmt, [&](QPainter &p, const QSize &) {
-            colorBox(p, 3);
-            // A pencil drawing a line.
-            p.translate(19, 9);
-            p.rotate(45);
-            p.setPen(QPen(ink, 1));
-            p.setBrush(QColor(0xf0, 0xc0, 0x40));
-            p.drawRect(QRectF(-8, -2.5, 12, 5));
-            QPainterPath tip;
-            tip.moveTo(4, -2.5);
-            tip.lineTo(8, 0);
-            tip.lineTo(4, 2.5);
-            tip.closeSubpath();
-            p.setBrush(QColor(0xf5, 0xde, 0xb3));
-            p.drawPath(tip);
-            p.resetTransform();
-            hLine(p, 12, 27, 18.5, 1.4);
-        }));
+    png("formatting/bold", fmt, [&](QPainter &p, const QSize &) {
+        drawGlyphs(p, glyphBox, QStringLiteral("B"), font(sans, 17, true));
+    });
+    png("formatting/italic", fmt, [&](QPainter &p, const QSize &) {
+        drawGlyphs(p, glyphBox, QStringLiteral("I"), font(serif, 18, false, true));
+    });
+    png("formatting/underline", fmt, [&](QPainter &p, const QSize &) {
+        drawGlyphs(p, QRectF(0, -1, 28, 18), QStringLiteral("U"), font(sans, 14));
+        hLine(p, 8, 20, 17.5, 1.6);
+    });
+    png("formatting/strikethrough", fmt, [&](QPainter &p, const QSize &) {
+        drawGlyphs(p, glyphBox, QStringLiteral("S"), font(sans, 16));
+        hLine(p, 6, 22, 10.5, 1.6, QColor(0xc8, 0x2a, 0x2a));
+    });
+    png("formatting/overbar", fmt, [&](QPainter &p, const QSize &) {
+        drawGlyphs(p, QRectF(0, 3, 28, 17), QStringLiteral("O"), font(sans, 14));
+        hLine(p, 8, 20, 2.5, 1.6);
+    });
+    png("formatting/superscript", fmt, [&](QPainter &p, const QSize &) {
+        drawGlyphs(p, QRectF(3, 4, 14, 16), QStringLiteral("x"), font(sans, 15));
+        drawGlyphs(p, QRectF(16, 1, 9, 9), QStringLiteral("2"), font(sans, 9),
+                   QColor(0x2e, 0x6f, 0xd0));
+    });
+    png("formatting/subscript", fmt, [&](QPainter &p, const QSize &) {
+        drawGlyphs(p, QRectF(3, 0, 14, 16), QStringLiteral("x"), font(sans, 15));
+        drawGlyphs(p, QRectF(16, 10, 9, 9), QStringLiteral("2"), font(sans, 9),
+                   QColor(0x2e, 0x6f, 0xd0));
+    });
+    png("formatting/clear", fmt, [&](QPainter &p, const QSize &) {
+        drawGlyphs(p, QRectF(2, 0, 18, 18), QStringLiteral("A"), font(sans, 14));
+        // An eraser across the letter's lower right.
+        p.translate(19, 13);
+        p.rotate(-35);
+        p.setPen(QPen(ink, 1));
+        p.setBrush(QColor(0xf2, 0x9c, 0xb4));
+        p.drawRect(QRectF(-6, -3, 9, 6));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3, -3, 4, 6));
+    });
+    png("formatting/align-left", fmt,
+        [](QPainter &p, const QSize &) { alignBars(p, Qt::AlignLeft); });
+    png("formatting/align-center", fmt,
+        [](QPainter &p, const QSize &) { alignBars(p, Qt::AlignHCenter); });
+    png("formatting/align-right", fmt,
+        [](QPainter &p, const QSize &) { alignBars(p, Qt::AlignRight); });
+    png("formatting/text-color", fmt, [&](QPainter &p, const QSize &) {
+        colorBox(p, 2);
+        drawGlyphs(p, QRectF(10, 0, 18, 20), QStringLiteral("A"), font(sans, 16, true));
+    });
+    png("formatting/fill-color", fmt, [&](QPainter &p, const QSize &) {
+        colorBox(p, 1);
+        // A tipped paint bucket.
+        p.save();
+        p.translate(18, 10);
+        p.rotate(-30);
+        p.setPen(QPen(ink, 1.2));
+        p.setBrush(QColor(0xe8, 0xe8, 0xe8));
+        p.drawRect(QRectF(-5, -5, 10, 11));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(-4, -9, 8, 8), 0, 180 * 16);
+        p.restore();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0x2e, 0x6f, 0xd0));
+        p.drawEllipse(QRectF(23, 12, 4, 6));
+    });
+    png("formatting/line-color", fmt, [&](QPainter &p, const QSize &) {
+        colorBox(p, 3);
+        // A pencil drawing a line.
+        p.save();
+        p.translate(19, 9);
+        p.rotate(45);
+        p.setPen(QPen(ink, 1));
+        p.setBrush(QColor(0xf0, 0xc0, 0x40));
+        p.drawRect(QRectF(-8, -2.5, 12, 5));
+        QPainterPath tip;
+        tip.moveTo(4, -2.5);
+        tip.lineTo(8, 0);
+        tip.lineTo(4, 2.5);
+        tip.closeSubpath();
+        p.setBrush(QColor(0xf5, 0xde, 0xb3));
+        p.drawPath(tip);
+        p.restore();
+        hLine(p, 12, 27, 18.5, 1.4);
+    });
 
     const std::vector<QSize> borderSizes = {QSize(32, 32), QSize(24, 24), QSize(16, 16)};
     const struct
@@ -388,21 +403,19 @@ int main(int argc, char **argv)
     ok = writeIco(root.filePath(QStringLiteral("general/unpin.ico")), {draw(QSize(32, 32), pin)},
                   8) &&
          ok;
-    png("general/plus.png", draw(QSize(27, 20), plus));
-    png("general/minus.png",
-        draw(QSize(22, 22), minus).convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither));
-    png("general/delete.png", draw(QSize(16, 16), cross));
+    png("general/plus", QSize(27, 20), plus);
+    png("general/minus", QSize(22, 22), minus, true);
+    png("general/delete", QSize(16, 16), cross);
     const struct
     {
         const char *name;
         qreal angle;
-    } arrows[] = {{"general/arrow-right.png", 0},
-                  {"general/arrow-down.png", 90},
-                  {"general/arrow-left.png", 180},
-                  {"general/arrow-up.png", 270}};
+    } arrows[] = {{"general/arrow-right", 0},
+                  {"general/arrow-down", 90},
+                  {"general/arrow-left", 180},
+                  {"general/arrow-up", 270}};
     for (const auto &a : arrows)
-        png(a.name,
-            draw(QSize(32, 32), [&](QPainter &p, const QSize &s) { arrow(p, s, a.angle); }));
+        png(a.name, QSize(32, 32), [&](QPainter &p, const QSize &s) { arrow(p, s, a.angle); });
 
     if (!ok)
         QTextStream(stderr) << "kiv_drawicons: could not write every image\n";

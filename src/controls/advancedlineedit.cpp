@@ -29,37 +29,37 @@ AdvancedLineEdit::AdvancedLineEdit(const QString &contents, QWidget *parent)
 
 void AdvancedLineEdit::setCompleter(QCompleter *completer)
 {
-    if (c)
-        c->disconnect(this);
-    c = completer;
-    if (!c)
+    if (wordCompleter)
+        wordCompleter->disconnect(this);
+    wordCompleter = completer;
+    if (!wordCompleter)
         return;
-    c->setWidget(this);
-    connect(c, QOverload<const QString &>::of(&QCompleter::activated), this,
+    wordCompleter->setWidget(this);
+    connect(wordCompleter, QOverload<const QString &>::of(&QCompleter::activated), this,
             &AdvancedLineEdit::insertCompletion);
 }
 
 QCompleter *AdvancedLineEdit::completer() const
 {
-    return c;
+    return wordCompleter;
 }
 
 QString AdvancedLineEdit::textUnderCursor()
 {
-    const QString t = text();
-    const int p = cursorPosition();
-    int s = p;
-    while (s > 0 && !isBlank(t.at(s - 1)))
-        --s;
-    int e = p;
-    while (e < t.size() && !isBlank(t.at(e)))
-        ++e;
-    return s != e ? t.mid(s, e - s) : QString();
+    const QString shown = text();
+    const int cursor = cursorPosition();
+    int wordStart = cursor;
+    while (wordStart > 0 && !isBlank(shown.at(wordStart - 1)))
+        --wordStart;
+    int wordEnd = cursor;
+    while (wordEnd < shown.size() && !isBlank(shown.at(wordEnd)))
+        ++wordEnd;
+    return wordStart != wordEnd ? shown.mid(wordStart, wordEnd - wordStart) : QString();
 }
 
 void AdvancedLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (c && c->popup()->isVisible()) {
+    if (wordCompleter && wordCompleter->popup()->isVisible()) {
         switch (event->key()) {
         case Qt::Key_Escape:
         case Qt::Key_Tab:
@@ -76,44 +76,45 @@ void AdvancedLineEdit::keyPressEvent(QKeyEvent *event)
 
     const bool isShortcut =
         event->modifiers().testFlag(Qt::ControlModifier) && event->key() == Qt::Key_E;
-    if (!c || !isShortcut)
+    if (!wordCompleter || !isShortcut)
         QLineEdit::keyPressEvent(event);
 
     const bool controlOrShift =
         (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
-    if (!c || (controlOrShift && event->text().isEmpty()))
+    if (!wordCompleter || (controlOrShift && event->text().isEmpty()))
         return;
 
     const QString prefix = textUnderCursor();
-    if (prefix != c->completionPrefix()) {
-        c->setCompletionPrefix(prefix);
-        c->popup()->setCurrentIndex(c->completionModel()->index(0, 0));
+    if (prefix != wordCompleter->completionPrefix()) {
+        wordCompleter->setCompletionPrefix(prefix);
+        wordCompleter->popup()->setCurrentIndex(wordCompleter->completionModel()->index(0, 0));
     }
-    c->complete(width() >= MinimumPopupWidth ? rect()
-                                             : QRect(0, 0, MinimumPopupWidth, NarrowPopupHeight));
+    wordCompleter->complete(
+        width() >= MinimumPopupWidth ? rect() : QRect(0, 0, MinimumPopupWidth, NarrowPopupHeight));
 }
 
 void AdvancedLineEdit::insertCompletion(QString completion)
 {
-    if (!c || c->widget() != this)
+    if (!wordCompleter || wordCompleter->widget() != this)
         return;
-    const QString t = text();
-    const int p = cursorPosition();
-    const int n = c->completionPrefix().size();
-    const int m = completion.size();
-    int e = p;
-    while (e < t.size() && !isBlank(t.at(e)))
-        ++e;
-    setSelection(p, e - p);
+    const QString shown = text();
+    const int cursor = cursorPosition();
+    const int prefixLength = wordCompleter->completionPrefix().size();
+    const int completionLength = completion.size();
+    int wordEnd = cursor;
+    while (wordEnd < shown.size() && !isBlank(shown.at(wordEnd)))
+        ++wordEnd;
+    setSelection(cursor, wordEnd - cursor);
     // A case-insensitive or substring match can be shorter than the prefix: then only the rest
     // of the word goes.
-    insert(m > n ? completion.right(m - n) : QString());
+    insert(completionLength > prefixLength ? completion.right(completionLength - prefixLength)
+                                           : QString());
 }
 
 void AdvancedLineEdit::focusInEvent(QFocusEvent *event)
 {
-    if (c)
-        c->setWidget(this);
+    if (wordCompleter)
+        wordCompleter->setWidget(this);
     QLineEdit::focusInEvent(event);
     Q_EMIT focusIn();
 }

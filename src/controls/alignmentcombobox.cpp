@@ -21,11 +21,15 @@ Qt::Alignment AlignmentComboBox::getAlignment() const
 
 void AlignmentComboBox::setAlignment(Qt::Alignment alignment)
 {
-    const int wanted = static_cast<int>(alignment);
+    setAlignmentValue(static_cast<int>(alignment));
+}
+
+void AlignmentComboBox::setAlignmentValue(int alignment)
+{
     for (int index = 0; index < count(); ++index) {
         const QVariantList values = itemData(index, Qt::UserRole).toList();
         for (const QVariant &value : values) {
-            if (value.toInt() == wanted) {
+            if (value.toInt() == alignment) {
                 setCurrentIndex(index);
                 return;
             }

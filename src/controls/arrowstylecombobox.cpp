@@ -5,15 +5,27 @@
 #include "pickeritems.h"
 #include "samplepainting.h"
 
-#include <QPainter>
 #include <QStyleOptionComboBox>
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+// The arrows, which only their samples tell apart; screen readers read their names instead.
+constexpr PickerItems::NamedValue ArrowNames[] = {
+    {LineArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Line Arrow")},
+    {HollowArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Hollow Arrow")},
+    {FilledArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Filled Arrow")},
+};
+
+} // namespace
+
 struct ArrowStyleComboBox::Private
 {
-    SamplePainting::TextLabel label;
-    SamplePainting::SampleImage sample;
+    SamplePainting::KeptClosedBox closedBox;
 };
 
 ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
@@ -24,10 +36,7 @@ ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
     setItemDelegate(new ArrowDelegate(this));
     populateList();
     setAccessibleName(tr("Arrow Style"));
-    // Only the samples tell these items apart; screen readers read their names instead.
-    setItemData(1, tr("Line Arrow"), Qt::AccessibleTextRole);
-    setItemData(2, tr("Hollow Arrow"), Qt::AccessibleTextRole);
-    setItemData(3, tr("Filled Arrow"), Qt::AccessibleTextRole);
+    PickerItems::setAccessibleNames(this, ArrowNames, staticMetaObject.className());
 }
 
 ArrowStyleComboBox::~ArrowStyleComboBox() = default;
@@ -39,34 +48,30 @@ ArrowStyle ArrowStyleComboBox::getArrowStyle() const
 
 void ArrowStyleComboBox::setArrow(ArrowStyle style)
 {
+    setArrowStyleValue(style);
+}
+
+void ArrowStyleComboBox::setArrowStyleValue(int style)
+{
     PickerItems::selectLastMatch(this,
                                  [style](const QVariant &data) { return data.toInt() == style; });
 }
 
 void ArrowStyleComboBox::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect editField =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
 
-    d->label.draw(&painter, QRectF(editField), currentText());
     const ArrowStyle arrow = getArrowStyle();
-    const SamplePainting::SampleImage::Key key{arrow, editField.x(), editField.y(),
-                                               editField.width(), editField.height()};
-    d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
+    const QRect field = box.editField();
+    const QColor ink = SamplePainting::closedInk(this);
+    // Drawn by the picker itself, so that a host's replacement of the list's delegate leaves the
+    // closed sample as it is.
+    box.drawSample({qreal(arrow), field, ink.rgba()}, [&](QPainter *target) {
         target->save();
-        target->translate(editField.topLeft());
-        if (auto *delegate = qobject_cast<ArrowDelegate *>(itemDelegate())) {
-            delegate->drawArrow(target, editField, 12.0, arrow);
-        } else {
-            // A host replaced the list's delegate (QComboBox deletes the old one); the closed
-            // combo keeps its sample.
-            const ArrowDelegate drawing(nullptr);
-            drawing.drawArrow(target, editField, 12.0, arrow);
-        }
+        target->translate(field.topLeft());
+        SamplePainting::drawArrow(target, field, SamplePainting::ArrowHeadSize, arrow, ink);
         target->restore();
     });
 }
@@ -74,9 +79,8 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
 void ArrowStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("No Arrow"), static_cast<int>(NoArrow));
-    addItem(QIcon(), QString(), static_cast<int>(LineArrow));
-    addItem(QIcon(), QString(), static_cast<int>(HollowArrow));
-    addItem(QIcon(), QString(), static_cast<int>(FilledArrow));
+    for (const PickerItems::NamedValue &arrow : ArrowNames)
+        addItem(QIcon(), QString(), arrow.value);
 }
 
 } // namespace KIV::Common::Widgets::Controls

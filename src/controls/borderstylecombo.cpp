@@ -21,9 +21,13 @@ QFlags<Borders> BorderStyleCombo::getBorderStyle() const
 
 void BorderStyleCombo::setBorderStyle(QFlags<Borders> borders)
 {
-    const int value = static_cast<int>(borders);
-    PickerItems::selectLastMatch(this,
-                                 [value](const QVariant &data) { return data.toInt() == value; });
+    setBorderStyleValue(static_cast<int>(borders));
+}
+
+void BorderStyleCombo::setBorderStyleValue(int borders)
+{
+    PickerItems::selectLastMatch(
+        this, [borders](const QVariant &data) { return data.toInt() == borders; });
 }
 
 void BorderStyleCombo::populateList()

@@ -5,44 +5,60 @@
 #include "pickeritems.h"
 #include "samplepainting.h"
 
-#include <QPainter>
 #include <QStyleOptionComboBox>
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+// The patterns, which only their samples tell apart; screen readers read their names instead.
+constexpr PickerItems::NamedValue PatternNames[] = {
+    {Qt::SolidPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Solid")},
+    {Qt::Dense1Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Extremely Dense")},
+    {Qt::Dense2Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Very Dense")},
+    {Qt::Dense3Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Somewhat Dense")},
+    {Qt::Dense4Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Half Dense")},
+    {Qt::Dense5Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Somewhat Sparse")},
+    {Qt::Dense6Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Very Sparse")},
+    {Qt::Dense7Pattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Extremely Sparse")},
+    {Qt::HorPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Horizontal Lines")},
+    {Qt::VerPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Vertical Lines")},
+    {Qt::CrossPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Cross")},
+    {Qt::BDiagPattern, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox",
+                                         "Backward Diagonal Lines")},
+    {Qt::FDiagPattern, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox",
+                                         "Forward Diagonal Lines")},
+    {Qt::DiagCrossPattern,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Diagonal Cross")},
+};
+
+} // namespace
+
 struct BrushStyleComboBox::Private
 {
-    SamplePainting::TextLabel label;
-    SamplePainting::SampleImage sample;
+    SamplePainting::KeptClosedBox closedBox;
 };
 
 BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<Private>())
 {
-    setMinimumWidth(80);
+    setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new BrushStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Brush Style"));
-    // Only the samples tell the patterns apart; screen readers read their names instead.
-    const char *const patternNames[] = {
-        QT_TR_NOOP("Solid"),
-        QT_TR_NOOP("Extremely Dense"),
-        QT_TR_NOOP("Very Dense"),
-        QT_TR_NOOP("Somewhat Dense"),
-        QT_TR_NOOP("Half Dense"),
-        QT_TR_NOOP("Somewhat Sparse"),
-        QT_TR_NOOP("Very Sparse"),
-        QT_TR_NOOP("Extremely Sparse"),
-        QT_TR_NOOP("Horizontal Lines"),
-        QT_TR_NOOP("Vertical Lines"),
-        QT_TR_NOOP("Cross"),
-        QT_TR_NOOP("Backward Diagonal Lines"),
-        QT_TR_NOOP("Forward Diagonal Lines"),
-        QT_TR_NOOP("Diagonal Cross"),
-    };
-    for (int style = Qt::SolidPattern; style <= Qt::DiagCrossPattern; ++style)
-        setItemData(style, tr(patternNames[style - Qt::SolidPattern]), Qt::AccessibleTextRole);
+    PickerItems::setAccessibleNames(this, PatternNames, staticMetaObject.className());
 }
 
 BrushStyleComboBox::~BrushStyleComboBox() = default;
@@ -53,6 +69,12 @@ Qt::BrushStyle BrushStyleComboBox::getBrushStyle() const
 }
 
 void BrushStyleComboBox::setBrushStyle(Qt::BrushStyle style)
+{
+    setBrushStyleValue(style);
+}
+
+// The integer is compared as it is: a value outside Qt::BrushStyle never becomes one.
+void BrushStyleComboBox::setBrushStyleValue(int style)
 {
     PickerItems::selectLastMatch(this,
                                  [style](const QVariant &data) { return data.toInt() == style; });
@@ -66,29 +88,25 @@ void BrushStyleComboBox::showPopup()
 
 void BrushStyleComboBox::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect editField =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
 
-    d->label.draw(&painter, QRectF(editField), currentText());
     const Qt::BrushStyle brush = getBrushStyle();
-    const SamplePainting::SampleImage::Key key{brush, editField.x(), editField.y(),
-                                               editField.width(), editField.height()};
-    d->sample.paint(&painter, rect(), key, [&](QPainter *target) {
+    const QRect field = box.editField();
+    const QColor ink = SamplePainting::closedInk(this);
+    box.drawSample({qreal(brush), field, ink.rgba()}, [&](QPainter *target) {
         target->setPen(QColor(Qt::transparent));
-        target->setBrush(QBrush(Qt::black, brush));
-        target->drawRect(editField);
+        target->setBrush(QBrush(ink, brush));
+        target->drawRect(field);
     });
 }
 
 void BrushStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("No Brush"), static_cast<int>(Qt::NoBrush));
-    for (int style = Qt::SolidPattern; style <= Qt::DiagCrossPattern; ++style)
-        addItem(QIcon(), QString(), style);
+    for (const PickerItems::NamedValue &pattern : PatternNames)
+        addItem(QIcon(), QString(), pattern.value);
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -20,7 +20,7 @@ void BrushStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     painter->save();
     const auto pattern = static_cast<Qt::BrushStyle>(index.data(Qt::UserRole).toInt());
     painter->setPen(QColor(Qt::transparent));
-    painter->setBrush(QBrush(Qt::black, pattern));
+    painter->setBrush(QBrush(SamplePainting::rowInk(item), pattern));
     painter->drawRect(option.rect.adjusted(2, 2, -2, -2));
     painter->restore();
 
@@ -29,7 +29,7 @@ void BrushStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
 QSize BrushStyleDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(80, 25);
+    return QSize(SamplePainting::MinimumPopupWidth, 25);
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -1,10 +1,18 @@
 #include <controls/colorbutton.h>
 
+#include "colortransfer.h"
+#include "recentcolors.h"
 #include "standardpalette.h"
 
 #include <QColorDialog>
 
 namespace KIV::Common::Widgets::Controls {
+
+namespace {
+
+constexpr int SwatchSize = 16;
+
+} // namespace
 
 ColorButton::ColorButton(QWidget *parent)
     : QPushButton(parent)
@@ -15,6 +23,10 @@ ColorButton::ColorButton(QWidget *parent)
     // The button shows only a swatch.
     setAccessibleName(tr("Color"));
     setToolTip(tr("Choose a color"));
+    // A dropped or pasted colour is applied as one chosen in the dialog is, overrides included.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) { colorChanged(picked); }});
 }
 
 void ColorButton::setColor(QColor color)
@@ -27,17 +39,32 @@ QColor ColorButton::getColor() const
     return color;
 }
 
+void ColorButton::setAlphaEnabled(bool enabled)
+{
+    alphaEnabled = enabled;
+}
+
+bool ColorButton::isAlphaEnabled() const
+{
+    return alphaEnabled;
+}
+
 void ColorButton::selectColor()
 {
-    const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
-    if (picked.isValid())
-        colorChanged(picked);
+    const QColor picked = QColorDialog::getColor(QColor(), this, QString(),
+                                                 alphaEnabled ? QColorDialog::ShowAlphaChannel
+                                                              : QColorDialog::ColorDialogOptions());
+    if (!picked.isValid())
+        return;
+    RecentColors::add(picked);
+    colorChanged(picked);
 }
 
 void ColorButton::colorChanged(QColor color)
 {
     this->color = color;
-    setIcon(filledSwatch(color, 16));
+    setIcon(swatchIcon(color, SwatchSize, this));
+    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
     Q_EMIT colorChanged();
 }
 

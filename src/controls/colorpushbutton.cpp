@@ -1,5 +1,8 @@
 #include <controls/colorpushbutton.h>
 
+#include "colortransfer.h"
+#include "logging.h"
+#include "recentcolors.h"
 #include "standardpalette.h"
 
 #include <QAction>
@@ -18,17 +21,25 @@ ColorPushButton::ColorPushButton(QWidget *parent)
     : QPushButton(parent)
 {
     setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
-    setIcon(createColorButtonIcon(QColor(Qt::black)));
+    showColor();
     setAutoFillBackground(true);
     // The button shows only a swatch.
     setAccessibleName(tr("Color"));
     setToolTip(tr("Choose a color"));
+    // A dropped or pasted colour is reported as a pick from the menu is.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) {
+                                 color = picked;
+                                 showColor();
+                                 Q_EMIT colorChanged();
+                             }});
 }
 
 void ColorPushButton::setColor(QColor color)
 {
     this->color = color;
-    setIcon(createColorButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged();
 }
 
@@ -37,23 +48,39 @@ QColor ColorPushButton::getColor() const
     return color;
 }
 
+void ColorPushButton::setAlphaEnabled(bool enabled)
+{
+    alphaEnabled = enabled;
+}
+
+bool ColorPushButton::isAlphaEnabled() const
+{
+    return alphaEnabled;
+}
+
 void ColorPushButton::menuColorChanged()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (action == nullptr)
+    if (action == nullptr) {
+        qCWarning(lcCommonWidgets, "ColorPushButton::menuColorChanged: not called by a colour "
+                                   "action; the colour stays");
         return;
+    }
     color = paletteColor(action->data());
-    setIcon(createColorButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged();
 }
 
 void ColorPushButton::customColorTriggered()
 {
-    const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
+    const QColor picked = QColorDialog::getColor(QColor(), this, QString(),
+                                                 alphaEnabled ? QColorDialog::ShowAlphaChannel
+                                                              : QColorDialog::ColorDialogOptions());
     if (!picked.isValid())
         return;
+    RecentColors::add(picked);
     color = picked;
-    setIcon(createColorButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged();
 }
 
@@ -67,18 +94,20 @@ QMenu *ColorPushButton::createColorMenu(const char *member, QColor initial)
     auto *custom = new QAction(tr("Custom Color"), this);
     connect(custom, &QAction::triggered, this, &ColorPushButton::customColorTriggered);
     menu->addAction(custom);
+    RecentColors::addRow(menu, this, member, staticMetaObject.className(), SwatchSize, false);
     return menu;
-}
-
-QIcon ColorPushButton::createColorButtonIcon(QColor color)
-{
-    setIconSize(QSize(SwatchSize, SwatchSize));
-    return paintedSwatch(color, SwatchSize);
 }
 
 QIcon ColorPushButton::createColorIcon(QColor color)
 {
-    return paintedSwatch(color, SwatchSize);
+    return swatchIcon(color, SwatchSize, this);
+}
+
+void ColorPushButton::showColor()
+{
+    setIconSize(QSize(SwatchSize, SwatchSize));
+    setIcon(createColorIcon(color));
+    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 
 } // namespace KIV::Common::Widgets::Controls

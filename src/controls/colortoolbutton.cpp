@@ -1,9 +1,15 @@
 #include <controls/colortoolbutton.h>
 
+#include "bundleicons.h"
+#include "colortransfer.h"
+#include "logging.h"
+#include "recentcolors.h"
+#include "samplepainting.h"
 #include "standardpalette.h"
 
 #include <QAction>
 #include <QColorDialog>
+#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -53,21 +59,32 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
     : QToolButton(parent)
     , iconType(icon)
 {
+    if (!isKnownIcon(icon))
+        qCWarning(lcCommonWidgets,
+                  "ColorToolButton: unknown icon kind %d; the button shows no picture", int(icon));
     setPopupMode(QToolButton::MenuButtonPopup);
     setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
-    setIcon(createColorToolButtonIcon(QColor(Qt::black)));
+    showColor();
     setIconSize(iconSize);
     setAutoFillBackground(true);
     connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
     const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
     setAccessibleName(name);
     setToolTip(name);
+    // A dropped or pasted colour is reported as a pick from the menu is.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) {
+                                 color = picked;
+                                 showColor();
+                                 Q_EMIT colorChanged(color);
+                             }});
 }
 
 void ColorToolButton::setColor(QColor color)
 {
     this->color = color;
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
 }
 
 QColor ColorToolButton::getColor() const
@@ -78,10 +95,13 @@ QColor ColorToolButton::getColor() const
 void ColorToolButton::menuColorChanged()
 {
     auto *action = qobject_cast<QAction *>(sender());
-    if (action == nullptr)
+    if (action == nullptr) {
+        qCWarning(lcCommonWidgets, "ColorToolButton::menuColorChanged: not called by a colour "
+                                   "action; the colour stays");
         return;
+    }
     color = paletteColor(action->data());
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
@@ -95,15 +115,16 @@ void ColorToolButton::customColorTriggered()
     const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
     if (!picked.isValid())
         return;
+    RecentColors::add(picked);
     color = picked;
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
 void ColorToolButton::clearColorTriggered()
 {
     color = QColor(Qt::transparent);
-    setIcon(createColorToolButtonIcon(color));
+    showColor();
     Q_EMIT colorChanged(color);
 }
 
@@ -121,27 +142,38 @@ QMenu *ColorToolButton::createColorMenu(const char *member, QColor initial)
     connect(clear, &QAction::triggered, this, &ColorToolButton::clearColorTriggered);
     menu->addSeparator();
     menu->addAction(clear);
+    RecentColors::addRow(menu, this, member, staticMetaObject.className(), SwatchSize, false);
     return menu;
 }
 
 QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
 {
-    const bool known = isKnownIcon(iconType);
-    QPixmap pixmap(ImageWidth, ImageHeight);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QString path = known ? QString::fromLatin1(ColorImages[iconType].path) : QString();
-    painter.drawPixmap(QRect(0, 0, ImageWidth, ImageHeight), QPixmap(path),
-                       QRect(0, 0, ImageWidth, ImageHeight));
-    if (known)
-        painter.fillRect(QRect(ColorImages[iconType].barLeft, 1, 5, 18), color);
-    painter.end();
-    return QIcon(pixmap);
+    if (!isKnownIcon(iconType)) {
+        QPixmap empty(ImageWidth, ImageHeight);
+        empty.fill(Qt::transparent);
+        return QIcon(empty);
+    }
+    const ColorImage &image = ColorImages[iconType];
+    const QRect bar(image.barLeft, 1, 5, 18);
+    // Painted over the picture as each screen's pixels are made, so that the bar is as sharp as
+    // the picture. A fully transparent colour ("Clear") leaves the box empty; a translucent one
+    // shows the checkerboard through.
+    return BundleIcons::icon(QString::fromLatin1(image.path), [bar, color](QPainter *painter) {
+        if (color.isValid() && color.alpha() > 0 && color.alpha() < 255)
+            SamplePainting::drawCheckerboard(painter, bar, 3);
+        painter->fillRect(bar, color);
+    });
 }
 
 QIcon ColorToolButton::createColorIcon(QColor color)
 {
-    return paintedSwatch(color, SwatchSize);
+    return swatchIcon(color, SwatchSize, this);
+}
+
+void ColorToolButton::showColor()
+{
+    setIcon(createColorToolButtonIcon(color));
+    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 
 } // namespace KIV::Common::Widgets::Controls

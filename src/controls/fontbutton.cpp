@@ -2,6 +2,8 @@
 
 #include <controls/fontlabel.h>
 
+#include "logging.h"
+
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
@@ -21,8 +23,11 @@ void FontButton::setLabel(FontLabel &label)
 
 void FontButton::selectFont()
 {
-    if (label == nullptr)
+    if (label == nullptr) {
+        qCWarning(lcCommonWidgets,
+                  "FontButton::selectFont: no FontLabel to take the font; no font dialog opens");
         return;
+    }
     // No parent: the dialog lives only for this call.
     QFontDialog dialog(label->font(), nullptr);
     dialog.setModal(true);

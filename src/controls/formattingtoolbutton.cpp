@@ -1,7 +1,7 @@
 #include <controls/formattingtoolbutton.h>
 
-#include <QIcon>
-#include <QPixmap>
+#include "bundleicons.h"
+#include "logging.h"
 
 namespace KIV::Common::Widgets::Controls {
 
@@ -44,12 +44,16 @@ FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWi
     if (icon == Justify) {
         setText(QStringLiteral("Justify"));
     } else if (icon >= AlignLeft && icon <= Underline) {
-        setIcon(QIcon(QPixmap(QString::fromLatin1(ImagePaths[icon]))));
+        setIcon(BundleIcons::icon(QString::fromLatin1(ImagePaths[icon])));
         const QString name = tr(ImageNames[icon]);
         setAccessibleName(name);
         setToolTip(name);
         if (icon == Clear)
             setCheckable(false);
+    } else {
+        qCWarning(lcCommonWidgets,
+                  "FormattingToolButton: unknown icon kind %d; the button shows no image",
+                  int(icon));
     }
     setIconSize(iconSize);
 }

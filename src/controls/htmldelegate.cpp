@@ -19,11 +19,12 @@ struct DocumentKey
     QString text;
     QFont font;
     QRgb color;
-    int dpi;
+    int layoutDpiTimes64;
 
     bool operator==(const DocumentKey &other) const
     {
-        return color == other.color && dpi == other.dpi && text == other.text && font == other.font;
+        return color == other.color && layoutDpiTimes64 == other.layoutDpiTimes64 &&
+               text == other.text && font == other.font;
     }
 };
 
@@ -69,7 +70,7 @@ void HtmlDelegate::drawDisplay(QPainter *painter, const QStyleOptionViewItem &op
         group = (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
     const QColor color = option.palette.color(group, QPalette::Text);
 
-    DocumentKey key{text, option.font, color.rgba(), TextLayoutDpi::current()};
+    DocumentKey key{text, option.font, color.rgba(), TextLayoutDpi::times64()};
     QTextDocument *document = d->documents.object(key);
     if (!document) {
         document = new QTextDocument; // owned by the cache

@@ -5,36 +5,40 @@
 #include "pickeritems.h"
 #include "samplepainting.h"
 
-#include <QPainter>
 #include <QStyleOptionComboBox>
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+// The styles that the list shows as samples only. The closed combo shows the current one's name
+// next to its sample; screen readers read the names instead of the samples.
+constexpr PickerItems::NamedValue StyleNames[] = {
+    {Qt::SolidLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Solid")},
+    {Qt::DashLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash")},
+    {Qt::DotLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dot")},
+    {Qt::DashDotLine,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash Dot")},
+    {Qt::DashDotDotLine,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash Dot Dot")},
+};
+
+} // namespace
+
 struct LineStyleCombo::Private
 {
-    SamplePainting::TextLabel label;
-    SamplePainting::SampleImage sample;
-    // The width of the text before the sample, measured again only when text, font or
-    // resolution change.
-    QString measuredText;
-    QFont measuredFont;
-    int measuredDpi = 0;
-    int measuredWidth = 0;
+    SamplePainting::KeptClosedBox closedBox;
 };
 
 LineStyleCombo::LineStyleCombo(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<Private>())
 {
-    setMinimumWidth(80);
+    setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new LineStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Line Style"));
-    // The list shows only samples of these styles; screen readers read their names instead.
-    const char *const styleNames[] = {QT_TR_NOOP("Solid"), QT_TR_NOOP("Dash"), QT_TR_NOOP("Dot"),
-                                      QT_TR_NOOP("Dash Dot"), QT_TR_NOOP("Dash Dot Dot")};
-    for (int style = Qt::SolidLine; style <= Qt::DashDotDotLine; ++style)
-        setItemData(style, tr(styleNames[style - Qt::SolidLine]), Qt::AccessibleTextRole);
+    PickerItems::setAccessibleNames(this, StyleNames, staticMetaObject.className());
 }
 
 LineStyleCombo::~LineStyleCombo() = default;
@@ -45,6 +49,12 @@ Qt::PenStyle LineStyleCombo::getLineStyle() const
 }
 
 void LineStyleCombo::setLineStyle(Qt::PenStyle style)
+{
+    setLineStyleValue(style);
+}
+
+// The integer is compared as it is: a value outside Qt::PenStyle never becomes one.
+void LineStyleCombo::setLineStyleValue(int style)
 {
     PickerItems::selectLastMatch(this,
                                  [style](const QVariant &data) { return data.toInt() == style; });
@@ -58,57 +68,30 @@ void LineStyleCombo::showPopup()
 
 void LineStyleCombo::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect editField =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-
     const int penStyle = PickerItems::currentValue(this);
-    QString text = currentText();
-    switch (penStyle) {
-    case Qt::SolidLine:
-        text = QStringLiteral("Solid");
-        break;
-    case Qt::DashLine:
-        text = QStringLiteral("Dash");
-        break;
-    case Qt::DotLine:
-        text = QStringLiteral("Dot");
-        break;
-    case Qt::DashDotLine:
-        text = QStringLiteral("Dash Dot");
-        break;
-    case Qt::DashDotDotLine:
-        text = QStringLiteral("Dash Dot Dot");
-        break;
-    default:
-        break;
-    }
-    d->label.draw(&painter, QRectF(editField), text);
+    const char *name = PickerItems::nameOf(StyleNames, penStyle);
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox,
+                                         name ? QString::fromLatin1(name) : currentText());
 
-    if (text != d->measuredText || font() != d->measuredFont || logicalDpiY() != d->measuredDpi) {
-        d->measuredText = text;
-        d->measuredFont = font();
-        d->measuredDpi = logicalDpiY();
-        d->measuredWidth = fontMetrics().horizontalAdvance(text);
-    }
-    const int x1 = d->measuredWidth + 10;
-    const int x2 = editField.width();
-    d->sample.paint(&painter, rect(), {penStyle, x1, x2}, [=](QPainter *target) {
-        QPen pen(static_cast<Qt::PenStyle>(penStyle));
-        pen.setWidth(2);
-        target->setPen(pen);
-        target->drawLine(x1, 10, x2, 10);
-    });
+    // Widget coordinates: the line is not shifted with the edit field.
+    const int x1 = box.textWidth() + 10;
+    const int x2 = box.editField().width();
+    const QColor ink = SamplePainting::closedInk(this);
+    box.drawSample({qreal(penStyle), QRect(QPoint(x1, 10), QPoint(x2, 10)), ink.rgba()},
+                   [=](QPainter *target) {
+                       QPen pen(ink, 2, static_cast<Qt::PenStyle>(penStyle));
+                       target->setPen(pen);
+                       target->drawLine(x1, 10, x2, 10);
+                   });
 }
 
 void LineStyleCombo::populateList()
 {
     addItem(QIcon(), QStringLiteral("None"), static_cast<int>(Qt::NoPen));
-    for (int style = Qt::SolidLine; style <= Qt::DashDotDotLine; ++style)
-        addItem(QIcon(), QString(), style);
+    for (const PickerItems::NamedValue &style : StyleNames)
+        addItem(QIcon(), QString(), style.value);
 }
 
 } // namespace KIV::Common::Widgets::Controls

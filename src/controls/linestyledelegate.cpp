@@ -20,8 +20,7 @@ void LineStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
     painter->save();
     const auto style = static_cast<Qt::PenStyle>(index.data(Qt::UserRole).toInt());
     painter->translate(option.rect.topLeft());
-    QPen pen(style);
-    pen.setWidth(2);
+    QPen pen(SamplePainting::rowInk(item), 2, style);
     painter->setPen(pen);
     painter->drawLine(5, 10, option.rect.width() - 5, 10);
     painter->restore();
@@ -31,7 +30,7 @@ void LineStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 
 QSize LineStyleDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(80, 20);
+    return QSize(SamplePainting::MinimumPopupWidth, 20);
 }
 
 } // namespace KIV::Common::Widgets::Controls

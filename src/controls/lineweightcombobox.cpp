@@ -5,19 +5,26 @@
 #include "pickeritems.h"
 #include "samplepainting.h"
 
-#include <QPainter>
 #include <QStyleOptionComboBox>
 
 namespace KIV::Common::Widgets::Controls {
 
+struct LineWeightComboBox::Private
+{
+    SamplePainting::KeptClosedBox closedBox;
+};
+
 LineWeightComboBox::LineWeightComboBox(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<Private>())
 {
-    setMinimumWidth(80);
+    setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new LineWeightDelegate(this));
     populateList();
     setAccessibleName(tr("Line Weight"));
 }
+
+LineWeightComboBox::~LineWeightComboBox() = default;
 
 float LineWeightComboBox::getLineWeight() const
 {
@@ -38,24 +45,24 @@ void LineWeightComboBox::showPopup()
 
 void LineWeightComboBox::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
-    const QRect editField =
-        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-
-    const QString text = currentText();
-    painter.drawText(QRectF(editField), text, QTextOption());
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
 
     // Without a current item the weight reads 0, which a pen would draw as a hairline.
     if (currentIndex() < 0)
         return;
-    QPen pen(Qt::SolidLine);
-    pen.setWidthF(getLineWeight());
-    painter.setPen(pen);
-    SamplePainting::drawHorizontalLine(&painter, fontMetrics().horizontalAdvance(text) + 10,
-                                       editField.width(), 10);
+    const float weight = getLineWeight();
+    const int x1 = box.textWidth() + 10;
+    const int x2 = box.editField().width();
+    const QColor ink = SamplePainting::closedInk(this);
+    box.drawSample({weight, QRect(QPoint(x1, 10), QPoint(x2, 10)), ink.rgba()},
+                   [=](QPainter *target) {
+                       QPen pen(ink);
+                       pen.setWidthF(weight);
+                       target->setPen(pen);
+                       SamplePainting::drawHorizontalLine(target, x1, x2, 10);
+                   });
 }
 
 void LineWeightComboBox::populateList()

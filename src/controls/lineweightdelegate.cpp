@@ -24,7 +24,7 @@ void LineWeightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
     painter->save();
     painter->translate(option.rect.topLeft());
-    QPen pen(Qt::SolidLine);
+    QPen pen(SamplePainting::rowInk(item));
     pen.setWidthF(index.data(Qt::UserRole).toFloat());
     painter->setPen(pen);
     SamplePainting::drawHorizontalLine(painter, textBufferWidth, option.rect.width() - 5, 10);
@@ -35,7 +35,7 @@ void LineWeightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 
 QSize LineWeightDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
-    return QSize(80, 20);
+    return QSize(SamplePainting::MinimumPopupWidth, 20);
 }
 
 } // namespace KIV::Common::Widgets::Controls

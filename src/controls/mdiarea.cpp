@@ -1,5 +1,7 @@
 #include <controls/mdiarea.h>
 
+#include "logging.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
@@ -48,7 +50,12 @@ QMdiSubWindow *MdiArea::addSubWindow(QWidget *widget, Qt::WindowFlags flags)
 void MdiArea::setTabText(QMdiSubWindow *window, const QString &text)
 {
     const int index = subWindowList(QMdiArea::CreationOrder).indexOf(window);
-    if (tabBar && index >= 0 && index < tabBar->count())
+    if (index < 0) {
+        qCWarning(lcCommonWidgets,
+                  "MdiArea::setTabText: the window is no sub-window of this area; no tab changes");
+        return;
+    }
+    if (tabBar && index < tabBar->count())
         tabBar->setTabText(index, text);
 }
 

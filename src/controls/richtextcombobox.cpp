@@ -18,7 +18,7 @@ struct RichTextComboBox::Private
     std::unique_ptr<QTextDocument> document;
     QString text;
     QFont font;
-    int dpi = 0;
+    int layoutDpiTimes64 = 0;
 };
 
 RichTextComboBox::RichTextComboBox(QWidget *parent)
@@ -37,11 +37,12 @@ void RichTextComboBox::paintEvent(QPaintEvent *)
 
     const QString text = currentText();
     const QFont font = QGuiApplication::font();
-    const int dpi = TextLayoutDpi::current();
-    if (!d->document || text != d->text || font != d->font || dpi != d->dpi) {
+    const int layoutDpiTimes64 = TextLayoutDpi::times64();
+    if (!d->document || text != d->text || font != d->font ||
+        layoutDpiTimes64 != d->layoutDpiTimes64) {
         d->text = text;
         d->font = font;
-        d->dpi = dpi;
+        d->layoutDpiTimes64 = layoutDpiTimes64;
         // A fresh document takes the application's font as it is now.
         d->document = std::make_unique<QTextDocument>();
         d->document->setDefaultTextOption(QTextOption(Qt::AlignLeft | Qt::AlignVCenter));

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QPixmap>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -12,6 +13,7 @@
 
 class QMenu;
 class QObject;
+class QWidget;
 
 namespace KIV::Common::Widgets::Controls {
 
@@ -32,12 +34,26 @@ QVector<PaletteEntry> standardPalette(const char *context);
 /// invalid colour.
 QColor paletteColor(const QVariant &data);
 
-/// A square swatch filled with `color` and no border (`size` x `size` pixels).
-QIcon filledSwatch(const QColor &color, int size);
+/// The index of the palette entry of exactly this opaque colour (compared by its RGB value, in
+/// whatever colour model it is given), or -1.
+int paletteIndex(const QColor &color);
 
-/// A square swatch painted by a pen-less rectangle over a transparent pixmap, so colours with
-/// alpha show what lies behind them instead of uninitialised pixels.
-QIcon paintedSwatch(const QColor &color, int size);
+/// How a screen reader names `color` in the texts of `context` (a class's tr() context): the
+/// palette entry's translated name for a palette colour, otherwise "#rrggbb"; "transparent" for
+/// a fully transparent colour and "#rrggbb, n % opaque" for a translucent one. Empty for an
+/// invalid colour.
+QString colorDescription(const char *context, const QColor &color);
+
+/// A `size` x `size` swatch of `color` inside a one-pixel frame of `frame`, over a light and dark
+/// checkerboard when the colour is translucent, so that white, light colours and transparency
+/// all stand out from the menu or list behind them. Drawn in device pixels for a screen scaled
+/// by `ratio`, which the pixmap carries.
+QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame, qreal ratio = 1.0);
+
+/// swatchPixmap() as an icon, framed in the mid colour of the palette of `shownBy`, the widget
+/// that shows the swatch; offered at `size` and, when that is smaller, at the style's small icon
+/// size (at which menus draw icons), each drawn when painted at the ratio of the screen.
+QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy);
 
 /// Adds one action per palette colour to `menu`: named in `context`, parented to `owner`, showing
 /// `swatch(colour)`, holding its colour as data, its triggered() connected to the slot `member` of

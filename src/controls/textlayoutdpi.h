@@ -1,7 +1,7 @@
 #pragma once
 
-// The resolution a QTextDocument without a paint device lays its text out at, in 1/64 dots per
-// inch. Kept layouts are stale once it changes (the primary screen changed or its scaling did).
+// The resolution a QTextDocument without a paint device lays its text out at, as a key for kept
+// layouts: they are stale once it changes (the primary screen changed or its scaling did).
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,7 +11,9 @@
 
 namespace KIV::Common::Widgets::Controls::TextLayoutDpi {
 
-inline int current()
+/// The resolution in 1/64 dots per inch, fractions of a dot per inch included; 0 without a
+/// screen.
+inline int times64()
 {
     if (QCoreApplication::testAttribute(Qt::AA_Use96Dpi))
         return 96 * 64;

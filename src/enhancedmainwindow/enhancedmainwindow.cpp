@@ -1,8 +1,10 @@
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
+#include "dockcontroller.h"
 #include "pinnabletoolbar.h"
 #include "pinnabletoolbutton.h"
+#include "savedlayout.h"
 
 #include <QEvent>
 
@@ -10,6 +12,7 @@ namespace KIV::Common::Widgets::EnhancedMainWindow {
 
 EnhancedMainWindow::EnhancedMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
+    , controller(std::make_unique<DockController>(this))
 {
     rightToolBar = addPinnableToolBar(Qt::RightToolBarArea, QStringLiteral("Right"));
     bottomToolBar = addPinnableToolBar(Qt::BottomToolBarArea, QStringLiteral("Bottom"));
@@ -24,6 +27,8 @@ EnhancedMainWindow::~EnhancedMainWindow()
     const auto docks = findChildren<PinnableDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (PinnableDockWidget *dock : docks)
         disconnect(dock, nullptr, this, nullptr);
+    // From here on the docks and their buttons work without a controller.
+    controller.reset();
 }
 
 PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::DockWidgetArea area)
@@ -53,6 +58,7 @@ PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::D
             &EnhancedMainWindow::pinnableDockWidgetTopLevelChanged);
     connect(dock, &PinnableDockWidget::pinStateChanged, this,
             &EnhancedMainWindow::pinnableDockWidgetPinStateChanged);
+    controller->addDock(dock);
     return dock;
 }
 
@@ -80,15 +86,16 @@ void EnhancedMainWindow::setCentralWidget(QWidget *widget)
 {
     if (widget)
         widget->installEventFilter(this);
+    controller->watchCentralWidget(widget);
     QMainWindow::setCentralWidget(widget);
 }
 
 bool EnhancedMainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn && watched && watched == centralWidget()) {
-        for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
-            toolBar->collapseOthers(nullptr);
-    }
+    // Focus going into a widget inside the central widget, and mouse presses on it, the
+    // controller sees on its own.
+    if (event->type() == QEvent::FocusIn && watched && watched == centralWidget())
+        controller->collapseAll();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -97,6 +104,8 @@ void EnhancedMainWindow::pinnableDockWidgetClosed()
     auto *dock = qobject_cast<PinnableDockWidget *>(sender());
     if (!dock)
         return;
+    if (controller)
+        controller->dockClosing(dock);
     PinnableToolButton &button = dock->pinnableToolButton();
     pinnableToolBarForArea(Qt::ToolBarArea(button.area))->removeButton(&button);
     dock->close();
@@ -139,6 +148,108 @@ void EnhancedMainWindow::pinnableDockWidgetPinStateChanged(bool pinned)
     button.area = toolBarArea(toolBar);
     if (!dock->isFloating())
         toolBar->addButton(&button);
+}
+
+void EnhancedMainWindow::setDockShortcuts(bool on)
+{
+    controller->setShortcuts(on);
+}
+
+bool EnhancedMainWindow::hasDockShortcuts() const
+{
+    return controller->shortcuts();
+}
+
+void EnhancedMainWindow::setExpandOnHover(bool on)
+{
+    controller->setExpandOnHover(on);
+}
+
+bool EnhancedMainWindow::isExpandOnHover() const
+{
+    return controller->expandOnHover();
+}
+
+void EnhancedMainWindow::setHoverDelay(int ms)
+{
+    controller->setHoverDelay(ms);
+}
+
+int EnhancedMainWindow::hoverDelay() const
+{
+    return controller->hoverDelay();
+}
+
+void EnhancedMainWindow::setAnimationDuration(int ms)
+{
+    controller->setAnimationDuration(ms);
+}
+
+int EnhancedMainWindow::animationDuration() const
+{
+    return controller->animationDuration();
+}
+
+QByteArray EnhancedMainWindow::saveLayout() const
+{
+    SavedLayout layout;
+    layout.windowState = saveState(0);
+    for (PinnableDockWidget *dock : controller->docks()) {
+        SavedDock saved;
+        saved.name = dock->objectName();
+        saved.pinned = dock->isPinned();
+        saved.floating = dock->isFloating();
+        saved.closed = dock->isClosed();
+        saved.size = controller->lastExpandedSize(dock);
+        layout.docks.append(saved);
+    }
+    return layout.toBytes();
+}
+
+bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
+{
+    SavedLayout layout;
+    if (!SavedLayout::fromBytes(bytes, &layout))
+        return false;
+    controller->settle();
+    const DockController::Quiet quietly(controller.get());
+    if (!restoreState(layout.windowState, 0))
+        return false;
+
+    const QList<PinnableDockWidget *> docks = controller->docks();
+    for (const SavedDock &saved : std::as_const(layout.docks)) {
+        PinnableDockWidget *dock = nullptr;
+        for (PinnableDockWidget *candidate : docks) {
+            if (candidate->objectName() == saved.name) {
+                dock = candidate;
+                break;
+            }
+        }
+        if (!dock)
+            continue;
+        if (dock->isFloating() != saved.floating)
+            dock->setFloating(saved.floating);
+        restorePinnableWidgetState(dock, saved.pinned, saved.floating, saved.closed);
+        PinnableToolButton &button = dock->pinnableToolButton();
+        if (saved.closed) {
+            // The pin slot places the button of any unpinned docked dock; a closed one has none.
+            for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+                toolBar->removeButton(&button);
+            dock->hide();
+        } else if (!saved.pinned && !saved.floating) {
+            // Unpinned docks come back collapsed.
+            dock->hide();
+        } else {
+            dock->show();
+        }
+        button.setChecked(!dock->isHidden());
+        controller->setLastExpandedSize(dock, saved.size);
+    }
+    // QMainWindow restored the side toolbars as they were shown then; they show while they hold
+    // buttons.
+    for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+        toolBar->setVisible(toolBar->holdsButtons());
+    return true;
 }
 
 PinnableToolBar *EnhancedMainWindow::addPinnableToolBar(Qt::ToolBarArea area, const QString &name)

@@ -1,4 +1,5 @@
 #include "pinnabletoolbar.h"
+#include "dockcontroller.h"
 #include "pinnabletoolbutton.h"
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
@@ -107,7 +108,7 @@ void PinnableToolBar::collapseOthers(PinnableToolButton *except)
     const QList<QWidget *> current = buttons;
     for (QWidget *widget : current) {
         auto *button = static_cast<PinnableToolButton *>(widget);
-        if (button != except && buttons.contains(widget) && button->dockWidget->isVisible())
+        if (button != except && buttons.contains(widget) && button->isDockExpanded())
             button->toggleDockWidget();
     }
 }
@@ -117,8 +118,17 @@ void PinnableToolBar::buttonTriggered()
     auto *button = qobject_cast<PinnableToolButton *>(sender());
     if (!button)
         return;
+    if (DockController *controller = DockController::of(button->dockWidget)) {
+        controller->buttonClicked(button->dockWidget);
+        return;
+    }
     collapseOthers(button);
     button->toggleDockWidget();
+}
+
+bool PinnableToolBar::holdsButtons() const
+{
+    return !buttons.isEmpty();
 }
 
 } // namespace KIV::Common::Widgets::EnhancedMainWindow

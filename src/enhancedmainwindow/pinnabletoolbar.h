@@ -23,6 +23,7 @@ public:
     void removeButton(PinnableToolButton *button);
     // Collapses the expanded docks of every button but `except` (null: of all buttons).
     void collapseOthers(PinnableToolButton *except);
+    bool holdsButtons() const;
 
 public Q_SLOTS:
     void buttonTriggered();

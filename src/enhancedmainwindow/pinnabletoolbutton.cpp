@@ -1,17 +1,84 @@
 #include "pinnabletoolbutton.h"
+#include "dockcontroller.h"
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
+namespace {
+
+// Qt presents a checkable tool button as a check box; a side button is a button that stays
+// pressed while its dock is open, named after the dock, with its shortcut as description.
+class SideButtonAccessible : public QAccessibleWidget
+{
+public:
+    explicit SideButtonAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::Button)
+    {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = button()->isChecked();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return button()->text();
+        if (kind == QAccessible::Description)
+            return widget()->accessibleDescription();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
+
+    void doAction(const QString &name) override
+    {
+        if (name == pressAction() || name == toggleAction())
+            button()->click();
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
+};
+
+QAccessibleInterface *sideButtonAccessible(const QString &className, QObject *object)
+{
+    if (object && object->isWidgetType() &&
+        className == QLatin1String(PinnableToolButton::staticMetaObject.className()))
+        return new SideButtonAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+// Registered with the first button; taken back when the library is unloaded, so that Qt
+// never calls into a library that is gone.
+struct AccessibleRegistration
+{
+    AccessibleRegistration() { QAccessible::installFactory(sideButtonAccessible); }
+    ~AccessibleRegistration() { QAccessible::removeFactory(sideButtonAccessible); }
+};
+
+} // namespace
+
 PinnableToolButton::PinnableToolButton(PinnableDockWidget *dockWidget, const QString &title)
     : QToolButton(nullptr) // owned by its dock, lent to side toolbars
     , dockWidget(dockWidget)
 {
+    // Before the first change that Qt reports to screen readers, which makes it look up and
+    // keep the button's accessible interface.
+    static const AccessibleRegistration accessible;
     setText(title);
     setCheckable(true);
     setAutoRaise(true);
@@ -31,6 +98,10 @@ QSize PinnableToolButton::sizeHint() const
 
 void PinnableToolButton::toggleDockWidget()
 {
+    if (DockController *controller = DockController::of(dockWidget)) {
+        controller->toggle(dockWidget);
+        return;
+    }
     dockWidget->toggleViewAction()->trigger();
     if (dockWidget->isVisible()) {
         dockWidget->raise();
@@ -38,6 +109,13 @@ void PinnableToolButton::toggleDockWidget()
             content->setFocus(Qt::OtherFocusReason);
     }
     setChecked(dockWidget->isVisible());
+}
+
+bool PinnableToolButton::isDockExpanded() const
+{
+    if (const DockController *controller = DockController::of(dockWidget))
+        return controller->isExpanded(dockWidget);
+    return dockWidget->isVisible();
 }
 
 void PinnableToolButton::paintEvent(QPaintEvent *)

@@ -18,8 +18,11 @@ public:
     QSize sizeHint() const override;
 
     // Shows a hidden dock (raised, its content focused) or hides a visible one; the button's
-    // checked state follows.
+    // checked state follows. In an EnhancedMainWindow the window's dock controller does it, with
+    // its sizes, focus and animation.
     void toggleDockWidget();
+    // Whether the dock is shown and not on its way to collapse.
+    bool isDockExpanded() const;
 
     PinnableDockWidget *dockWidget = nullptr;
     // The Qt::ToolBarArea of the side toolbar that holds the button or held it last.

@@ -21,9 +21,13 @@ BlankRowModel::~BlankRowModel() = default;
 
 void BlankRowModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
+    QAbstractItemModel *previous = currentSource.data();
     setSourceWithOwnLayoutHandling<BlankRowModel, QIdentityProxyModel>(
         this, currentSource, sourceModel, &BlankRowModel::sourceLayoutAboutToBeChanged,
         &BlankRowModel::sourceLayoutChanged);
+    relayStructureEnds(this, previous, sourceModel,
+                       {&BlankRowModel::endInsertRows, &BlankRowModel::endRemoveRows,
+                        &BlankRowModel::endInsertColumns, &BlankRowModel::endRemoveColumns});
 }
 
 int BlankRowModel::blankRow() const

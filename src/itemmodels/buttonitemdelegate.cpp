@@ -1,5 +1,7 @@
 #include <buttonitemdelegate.h>
 
+#include "logging.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +18,13 @@ ButtonItemDelegate::ButtonItemDelegate(const QString &text, const QString &iconP
     , text(text)
     , iconPath(iconPath)
     , icon(iconPath.isEmpty() ? QIcon() : QIcon(iconPath))
-{}
+{
+    // QIcon loads on demand and stays non-null for a path that holds no image: ask it for pixels
+    // once, so that a wrong path is reported rather than leaving every button without its icon.
+    if (!iconPath.isEmpty() && icon.pixmap(QSize(16, 16)).isNull())
+        qCWarning(lcCommonWidgets, "ButtonItemDelegate: no icon could be loaded from \"%s\"",
+                  qUtf8Printable(iconPath));
+}
 
 ButtonItemDelegate::~ButtonItemDelegate() = default;
 

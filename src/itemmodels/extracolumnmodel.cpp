@@ -1,5 +1,6 @@
 #include <itemmodels/extracolumnmodel.h>
 
+#include "logging.h"
 #include "proxylayout.h"
 
 #include <QItemSelection>
@@ -17,15 +18,23 @@ struct ExtraColumnModel::LayoutChange : ProxyLayoutChange
 ExtraColumnModel::ExtraColumnModel(int extraColumns, QObject *parent)
     : QIdentityProxyModel(parent)
     , extraColumns(qMax(1, extraColumns))
-{}
+{
+    if (extraColumns < 1)
+        qCWarning(lcCommonWidgets, "ExtraColumnModel: %d extra columns asked for; adding one",
+                  extraColumns);
+}
 
 ExtraColumnModel::~ExtraColumnModel() = default;
 
 void ExtraColumnModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
+    QAbstractItemModel *previous = currentSource.data();
     setSourceWithOwnLayoutHandling<ExtraColumnModel, QIdentityProxyModel>(
         this, currentSource, sourceModel, &ExtraColumnModel::sourceLayoutAboutToBeChanged,
         &ExtraColumnModel::sourceLayoutChanged);
+    relayStructureEnds(this, previous, sourceModel,
+                       {&ExtraColumnModel::endInsertRows, &ExtraColumnModel::endRemoveRows,
+                        &ExtraColumnModel::endInsertColumns, &ExtraColumnModel::endRemoveColumns});
 }
 
 int ExtraColumnModel::sourceColumnCount() const

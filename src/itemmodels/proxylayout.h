@@ -56,4 +56,47 @@ void setSourceWithOwnLayoutHandling(
     QObject::connect(source, &QAbstractItemModel::layoutChanged, proxy, changed);
 }
 
+/// The ends of a model's structure changes (endInsertRows, endRemoveRows, endInsertColumns,
+/// endRemoveColumns), named by the proxy that may call them.
+struct StructureEnds
+{
+    void (QAbstractItemModel::*rowsInserted)();
+    void (QAbstractItemModel::*rowsRemoved)();
+    void (QAbstractItemModel::*columnsInserted)();
+    void (QAbstractItemModel::*columnsRemoved)();
+};
+
+/// Makes the identity proxy `proxy` end the source's row and column insertions and removals
+/// itself, in place of QAbstractProxyModel's handlers; `previous` loses those connections.
+///
+/// When a source's rows or columns go from or to none, Qt 6.4's QAbstractProxyModel answers
+/// these signals with a headerDataChanged() of its own before QIdentityProxyModel announces the
+/// change. A sort/filter proxy queried in that gap maps the cells the proxy adds (a blank row,
+/// extra columns) where source cells now stand, then moves two mappings onto one index and
+/// corrupts its table. The proxies' header data is the source's, which announces its own
+/// changes, so only the structure change is passed on.
+inline void relayStructureEnds(QAbstractItemModel *proxy, QAbstractItemModel *previous,
+                               QAbstractItemModel *source, const StructureEnds &ends)
+{
+    const auto disconnectEnds = [proxy](QAbstractItemModel *model) {
+        QObject::disconnect(model, &QAbstractItemModel::rowsInserted, proxy, nullptr);
+        QObject::disconnect(model, &QAbstractItemModel::rowsRemoved, proxy, nullptr);
+        QObject::disconnect(model, &QAbstractItemModel::columnsInserted, proxy, nullptr);
+        QObject::disconnect(model, &QAbstractItemModel::columnsRemoved, proxy, nullptr);
+    };
+    if (previous && previous != source)
+        disconnectEnds(previous);
+    if (!source)
+        return;
+    disconnectEnds(source);
+    QObject::connect(source, &QAbstractItemModel::rowsInserted, proxy,
+                     [proxy, end = ends.rowsInserted] { (proxy->*end)(); });
+    QObject::connect(source, &QAbstractItemModel::rowsRemoved, proxy,
+                     [proxy, end = ends.rowsRemoved] { (proxy->*end)(); });
+    QObject::connect(source, &QAbstractItemModel::columnsInserted, proxy,
+                     [proxy, end = ends.columnsInserted] { (proxy->*end)(); });
+    QObject::connect(source, &QAbstractItemModel::columnsRemoved, proxy,
+                     [proxy, end = ends.columnsRemoved] { (proxy->*end)(); });
+}
+
 } // namespace KIV::Common::Widgets::ItemModels

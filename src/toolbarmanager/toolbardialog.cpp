@@ -1,5 +1,6 @@
 #include <toolbarmanager/toolbardialog.h>
 
+#include "logging.h"
 #include "toolbardialogviews.h"
 #include "ui_toolbardialog.h"
 
@@ -251,8 +252,11 @@ void ToolBarDialog::showEvent(QShowEvent *event)
     // A dialog shown again starts from the manager's present state, not from an old filling.
     clearOld();
     fillNew();
-    if (!manager)
+    if (!manager) {
+        qCWarning(lcCommonWidgets,
+                  "ToolBarDialog: shown without a ToolBarManager; there is nothing to customize");
         setButtons();
+    }
     // Placed over the middle of its parent, as QDialog's own handler (replaced here) does.
     if (!testAttribute(Qt::WA_Moved)) {
         const Qt::WindowStates states = windowState();

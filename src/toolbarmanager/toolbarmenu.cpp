@@ -3,6 +3,8 @@
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
 
+#include "logging.h"
+
 #include <QAction>
 #include <QPointer>
 #include <QToolBar>
@@ -14,6 +16,9 @@ ToolBarMenu::ToolBarMenu(ToolBarManager *manager, bool disabled, QWidget *parent
     , manager(manager)
     , disabled(disabled)
 {
+    if (!manager)
+        qCWarning(lcCommonWidgets,
+                  "ToolBarMenu: no ToolBarManager given; the menu lists no toolbars");
     setTitle(QStringLiteral("Toolbars"));
     connect(this, &QMenu::aboutToShow, this, &ToolBarMenu::buildMenu);
 }
@@ -54,8 +59,12 @@ void ToolBarMenu::configureToolBars()
 void ToolBarMenu::toggleVisible()
 {
     const auto *entry = qobject_cast<QAction *>(sender());
-    if (!entry || entry->parent() != this || !manager)
+    if (!entry || entry->parent() != this || !manager) {
+        qCWarning(
+            lcCommonWidgets,
+            "ToolBarMenu::toggleVisible: not called by an entry of the menu; no toolbar changes");
         return;
+    }
     bool ok = false;
     const int index = entry->data().toInt(&ok);
     const QList<QToolBar *> toolBars = manager->getToolBars();

@@ -1,0 +1,293 @@
+// The gallery's docks as its user meets them: the "Docks" menu with each dock's shortcut and the
+// hover and slide options, the docks collapsing when a page's field is clicked, and the window
+// layout kept in the settings, where a damaged one gives way to the default layout.
+
+#include "pinnabledocks.h"
+
+#include "gallerywindow.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget;
+using namespace DockTest;
+
+namespace {
+
+PinnableDockWidget *dockNamed(const QMainWindow &window, const char *name)
+{
+    return window.findChild<PinnableDockWidget *>(QLatin1String(name));
+}
+
+// The docks as "outlineDock=hidden propertiesDock=shown,pinned ..." in a fixed order.
+QString docksText(const QMainWindow &window)
+{
+    QStringList parts;
+    for (const char *name : {"outlineDock", "propertiesDock", "logDock"}) {
+        PinnableDockWidget *dock = dockNamed(window, name);
+        QString text = dockText(dock);
+        // A button on no side toolbar shows nowhere.
+        if (!buttonOf(dock)->parentWidget())
+            text.remove(QStringLiteral(",checked"));
+        parts << QLatin1String(name) + QLatin1Char('=') + text;
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QMenu *docksMenu(const QMainWindow &window)
+{
+    for (QAction *action : window.menuBar()->actions())
+        if (action->text() == QLatin1String("&Docks"))
+            return action->menu();
+    return nullptr;
+}
+
+} // namespace
+
+class TestGalleryDocks : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void docksMenu();
+    void clickIntoAPageFieldCollapsesTheDocks();
+    void layoutKeptInSettings();
+    void damagedSettingsGiveTheDefaultLayout_data();
+    void damagedSettingsGiveTheDefaultLayout();
+
+private:
+    QTemporaryDir settingsDir;
+};
+
+void TestGalleryDocks::initTestCase()
+{
+    QVERIFY(settingsDir.isValid());
+    QCoreApplication::setOrganizationName(QStringLiteral("kiv-test"));
+    QCoreApplication::setApplicationName(QStringLiteral("gallerydocks"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+}
+
+void TestGalleryDocks::init()
+{
+    QSettings().clear();
+}
+
+// Each dock with its shortcut, then the two options, which act on the window.
+void TestGalleryDocks::docksMenu()
+{
+    Gallery::GalleryWindow window(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMenu *menu = ::docksMenu(window);
+    QVERIFY(menu);
+    QStringList entries;
+    for (QAction *action : menu->actions()) {
+        if (action->isSeparator()) {
+            entries << QStringLiteral("-");
+            continue;
+        }
+        QString entry = action->text();
+        if (!action->shortcut().isEmpty())
+            entry += QLatin1Char('\t') + action->shortcut().toString(QKeySequence::PortableText);
+        if (action->isCheckable())
+            entry += action->isChecked() ? QStringLiteral(" [x]") : QStringLiteral(" [ ]");
+        entries << entry;
+    }
+    QCOMPARE(entries.join(QLatin1Char('|')),
+             QStringLiteral("Outline\tAlt+1 [ ]|Properties\tAlt+2 [ ]|Log\tAlt+3 [ ]|-|"
+                            "Expand on &Hover [ ]|&Slide Open and Closed [x]"));
+
+    // Alt+2 opens Properties, whose entry is then checked.
+    QTest::keyClick(&window, Qt::Key_2, Qt::AltModifier);
+    settle();
+    PinnableDockWidget *properties = dockNamed(window, "propertiesDock");
+    QCOMPARE(dockText(properties), QStringLiteral("shown,checked"));
+    QVERIFY(menu->actions().at(1)->isChecked());
+    QVERIFY(properties->isAncestorOf(QApplication::focusWidget()));
+
+    QVERIFY(!window.isExpandOnHover());
+    menu->actions().at(4)->trigger();
+    QVERIFY(window.isExpandOnHover());
+    QCOMPARE(window.animationDuration(), 150);
+    menu->actions().at(5)->trigger();
+    QCOMPARE(window.animationDuration(), 0);
+}
+
+// Most of a page is widgets that take the focus on a click; the docks collapse all the same.
+void TestGalleryDocks::clickIntoAPageFieldCollapsesTheDocks()
+{
+    Gallery::GalleryWindow window(false);
+    QVERIFY(window.showPage(QStringLiteral("Controls")));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    PinnableDockWidget *outline = dockNamed(window, "outlineDock");
+    PinnableDockWidget *properties = dockNamed(window, "propertiesDock");
+    QTest::mouseClick(buttonOf(outline), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(properties), Qt::LeftButton);
+    settle();
+    QCOMPARE(docksText(window), QStringLiteral("outlineDock=shown,checked "
+                                               "propertiesDock=shown,checked logDock=hidden"));
+
+    auto *stack = window.findChild<QStackedWidget *>(QStringLiteral("pageStack"));
+    QLineEdit *field = stack->currentWidget()->findChild<QLineEdit *>();
+    QVERIFY(field);
+    QTest::mouseClick(field, Qt::LeftButton);
+    settle();
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(docksText(window),
+             QStringLiteral("outlineDock=hidden propertiesDock=hidden logDock=hidden"));
+}
+
+// Closing the window keeps its layout; the next gallery comes back as it was left.
+void TestGalleryDocks::layoutKeptInSettings()
+{
+    QString left;
+    int widened = 0;
+    {
+        Gallery::GalleryWindow window(true);
+        // Room beside the widest page for a wider dock; the next window gets the same size.
+        window.resize(1800, 900);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        PinnableDockWidget *outline = dockNamed(window, "outlineDock");
+        PinnableDockWidget *properties = dockNamed(window, "propertiesDock");
+        PinnableDockWidget *log = dockNamed(window, "logDock");
+        outline->expandAction()->trigger();
+        settle();
+        const int initial = outline->width();
+        window.resizeDocks({outline}, {initial + 60}, Qt::Horizontal);
+        settle();
+        // As far as the widest page lets it.
+        widened = outline->width();
+        QVERIFY(widened > initial);
+        QTest::mouseClick(buttonOf(outline), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(log), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(titleButton(log, 1), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(properties), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(titleButton(properties, 3), Qt::LeftButton);
+        settle();
+        ::docksMenu(window)->actions().at(4)->trigger();
+        left = docksText(window);
+        QCOMPARE(left, QStringLiteral("outlineDock=hidden propertiesDock=hidden,closed "
+                                      "logDock=shown,pinned"));
+        window.close();
+    }
+    QVERIFY(!QSettings().value(Gallery::GalleryWindow::layoutKey()).toByteArray().isEmpty());
+    QVERIFY(!QSettings().contains(QStringLiteral("window/state")));
+
+    Gallery::GalleryWindow window(true);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    settle();
+    QCOMPARE(docksText(window), left);
+    QVERIFY(window.isExpandOnHover());
+    PinnableDockWidget *outline = dockNamed(window, "outlineDock");
+    outline->expandAction()->trigger();
+    settle();
+    QCOMPARE(outline->width(), widened);
+    // The closed dock opens again from the menu.
+    ::docksMenu(window)->actions().at(1)->trigger();
+    settle();
+    QCOMPARE(dockText(dockNamed(window, "propertiesDock")), QStringLiteral("shown,checked"));
+}
+
+void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("a layout cut short") << "cut";
+    QTest::newRow("a changed byte") << "flip";
+    QTest::newRow("a text instead of a layout") << "text";
+    QTest::newRow("QMainWindow's state of an older gallery") << "old state";
+    QTest::newRow("the settings file cut in the layout") << "file cut";
+    QTest::newRow("the settings file with a changed character") << "file flip";
+}
+
+// Whatever is wrong with the saved layout, the gallery starts with its default layout.
+void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout()
+{
+    QFETCH(QString, damage);
+
+    QString defaults;
+    {
+        Gallery::GalleryWindow window(false);
+        defaults = docksText(window);
+    }
+    {
+        Gallery::GalleryWindow window(true);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        PinnableDockWidget *properties = dockNamed(window, "propertiesDock");
+        QTest::mouseClick(buttonOf(properties), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(titleButton(properties, 1), Qt::LeftButton);
+        QTest::mouseClick(titleButton(dockNamed(window, "logDock"), 3), Qt::LeftButton);
+        settle();
+        window.close();
+    }
+    const QString key = Gallery::GalleryWindow::layoutKey();
+    const QByteArray layout = QSettings().value(key).toByteArray();
+    QVERIFY(layout.size() > 100);
+    {
+        QSettings settings;
+        if (damage == QLatin1String("cut")) {
+            settings.setValue(key, layout.left(layout.size() / 2));
+        } else if (damage == QLatin1String("flip")) {
+            QByteArray changed = layout;
+            changed[layout.size() / 3] = char(changed.at(layout.size() / 3) ^ 0x20);
+            settings.setValue(key, changed);
+        } else if (damage == QLatin1String("text")) {
+            settings.setValue(key, QStringLiteral("not a layout"));
+        } else if (damage == QLatin1String("old state")) {
+            Gallery::GalleryWindow window(false);
+            settings.setValue(key, window.saveState());
+        }
+    }
+    if (damage.startsWith(QLatin1String("file"))) {
+        QFile file(QSettings().fileName());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray text = file.readAll();
+        file.close();
+        const int at = text.indexOf("layout=");
+        QVERIFY(at >= 0);
+        if (damage == QLatin1String("file cut")) {
+            text.truncate(at + 60);
+        } else {
+            // A character inside the escaped bytes, as a stray edit or a disk error leaves it.
+            const int inside = at + 40;
+            text[inside] = text.at(inside) == 'A' ? 'B' : 'A';
+        }
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        // Written later than the settings last read it, as by an earlier run: QSettings reads
+        // a file again only when its size or time changed.
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10),
+                                 QFileDevice::FileModificationTime));
+        file.close();
+    }
+
+    Gallery::GalleryWindow window(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    settle();
+    QCOMPARE(docksText(window), defaults);
+    QCOMPARE(sidesText(window), QStringLiteral("Left:Outline Right:Properties Bottom:Log"));
+}
+
+QTEST_MAIN(TestGalleryDocks)
+#include "tst_gallerydocks.moc"

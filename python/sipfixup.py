@@ -1,0 +1,61 @@
+"""Repairs two faults of the code SIP 6.7 generates, so the module compiles and its stubs are
+valid. Run on the module's build folder after sip-build; a SIP without the faults passes
+through unchanged.
+
+1. A method with a mapped-type result and an /In, Out/ argument declares sipResObj twice in
+   one block: the first, bare declaration is dropped.
+2. In the stubs, classes inside hidden namespaces get their base classes quoted
+   ("class B('A'):"), which a stub may not do, and type hints taken from C++ names keep the
+   hidden namespaces (KIV.Common.Widgets.Borders): the quotes and the namespaces go.
+"""
+
+import pathlib
+import re
+import sys
+
+BARE = re.compile(r'^(\s*)PyObject \*sipResObj;$')
+
+
+def fix_source(text):
+    lines = text.split('\n')
+    kept = []
+    for i, line in enumerate(lines):
+        match = BARE.match(line)
+        if match:
+            indent = match.group(1)
+            for later in lines[i + 1:]:
+                if later.startswith(indent + 'PyObject *sipResObj = '):
+                    line = None
+                    break
+                # The end of the block that holds the declaration.
+                if later.strip() == '}' and len(later) - len(later.lstrip()) < len(indent):
+                    break
+        if line is not None:
+            kept.append(line)
+    return '\n'.join(kept)
+
+
+QUOTED_BASES = re.compile(r'^(\s*class \w+\()([^)]*)(\):)', re.MULTILINE)
+HIDDEN_NAMESPACES = re.compile(
+    r'\bKIV\.Common\.(?:IO|Widgets)\.'
+    r'(?:(?:Controls|Dialogs|EnhancedMainWindow|ItemModels|ToolbarManager)\.(?=\w))?')
+
+
+def fix_stub(text):
+    text = QUOTED_BASES.sub(lambda m: m.group(1) + m.group(2).replace("'", '') + m.group(3),
+                            text)
+    return HIDDEN_NAMESPACES.sub('', text)
+
+
+def main(folder):
+    for path in sorted(pathlib.Path(folder).iterdir()):
+        fix = {'.cpp': fix_source, '.pyi': fix_stub}.get(path.suffix)
+        if fix:
+            text = path.read_text()
+            fixed = fix(text)
+            if fixed != text:
+                path.write_text(fixed)
+
+
+if __name__ == '__main__':
+    main(sys.argv[1])

@@ -1,0 +1,119 @@
+"""The module against the library's public headers: every class, enumeration, enumerator,
+constant and member a header declares is in the module under its own name, and the module has
+nothing the headers do not declare. A class or member added to the library without a binding
+fails here. Also: the generated stubs describe the module and are valid Python."""
+
+import ast
+import pathlib
+
+import pytest
+
+import kivcommonwidgets
+from conftest import PYQT, qt
+from headers import read_api
+
+API = read_api()
+
+# The names PyQt5 gives the library's QFlags types (PyQt6 uses the enumeration itself).
+FLAGS_NAMES = {'Borders': 'BorderFlags'}
+
+
+def module_types():
+    return {name for name, value in vars(kivcommonwidgets).items()
+            if isinstance(value, type) and value.__module__ == 'kivcommonwidgets'}
+
+
+def test_headers_are_read():
+    # Guards the reader: an empty or broken parse would make the comparisons below vacuous.
+    assert len(API.classes) >= 40
+    assert API.classes['ToolBarManager'].exported
+    assert API.classes['ColorButton'].members['colorChanged'] == 'signal'
+    assert API.enums['DialogOption'].values['ReadOnly'] == 0x16
+
+
+def test_every_type_and_nothing_else():
+    expected = set(API.classes) | set(API.enums)
+    if PYQT == 'PyQt5':
+        expected |= {FLAGS_NAMES[enum] for enum in API.flags_of}
+    assert sorted(module_types() - expected) == [], 'bound but not declared'
+    assert sorted(expected - module_types()) == [], 'declared but not bound'
+
+
+def test_every_exported_class_is_in_the_module():
+    exported = {name for name, cls in API.classes.items() if cls.exported}
+    assert exported <= module_types()
+
+
+def test_every_qflags_type_has_a_name():
+    assert API.flags_of <= set(FLAGS_NAMES)
+    for enum in API.flags_of:
+        if PYQT == 'PyQt5':
+            flags = getattr(kivcommonwidgets, FLAGS_NAMES[enum])
+            assert int(flags(getattr(kivcommonwidgets, enum)(0))) == 0
+        else:
+            assert issubclass(getattr(kivcommonwidgets, enum), __import__('enum').Flag)
+
+
+@pytest.mark.parametrize('enum', sorted(API.enums))
+def test_enumerators_and_values(enum):
+    py_enum = getattr(kivcommonwidgets, enum)
+    assert {name: int(getattr(py_enum, name)) for name in API.enums[enum].values} == \
+        API.enums[enum].values
+
+
+@pytest.mark.parametrize('name', sorted(API.classes))
+def test_members(name):
+    cls = getattr(kivcommonwidgets, name)
+    declared = API.classes[name]
+    # Data members of structs are attributes of their instances.
+    instance = cls() if declared.struct else cls
+    missing = sorted(member for member in declared.members if not hasattr(instance, member))
+    assert missing == []
+    for member, kind in declared.members.items():
+        if kind == 'signal':
+            assert isinstance(getattr(cls, member), qt.QtCore.pyqtSignal), member
+    for enum in declared.enums:
+        py_enum = getattr(cls, enum.name)
+        assert {n: int(getattr(py_enum, n)) for n in enum.values} == enum.values
+
+
+def test_constants():
+    for constant in API.constants:
+        value = getattr(kivcommonwidgets, constant)
+        assert isinstance(value, str) and value
+
+
+def test_classes_derive_from_their_qt_bases():
+    assert issubclass(kivcommonwidgets.EnhancedMainWindow, qt.QtWidgets.QMainWindow)
+    assert issubclass(kivcommonwidgets.BlankRowModel, qt.QtCore.QIdentityProxyModel)
+    assert issubclass(kivcommonwidgets.FontColorButton, kivcommonwidgets.ColorButton)
+    assert issubclass(kivcommonwidgets.FileDialog, kivcommonwidgets.IFileDialog)
+
+
+def stub():
+    path = pathlib.Path(kivcommonwidgets.__file__).with_name('kivcommonwidgets.pyi')
+    return path.read_text()
+
+
+def test_stub_is_valid_and_complete():
+    text = stub()
+    tree = ast.parse(text)
+    classes = {node.name: node for node in tree.body if isinstance(node, ast.ClassDef)}
+    assert set(classes) == module_types()
+    assert 'KIV.' not in text
+    assert 'from ' + PYQT + ' import QtWidgets' in text
+    for node in classes.values():
+        for base in node.bases:
+            assert not isinstance(base, ast.Constant), node.name + ' has a quoted base'
+    for name, declared in API.classes.items():
+        body = ast.unparse(classes[name])
+        for member in declared.members:
+            assert member in body, name + '.' + member
+
+
+def test_stub_names_pyqt_types():
+    text = stub()
+    qaction = 'QtGui.QAction' if PYQT == 'PyQt6' else 'QtWidgets.QAction'
+    assert 'def addAction(self, action: ' + qaction + ', category: str) -> None' in text
+    assert 'def getDefaultToolBars(self) -> typing.Dict[QtWidgets.QToolBar, ' \
+        'typing.List[typing.Optional[' + qaction + ']]]' in text

@@ -1,0 +1,233 @@
+"""The colour controls, pickers and small controls from Python: one signal per colour set, a
+Python override of ColorButton.colorChanged called by the library, picker values as the
+enumerations and QFlags types of the module, and the general controls."""
+
+import pytest
+
+import kivcommonwidgets as kcw
+from conftest import Qt, SignalRecorder, process_events, qt
+
+QColor = qt.QtGui.QColor
+
+
+def entry(menu, text):
+    return next(a for a in menu.actions() if a.text() == text)
+
+
+def test_color_button_set_with_one_signal():
+    button = kcw.ColorButton()
+    assert button.getColor() == QColor(Qt.GlobalColor.black)
+    changes = SignalRecorder(button.colorChanged)
+    button.setColor(QColor('#336699'))
+    assert changes.calls == [()]
+    assert button.getColor().name() == '#336699'
+
+
+def test_color_push_button_set_with_one_signal():
+    button = kcw.ColorPushButton()
+    changes = SignalRecorder(button.colorChanged)
+    button.setColor(QColor(Qt.GlobalColor.red))
+    button.setColor(QColor(Qt.GlobalColor.red))
+    assert changes.calls == [(), ()]
+    assert button.getColor() == QColor(Qt.GlobalColor.red)
+
+
+def test_color_tool_button_menu_pick_with_one_signal():
+    parent = qt.QtWidgets.QWidget()
+    button = kcw.ColorToolButton(kcw.ColorToolButton.Icon.FillColor, qt.QtCore.QSize(24, 24),
+                                 parent)
+    assert button.parent() is parent and button.iconSize() == qt.QtCore.QSize(24, 24)
+    changes = SignalRecorder(button.colorChanged)
+    entry(button.menu(), 'Dark Blue').trigger()
+    assert [c[0].name() for c in changes.calls] == ['#000080']
+    assert button.getColor().name() == '#000080'
+    # setColor only shows a colour.
+    button.setColor(QColor(Qt.GlobalColor.green))
+    assert len(changes.calls) == 1
+
+
+def test_color_row_menu_reports_the_clicked_color():
+    menu = kcw.ColorRowMenu(False, None)
+    picked = SignalRecorder(menu.colorChanged)
+    entry(menu, 'Red').trigger()
+    assert [c[0].name() for c in picked.calls] == ['#ff0000']
+
+
+def test_recent_colors_from_python():
+    try:
+        kcw.ColorRowMenu.setRecentColors([QColor(1, 2, 3), QColor(), QColor(255, 0, 0, 128)])
+        assert [c.name(QColor.NameFormat.HexArgb) for c in kcw.ColorRowMenu.recentColors()] == \
+            ['#ff010203', '#80ff0000']
+        assert not kcw.ColorRowMenu.isRecentColorsShown()
+        kcw.ColorRowMenu.setRecentColorsShown(True)
+        assert kcw.ColorRowMenu.isRecentColorsShown()
+    finally:
+        kcw.ColorRowMenu.setRecentColorsShown(False)
+        kcw.ColorRowMenu.setRecentColors([])
+
+
+def test_alpha_enabled_from_python():
+    for button in (kcw.ColorButton(), kcw.ColorPushButton()):
+        assert not button.isAlphaEnabled()
+        button.setAlphaEnabled(True)
+        assert button.isAlphaEnabled()
+
+
+def test_color_combo_box_set_with_one_signal():
+    combo = kcw.ColorComboBox(None)
+    changes = SignalRecorder(combo.currentIndexChanged)
+    combo.setColor(QColor(Qt.GlobalColor.darkGreen))
+    assert len(changes.calls) == 1
+    assert combo.getColor() == QColor(Qt.GlobalColor.darkGreen)
+    assert combo.currentText() == 'Dark Green'
+
+
+class RecordingColorButton(kcw.ColorButton):
+    """Overrides the virtual colorChanged(QColor), which the library calls for every colour."""
+
+    def __init__(self, pass_on):
+        super().__init__()
+        self.pass_on = pass_on
+        self.seen = []
+
+    def colorChanged(self, color):
+        self.seen.append(color.name())
+        if self.pass_on:
+            super().colorChanged(color)
+
+
+@pytest.mark.parametrize('pass_on', [True, False])
+def test_python_override_of_the_color_virtual(pass_on):
+    button = RecordingColorButton(pass_on)
+    signal = SignalRecorder(kcw.ColorButton.colorChanged.__get__(button))
+    button.setColor(QColor('#123456'))
+    assert button.seen == ['#123456']
+    # The base version stores the colour and emits the signal; without it nothing happens.
+    assert button.getColor().name() == ('#123456' if pass_on else '#000000')
+    assert signal.calls == ([()] if pass_on else [])
+
+
+def test_font_color_button_colors_its_label():
+    label = kcw.FontLabel()
+    button = kcw.FontColorButton()
+    button.setLabel(label)
+    changes = SignalRecorder(button.colorChanged)
+    button.setColor(QColor(Qt.GlobalColor.magenta))
+    assert changes.calls == [()]
+    assert label.fontColor() == QColor(Qt.GlobalColor.magenta)
+
+
+def test_font_label_takes_a_font():
+    label = kcw.FontLabel()
+    texts = SignalRecorder(label.textChanged)
+    font = qt.QtGui.QFont('Serif', 14)
+    label.updateFont(font)
+    assert label.font().family() == 'Serif' and label.font().pointSize() == 14
+    assert texts.calls
+
+
+def test_pickers_take_and_give_enumerations():
+    arrows = kcw.ArrowStyleComboBox()
+    arrows.setArrow(kcw.ArrowStyle.FilledArrow)
+    assert arrows.getArrowStyle() == kcw.ArrowStyle.FilledArrow
+    assert arrows.currentData() == int(kcw.ArrowStyle.FilledArrow)
+
+    borders = kcw.BorderStyleCombo()
+    borders.setBorderStyle(kcw.Borders.TopBorder)
+    assert int(borders.getBorderStyle()) == int(kcw.Borders.TopBorder)
+    # A combination no item offers leaves the selection as it was.
+    borders.setBorderStyle(kcw.Borders.LeftBorder | kcw.Borders.TopBorder)
+    assert int(borders.getBorderStyle()) == int(kcw.Borders.TopBorder)
+
+    alignment = kcw.AlignmentComboBox()
+    alignment.setAlignment(Qt.AlignmentFlag.AlignRight)
+    assert alignment.getAlignment() == Qt.AlignmentFlag.AlignRight
+    # The library's itemData(), which hides QComboBox's: every value the entry stands for.
+    right = Qt.AlignmentFlag.AlignRight
+    assert alignment.itemData(alignment.currentIndex()) == \
+        [int(right), int(right | Qt.AlignmentFlag.AlignVCenter)]
+
+    lines = kcw.LineStyleCombo()
+    lines.setLineStyle(Qt.PenStyle.DashDotLine)
+    assert lines.getLineStyle() == Qt.PenStyle.DashDotLine
+
+    brushes = kcw.BrushStyleComboBox()
+    brushes.setBrushStyle(Qt.BrushStyle.CrossPattern)
+    assert brushes.getBrushStyle() == Qt.BrushStyle.CrossPattern
+
+    weights = kcw.LineWeightComboBox()
+    weights.setLineWeight(weights.itemData(2))
+    assert weights.getLineWeight() == pytest.approx(weights.itemData(2))
+
+
+def test_arrow_delegate_draws_into_a_python_painter():
+    delegate = kcw.ArrowDelegate(None)
+    image = qt.QtGui.QImage(60, 20, qt.QtGui.QImage.Format.Format_ARGB32)
+    image.fill(Qt.GlobalColor.white)
+    painter = qt.QtGui.QPainter(image)
+    delegate.drawArrow(painter, qt.QtCore.QRect(0, 0, 60, 20), 8.0, kcw.ArrowStyle.FilledArrow)
+    painter.end()
+    dark = sum(1 for x in range(60) for y in range(20) if QColor(image.pixel(x, y)).value() < 128)
+    assert dark > 20
+
+
+def test_sortable_combo_box_keeps_items_sorted():
+    combo = kcw.SortableComboBox()
+    combo.addAndSortItems(['pear', 'apple'])
+    combo.addAndSelectItem('fig')
+    assert [combo.itemText(i) for i in range(combo.count())] == ['apple', 'fig', 'pear']
+    assert combo.currentText() == 'fig'
+
+
+def test_infinite_scroll_bar():
+    bar = kcw.InfiniteScrollBar()
+    bar.setMaximum(50.0)
+    bar.setValue(12.5)
+    assert (bar.minimum(), bar.maximum(), bar.value()) == (0.0, 50.0, 12.5)
+    seen = []
+    # bar.sliderMoved is QScrollBar's signal; calling it calls the library's method.
+    bar.sliderMoved.connect(lambda position: (bar.sliderMoved(), seen.append(bar.value())))
+    bar.setSliderDown(True)
+    qt.QtWidgets.QAbstractSlider.setSliderPosition(bar, 6000)
+    bar.setSliderDown(False)
+    assert seen == [30.0]
+
+
+def test_advanced_line_edit_completes_the_word_under_the_cursor():
+    edit = kcw.AdvancedLineEdit('say hel')
+    completer = qt.QtWidgets.QCompleter(['hello', 'help'])
+    edit.setCompleter(completer)
+    assert edit.completer() is completer
+    edit.show()
+    edit.setFocus()
+    process_events()
+    qt.QtTest.QTest.keyClick(edit, Qt.Key.Key_L)
+    assert completer.completionPrefix() == 'hell'
+
+
+def test_focus_tree_view_reports_focus():
+    view = kcw.FocusTreeView()
+    other = qt.QtWidgets.QLineEdit()
+    focus = SignalRecorder(view.focusIn)
+    window = qt.QtWidgets.QWidget()
+    layout = qt.QtWidgets.QVBoxLayout(window)
+    layout.addWidget(view)
+    layout.addWidget(other)
+    window.show()
+    qt.QtWidgets.QApplication.setActiveWindow(window)
+    assert qt.QtTest.QTest.qWaitForWindowActive(window)
+    other.setFocus()
+    view.setFocus()
+    process_events()
+    assert focus.calls
+
+
+def test_mdi_area_adopts_sub_windows():
+    area = kcw.MdiArea()
+    sub = area.addSubWindow(qt.QtWidgets.QTextEdit())
+    area.setTabText(sub, 'Notes')
+    assert area.subWindowList() == [sub]
+    tabs = area.findChild(qt.QtWidgets.QTabBar)
+    assert tabs.tabText(0) == 'Notes'
+    texts = [a.text() for a in sub.systemMenu().actions()]
+    assert 'Cascade Tabs' in texts and 'Tile Tabs' in texts

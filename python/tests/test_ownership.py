@@ -1,0 +1,135 @@
+"""Ownership across Python and C++: windows, views and the models stacked under them deleted in
+every order, by dropping the last Python reference under the garbage collector and by deleting
+them outright, with nothing freed twice and nothing lost while still in use."""
+
+import gc
+import itertools
+
+import pytest
+
+import kivcommonwidgets as kcw
+from conftest import Qt, qt
+
+sip = qt.sip
+NAMES = ('window', 'view', 'extra', 'blank', 'source')
+
+
+def build():
+    """A main window with a manager, a toolbar and a dock, and a table view over an extra-column
+    model over a blank-row model over a standard model, with a button delegate."""
+    objects = {}
+    window = kcw.EnhancedMainWindow()
+    manager = kcw.ToolBarManager(window)
+    toolbar = window.addToolBar('File')
+    toolbar.addAction(qt.QAction('New', window))
+    manager.addDefaultToolBar(toolbar, 'File')
+    window.addPinnableWidget(qt.QtWidgets.QLabel('panel'), Qt.DockWidgetArea.LeftDockWidgetArea)
+    source = qt.QtGui.QStandardItemModel(0, 1)
+    source.appendRow(qt.QtGui.QStandardItem('Ada'))
+    blank = kcw.BlankRowModel([kcw.BlankRowColumnArg('Add a name', True, True)])
+    blank.setSourceModel(source)
+    extra = kcw.ExtraColumnModel(1)
+    extra.setSourceModel(blank)
+    view = kcw.BlankRowTableView()
+    view.setModel(extra)
+    view.setItemDelegateForColumn(1, kcw.ButtonItemDelegate('Delete', '', -1, view))
+    objects.update(window=window, view=view, extra=extra, blank=blank, source=source)
+    return objects
+
+
+def exercise(objects):
+    """Uses whatever is left, so that a dangling pointer shows."""
+    for name, obj in objects.items():
+        if obj is None or sip.isdeleted(obj):
+            continue
+        if name == 'window':
+            obj.findChildren(qt.QtWidgets.QDockWidget)
+        elif name == 'view':
+            model = obj.model()
+            if model is not None:
+                model.rowCount()
+            obj.grab()
+        else:
+            obj.index(0, 0).data()
+            obj.rowCount()
+
+
+def settle():
+    gc.collect()
+    qt.QtWidgets.QApplication.sendPostedEvents(None, qt.QtCore.QEvent.Type.DeferredDelete)
+
+
+@pytest.mark.parametrize('how', ['drop', 'delete'])
+def test_every_order(how):
+    for order in itertools.permutations(NAMES):
+        objects = build()
+        exercise(objects)
+        for name in order:
+            obj = objects[name]
+            objects[name] = None
+            if how == 'delete' and not sip.isdeleted(obj):
+                sip.delete(obj)
+            del obj
+            settle()
+            exercise(objects)
+        assert all(value is None for value in objects.values()), order
+
+
+def test_dropped_models_stay_alive_while_in_use():
+    objects = build()
+    view = objects['view']
+    for name in ('extra', 'blank', 'source', 'window'):
+        objects[name] = None
+    settle()
+    # The view keeps its model and each proxy its source, as PyQt's own classes do.
+    assert view.model().rowCount() == 2
+    assert view.model().index(1, 0).data() == 'Add a name'
+
+
+def test_children_die_with_their_window():
+    window = kcw.EnhancedMainWindow()
+    manager = kcw.ToolBarManager(window)
+    dock = window.addPinnableWidget(qt.QtWidgets.QLabel('panel'),
+                                    Qt.DockWidgetArea.LeftDockWidgetArea)
+    button = dock.pinnableToolButton()
+    delegate = kcw.HtmlDelegate(window)
+    assert not sip.ispyowned(manager) and not sip.ispyowned(dock)
+    del window
+    settle()
+    assert all(sip.isdeleted(obj) for obj in (manager, dock, button, delegate))
+
+
+def test_dock_and_manager_deleted_before_their_window():
+    window = kcw.EnhancedMainWindow()
+    manager = kcw.ToolBarManager(window)
+    toolbar = manager.createToolBar('Mine')
+    dock = window.addPinnableWidget(qt.QtWidgets.QLabel('panel'),
+                                    Qt.DockWidgetArea.LeftDockWidgetArea)
+    sip.delete(dock)
+    sip.delete(manager)
+    settle()
+    assert window.findChildren(kcw.PinnableDockWidget) == []
+    assert not sip.isdeleted(toolbar)
+    window.show()
+    qt.QtWidgets.QApplication.processEvents()
+    del window
+    settle()
+    assert sip.isdeleted(toolbar)
+
+
+def test_python_owned_until_adopted():
+    dock = kcw.PinnableDockWidget('Python')
+    assert sip.ispyowned(dock)
+    widget = qt.QtWidgets.QLabel('central')
+    window = kcw.EnhancedMainWindow()
+    window.setCentralWidget(widget)
+    window.addDockWidget(Qt.DockWidgetArea.RightDockWidgetArea, dock)
+    assert not sip.ispyowned(widget) and not sip.ispyowned(dock)
+    panel = qt.QtWidgets.QLabel('panel')
+    added = window.addPinnableWidget(panel, Qt.DockWidgetArea.RightDockWidgetArea)
+    assert not sip.ispyowned(panel) and added.widget() is panel
+    del widget, dock, panel, added
+    settle()
+    assert window.centralWidget().text() == 'central'
+    assert sorted(d.windowTitle() for d in window.findChildren(kcw.PinnableDockWidget)) == \
+        ['', 'Python']

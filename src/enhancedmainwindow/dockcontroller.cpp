@@ -1,0 +1,729 @@
+#include "dockcontroller.h"
+#include "pinnabletoolbar.h"
+#include "pinnabletoolbutton.h"
+
+#include <enhancedmainwindow/enhancedmainwindow.h>
+#include <enhancedmainwindow/pinnabledockwidget.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QEasingCurve>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QRegion>
+#include <QStyle>
+#include <QVariantAnimation>
+
+namespace KIV::Common::Widgets::EnhancedMainWindow {
+
+namespace {
+
+// A click this soon after the pointer opened a dock was meant to open it, not to close it.
+constexpr qint64 clickAfterHoverMs = 500;
+
+bool contains(const QWidget *outer, const QWidget *inner)
+{
+    return inner && (inner == outer || outer->isAncestorOf(inner));
+}
+
+// Whether the focus can go back to `widget`.
+bool canTakeFocus(const QWidget *widget)
+{
+    return widget && widget->isVisible() && widget->isEnabled() && widget->window()->isVisible();
+}
+
+void giveFocus(QWidget *widget)
+{
+    if (!widget->isActiveWindow())
+        widget->activateWindow();
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
+
+// Mouse presses go to the widget under the pointer, which is any child of the central widget;
+// only an application-wide filter sees them all.
+class DockController::PressWatcher : public QObject
+{
+public:
+    explicit PressWatcher(DockController *controller)
+        : QObject(controller)
+        , controller(controller)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    ~PressWatcher() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
+            controller->centralPressed(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    DockController *controller;
+};
+
+DockController::Quiet::Quiet(DockController *controller)
+    : controller(controller)
+{
+    ++controller->quiet;
+}
+
+DockController::Quiet::~Quiet()
+{
+    --controller->quiet;
+}
+
+DockController::DockController(EnhancedMainWindow *window)
+    : window(window)
+{
+    hoverTimer.setSingleShot(true);
+    leaveTimer.setSingleShot(true);
+    connect(&hoverTimer, &QTimer::timeout, this, &DockController::hoverTimeout);
+    connect(&leaveTimer, &QTimer::timeout, this, &DockController::leaveTimeout);
+    connect(qApp, &QApplication::focusChanged, this, &DockController::focusChanged);
+}
+
+// The slides' animations are children and go with it.
+DockController::~DockController() = default;
+
+DockController *DockController::of(const QWidget *dock)
+{
+    auto *window = dock ? qobject_cast<EnhancedMainWindow *>(dock->parentWidget()) : nullptr;
+    return window ? window->controller.get() : nullptr;
+}
+
+void DockController::addDock(PinnableDockWidget *dock)
+{
+    dockList.append(dock);
+    data.insert(dock, DockData());
+    dock->installEventFilter(this);
+    dock->pinnableToolButton().installEventFilter(this);
+    // The expand action's shortcut works wherever the window's shortcuts do (floating docks
+    // included, which Qt counts as part of their main window).
+    window->addAction(dock->expandAction());
+    connect(dock, &QObject::destroyed, this, &DockController::forget);
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock]() { dropSlide(dock); });
+    updateShortcuts();
+}
+
+void DockController::watchCentralWidget(QWidget *central)
+{
+    watchedCentral = central;
+    if (central && !pressWatcher)
+        pressWatcher = new PressWatcher(this);
+}
+
+QList<PinnableDockWidget *> DockController::docks() const
+{
+    QList<PinnableDockWidget *> living;
+    // A dock leaves the list in its destructor, so every one still listed is whole.
+    for (const QPointer<QObject> &dock : dockList)
+        if (!dock.isNull())
+            living.append(static_cast<PinnableDockWidget *>(dock.data()));
+    return living;
+}
+
+void DockController::dockDestroyed(PinnableDockWidget *dock)
+{
+    if (hoverCandidate == dock)
+        hoverCandidate.clear();
+    if (hoverDock == dock)
+        endHover();
+    if (focusTaker == dock)
+        focusTaker.clear();
+    forget(dock);
+}
+
+void DockController::forget(QObject *dock)
+{
+    // Also reached from QObject::destroyed, when the dock is a mere QObject: no casts here.
+    for (int i = dockList.size() - 1; i >= 0; --i)
+        if (dockList.at(i).isNull() || dockList.at(i).data() == dock)
+            dockList.removeAt(i);
+    data.remove(dock);
+    const auto slide = slides.find(dock);
+    if (slide != slides.end()) {
+        slide->animation->disconnect(this);
+        slide->animation->stop();
+        slide->animation->deleteLater();
+        slides.erase(slide);
+    }
+    updateShortcuts();
+}
+
+PinnableToolBar *DockController::sideOf(const PinnableDockWidget *dock) const
+{
+    return qobject_cast<PinnableToolBar *>(dock->pinnableToolButton().parentWidget());
+}
+
+bool DockController::holdsFocus(const PinnableDockWidget *dock) const
+{
+    return contains(dock, QApplication::focusWidget());
+}
+
+bool DockController::isUnpinnedDocked(const PinnableDockWidget *dock) const
+{
+    return !dock->isPinned() && !dock->isFloating() && !dock->isClosed();
+}
+
+bool DockController::isExpanded(const PinnableDockWidget *dock) const
+{
+    if (!dock->isVisible())
+        return false;
+    const auto slide = slides.constFind(dock);
+    return slide == slides.constEnd() || slide->opening;
+}
+
+void DockController::toggle(PinnableDockWidget *dock)
+{
+    if (isExpanded(dock))
+        collapse(dock);
+    else
+        expand(dock, true);
+}
+
+void DockController::buttonClicked(PinnableDockWidget *dock)
+{
+    if (hoverCandidate == dock)
+        hoverTimer.stop();
+    if (dock == hoverDock) {
+        const bool justOpened = hoverClock.elapsed() < clickAfterHoverMs;
+        endHover();
+        if (justOpened) {
+            expand(dock, true);
+            return;
+        }
+    }
+    toggle(dock);
+}
+
+void DockController::triggerExpandAction(PinnableDockWidget *dock)
+{
+    if (dock->isPinned() || dock->isFloating()) {
+        rememberFocus(dock);
+        dock->show();
+        dock->raise();
+        focusContent(dock);
+        return;
+    }
+    // Unpinned and docked, or closed there: a closed one reopens as it expands.
+    if (isExpanded(dock) && holdsFocus(dock)) {
+        collapse(dock);
+        return;
+    }
+    if (dock == hoverDock)
+        endHover();
+    expand(dock, true);
+}
+
+void DockController::collapseAll()
+{
+    if (quiet > 0)
+        return;
+    for (PinnableToolBar *toolBar :
+         {window->leftToolBar, window->rightToolBar, window->topToolBar, window->bottomToolBar})
+        toolBar->collapseOthers(nullptr);
+}
+
+void DockController::dockClosing(PinnableDockWidget *dock)
+{
+    const bool unpinnedDocked = !dock->isPinned() && !dock->isFloating();
+    if (unpinnedDocked)
+        keepSize(dock);
+    dropSlide(dock);
+    if (dock == hoverDock)
+        endHover();
+    // The focus does not stay in a closed dock, nor go wherever Qt would move it.
+    if (holdsFocus(dock)) {
+        if (unpinnedDocked)
+            returnFocus(dock);
+        else
+            focusCentral();
+    }
+}
+
+void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
+{
+    if (hoverCandidate == dock)
+        hoverTimer.stop();
+    // Taken before the other docks of the side collapse and move the focus.
+    rememberFocus(dock);
+    PinnableToolButton &button = dock->pinnableToolButton();
+    const auto slide = slides.find(dock);
+    if (slide != slides.end() && !slide->opening) {
+        startSlide(dock, true);
+    } else if (dock->isHidden() || dock->isClosed()) {
+        const QPointer<PinnableDockWidget> previousTaker = focusTaker;
+        if (takeFocus)
+            focusTaker = dock;
+        {
+            const Quiet quietly(this);
+            if (PinnableToolBar *side = sideOf(dock))
+                side->collapseOthers(&button);
+            // Showing a closed dock reopens it and places its button, maybe beside an
+            // expanded dock.
+            dock->show();
+            if (PinnableToolBar *side = sideOf(dock))
+                side->collapseOthers(&button);
+        }
+        focusTaker = previousTaker;
+        applySize(dock);
+        if (animates(dock))
+            startSlide(dock, true);
+    }
+    dock->raise();
+    if (takeFocus)
+        focusContent(dock);
+    button.setChecked(dock->isVisible());
+}
+
+void DockController::collapse(PinnableDockWidget *dock)
+{
+    if (!isExpanded(dock))
+        return;
+    if (dock == hoverDock)
+        endHover();
+    keepSize(dock);
+    if (holdsFocus(dock) && (!focusTaker || focusTaker == dock))
+        returnFocus(dock);
+    PinnableToolButton &button = dock->pinnableToolButton();
+    button.setChecked(false);
+    if (animates(dock)) {
+        startSlide(dock, false);
+    } else {
+        dock->close();
+        button.setChecked(dock->isVisible());
+    }
+}
+
+bool DockController::handleKey(PinnableDockWidget *dock, QKeyEvent *event, bool shortcutOverride)
+{
+    if (event->key() != Qt::Key_Escape)
+        return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool collapses =
+        modifiers == Qt::NoModifier && isUnpinnedDocked(dock) && isExpanded(dock);
+    const bool closes = modifiers == Qt::ShiftModifier && !dock->isClosed() && dock->isVisible();
+    if (!collapses && !closes)
+        return false;
+    // Claimed before any shortcut of the window: inside the dock, Escape belongs to the dock
+    // (unless a widget in it claimed it first, as an open editor does).
+    if (shortcutOverride) {
+        event->accept();
+        return true;
+    }
+    if (collapses)
+        collapse(dock);
+    else
+        dock->closeDockWidget(); // as the close button does; the window gives the focus back
+    return true;
+}
+
+void DockController::rememberFocus(PinnableDockWidget *dock)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || contains(dock, focus))
+        return;
+    // Coming from a dock of the same side, which now collapses: go back where that one came from.
+    const PinnableToolBar *side = sideOf(dock);
+    for (PinnableDockWidget *other : docks()) {
+        if (other != dock && side && sideOf(other) == side && contains(other, focus) &&
+            isExpanded(other)) {
+            QWidget *before = data.value(other).focusBefore;
+            if (before && !contains(dock, before))
+                data[dock].focusBefore = before;
+            else
+                data[dock].focusBefore.clear();
+            return;
+        }
+    }
+    data[dock].focusBefore = focus;
+}
+
+void DockController::returnFocus(PinnableDockWidget *dock)
+{
+    // The focus coming back is not the user starting to work in the central widget.
+    const Quiet quietly(this);
+    QWidget *before = data.value(dock).focusBefore;
+    if (canTakeFocus(before) && !contains(dock, before)) {
+        giveFocus(before);
+        if (!holdsFocus(dock))
+            return;
+    }
+    focusCentral();
+}
+
+void DockController::focusCentral()
+{
+    const Quiet quietly(this);
+    QWidget *central = window->centralWidget();
+    if (!central) {
+        giveFocus(window);
+        return;
+    }
+    // The widget in it that had the focus last, else the first that takes it by Tab.
+    QWidget *target = central->focusWidget();
+    if (!canTakeFocus(target) || !contains(central, target)) {
+        target = nullptr;
+        QWidget *next = central;
+        for (int steps = 0; next && steps < 10000; ++steps) {
+            if (contains(central, next) && canTakeFocus(next) &&
+                (next->focusPolicy() & Qt::TabFocus)) {
+                target = next;
+                break;
+            }
+            next = next->nextInFocusChain();
+            if (next == central)
+                break;
+        }
+    }
+    giveFocus(target ? target : central);
+}
+
+void DockController::focusContent(PinnableDockWidget *dock)
+{
+    QWidget *content = dock->widget();
+    giveFocus(content ? content : dock);
+}
+
+void DockController::keepSize(PinnableDockWidget *dock)
+{
+    // Only a dock the window has laid out knows its size.
+    if (dock->isVisible() && !dock->isFloating())
+        data[dock].size = dock->size();
+}
+
+void DockController::applySize(PinnableDockWidget *dock)
+{
+    const QSize size = data.value(dock).size;
+    if (!size.isValid() || size.isEmpty() || dock->isFloating())
+        return;
+    const Qt::DockWidgetArea area = window->dockWidgetArea(dock);
+    const bool sideways = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    window->resizeDocks({dock}, {sideways ? size.width() : size.height()},
+                        sideways ? Qt::Horizontal : Qt::Vertical);
+}
+
+QSize DockController::lastExpandedSize(const PinnableDockWidget *dock) const
+{
+    if (isUnpinnedDocked(dock) && isExpanded(dock))
+        return dock->size();
+    return data.value(dock).size;
+}
+
+void DockController::setLastExpandedSize(PinnableDockWidget *dock, const QSize &size)
+{
+    if (data.contains(dock))
+        data[dock].size = size;
+}
+
+void DockController::setShortcuts(bool on)
+{
+    shortcutsOn = on;
+    updateShortcuts();
+}
+
+bool DockController::shortcuts() const
+{
+    return shortcutsOn;
+}
+
+void DockController::updateShortcuts()
+{
+    const QList<PinnableDockWidget *> living = docks();
+    for (int i = 0; i < living.size(); ++i) {
+        PinnableDockWidget *dock = living.at(i);
+        DockData &entry = data[dock];
+        const QKeySequence wanted = shortcutsOn && i < 9
+                                        ? QKeySequence(QStringLiteral("Alt+%1").arg(i + 1))
+                                        : QKeySequence();
+        if (entry.assignedShortcut == wanted)
+            continue;
+        // A shortcut the host gave the action itself stays.
+        QAction *action = dock->expandAction();
+        if (action->shortcut() == entry.assignedShortcut)
+            action->setShortcut(wanted);
+        entry.assignedShortcut = wanted;
+    }
+}
+
+void DockController::setExpandOnHover(bool on)
+{
+    hoverOn = on;
+    if (!on) {
+        hoverTimer.stop();
+        hoverCandidate.clear();
+        // A dock the pointer opened stays open, as if it had been clicked.
+        endHover();
+    }
+}
+
+bool DockController::expandOnHover() const
+{
+    return hoverOn;
+}
+
+void DockController::setHoverDelay(int ms)
+{
+    hoverDelayMs = qMax(0, ms);
+}
+
+int DockController::hoverDelay() const
+{
+    return hoverDelayMs;
+}
+
+void DockController::setAnimationDuration(int ms)
+{
+    animationMs = qMax(0, ms);
+}
+
+int DockController::animationDuration() const
+{
+    return animationMs;
+}
+
+void DockController::settle()
+{
+    hoverTimer.stop();
+    hoverCandidate.clear();
+    endHover();
+    const QList<const QObject *> sliding = slides.keys();
+    for (PinnableDockWidget *dock : docks())
+        if (sliding.contains(dock))
+            endSlide(dock);
+}
+
+bool DockController::animates(const PinnableDockWidget *dock) const
+{
+    return animationMs > 0 && quiet == 0 && window->isVisible() && !dock->isFloating() &&
+           window->style()->styleHint(QStyle::SH_Widget_Animate, nullptr, window) != 0;
+}
+
+void DockController::startSlide(PinnableDockWidget *dock, bool opening)
+{
+    double from = opening ? 0.0 : 1.0;
+    auto slide = slides.find(dock);
+    if (slide != slides.end()) {
+        // Turned round where it stands.
+        from = slide->progress;
+        slide->animation->disconnect(this);
+        slide->animation->stop();
+        slide->animation->deleteLater();
+        slide->animation = nullptr;
+    } else {
+        // The slide runs up to where the layout puts the dock.
+        if (QLayout *layout = window->layout())
+            layout->activate();
+        Slide fresh;
+        fresh.target = dock->geometry();
+        slide = slides.insert(dock, fresh);
+    }
+    slide->opening = opening;
+    const double to = opening ? 1.0 : 0.0;
+    auto *animation = new QVariantAnimation(this);
+    animation->setStartValue(from);
+    animation->setEndValue(to);
+    animation->setDuration(qMax(1, qRound(animationMs * qAbs(to - from))));
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    slide->animation = animation;
+    connect(animation, &QVariantAnimation::valueChanged, this,
+            [this, dock](const QVariant &value) { showSlide(dock, value.toDouble()); });
+    connect(animation, &QAbstractAnimation::finished, this, [this, dock]() { endSlide(dock); });
+    showSlide(dock, from);
+    animation->start();
+}
+
+void DockController::showSlide(PinnableDockWidget *dock, double progress)
+{
+    const auto slide = slides.find(dock);
+    if (slide == slides.end())
+        return;
+    slide->progress = progress;
+    const QRect target = slide->target;
+    // Out of sight beyond the window side the dock docks at; one line always shows.
+    QPoint offset;
+    switch (window->dockWidgetArea(dock)) {
+    case Qt::RightDockWidgetArea:
+        offset.setX(qMin(target.width() - 1, qRound((1.0 - progress) * target.width())));
+        break;
+    case Qt::TopDockWidgetArea:
+        offset.setY(-qMin(target.height() - 1, qRound((1.0 - progress) * target.height())));
+        break;
+    case Qt::BottomDockWidgetArea:
+        offset.setY(qMin(target.height() - 1, qRound((1.0 - progress) * target.height())));
+        break;
+    default:
+        offset.setX(-qMin(target.width() - 1, qRound((1.0 - progress) * target.width())));
+        break;
+    }
+    movingSlide = true;
+    dock->move(target.topLeft() + offset);
+    movingSlide = false;
+    // Only the part inside its own area shows, not over the side toolbar or the menu bar.
+    dock->setMask(QRegion(QRect(-offset, target.size()) & dock->rect()));
+}
+
+void DockController::endSlide(PinnableDockWidget *dock)
+{
+    const auto found = slides.find(dock);
+    if (found == slides.end())
+        return;
+    const Slide slide = *found;
+    slides.erase(found);
+    slide.animation->disconnect(this);
+    slide.animation->deleteLater();
+    dock->clearMask();
+    movingSlide = true;
+    dock->move(slide.target.topLeft());
+    movingSlide = false;
+    if (!slide.opening && !dock->isPinned()) {
+        dock->close();
+        dock->pinnableToolButton().setChecked(dock->isVisible());
+    }
+}
+
+void DockController::dropSlide(PinnableDockWidget *dock)
+{
+    const auto found = slides.find(dock);
+    if (found == slides.end())
+        return;
+    found->animation->disconnect(this);
+    found->animation->stop();
+    found->animation->deleteLater();
+    slides.erase(found);
+    dock->clearMask();
+}
+
+void DockController::pointerEntered(PinnableDockWidget *dock, bool onButton)
+{
+    if (dock == hoverDock) {
+        leaveTimer.stop();
+        return;
+    }
+    if (!onButton || !hoverOn || !isUnpinnedDocked(dock) || isExpanded(dock))
+        return;
+    hoverCandidate = dock;
+    hoverTimer.start(hoverDelayMs);
+}
+
+void DockController::pointerLeft(PinnableDockWidget *dock, bool onButton)
+{
+    if (onButton && dock == hoverCandidate) {
+        hoverTimer.stop();
+        hoverCandidate.clear();
+    }
+    if (dock == hoverDock)
+        leaveTimer.start(hoverDelayMs);
+}
+
+void DockController::hoverTimeout()
+{
+    PinnableDockWidget *dock = hoverCandidate;
+    hoverCandidate.clear();
+    if (!dock || !hoverOn || !dock->pinnableToolButton().underMouse() || !isUnpinnedDocked(dock) ||
+        isExpanded(dock))
+        return;
+    // Without taking the focus: a dock of the side that collapses gives it back.
+    expand(dock, false);
+    if (isExpanded(dock)) {
+        hoverDock = dock;
+        hoverClock.start();
+    }
+}
+
+void DockController::leaveTimeout()
+{
+    PinnableDockWidget *dock = hoverDock;
+    if (!dock || dock->pinnableToolButton().underMouse() || dock->underMouse())
+        return;
+    endHover();
+    if (!holdsFocus(dock))
+        collapse(dock);
+}
+
+void DockController::endHover()
+{
+    leaveTimer.stop();
+    hoverDock.clear();
+}
+
+void DockController::focusChanged(QWidget *, QWidget *now)
+{
+    if (!now)
+        return;
+    // Focus going into a dock the pointer opened keeps it open.
+    if (hoverDock && contains(hoverDock, now))
+        endHover();
+    if (inCentralWidget(now))
+        collapseAll();
+}
+
+bool DockController::inCentralWidget(const QWidget *widget) const
+{
+    return watchedCentral && watchedCentral == window->centralWidget() &&
+           contains(watchedCentral, widget);
+}
+
+void DockController::centralPressed(QWidget *widget)
+{
+    if (inCentralWidget(widget))
+        collapseAll();
+}
+
+bool DockController::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        if (auto *dock = qobject_cast<PinnableDockWidget *>(watched))
+            return handleKey(dock, static_cast<QKeyEvent *>(event),
+                             event->type() == QEvent::ShortcutOverride);
+        break;
+    case QEvent::Enter:
+    case QEvent::Leave: {
+        auto *dock = qobject_cast<PinnableDockWidget *>(watched);
+        const bool onButton = !dock;
+        if (auto *button = qobject_cast<PinnableToolButton *>(watched))
+            dock = button->dockWidget;
+        if (!dock)
+            break;
+        if (event->type() == QEvent::Enter)
+            pointerEntered(dock, onButton);
+        else
+            pointerLeft(dock, onButton);
+        break;
+    }
+    case QEvent::Move:
+    case QEvent::Resize:
+        // The layout placed a sliding dock anew: the slide follows.
+        if (!movingSlide) {
+            auto *dock = qobject_cast<PinnableDockWidget *>(watched);
+            const auto slide = dock ? slides.find(dock) : slides.end();
+            if (slide != slides.end()) {
+                slide->target = dock->geometry();
+                showSlide(dock, slide->progress);
+            }
+        }
+        break;
+    case QEvent::Hide:
+        // Hidden by someone else, or with its window: a slide that is still closing ends so.
+        if (auto *dock = qobject_cast<PinnableDockWidget *>(watched)) {
+            if (dock->isHidden())
+                dropSlide(dock);
+            else
+                endSlide(dock);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace KIV::Common::Widgets::EnhancedMainWindow
