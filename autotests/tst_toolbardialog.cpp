@@ -1330,6 +1330,8 @@ void TestToolBarDialog::showAgainRefills()
 void TestToolBarDialog::managerThatCannotCreate()
 {
     auto host = makeHost();
+    QTest::ignoreMessage(QtWarningMsg, "ToolBarManager: no main window given; the manager makes "
+                                       "no custom toolbars");
     ToolBarManager windowless(nullptr);
     windowless.addAction(host->action(QStringLiteral("Find")), QStringLiteral("Edit"));
     ToolBarDialog dialog(host->window.get());
@@ -2043,6 +2045,14 @@ void TestToolBarDialog::importRefused()
         answers << press(QMessageBox::Yes); // the question before the import
     answers << press(QMessageBox::Ok);
     answerModals(answers, &seen);
+    // The manager reports what it refuses; an empty array is nothing stored, no mistake.
+    if (damage == QLatin1String("cut off") || damage == QLatin1String("text"))
+        QTest::ignoreMessage(QtWarningMsg, "ToolBarManager::restoreState: not a toolbar state, or "
+                                           "cut off or damaged; nothing changes");
+    else if (damage == QLatin1String("second marker"))
+        QTest::ignoreMessage(QtWarningMsg,
+                             "ToolBarManager::restoreState: the custom toolbars' part is damaged; "
+                             "only the default toolbars were restored");
     d.click("importButton");
     QCOMPARE(seen.size(), answers.size());
     const QString message = seen.last();

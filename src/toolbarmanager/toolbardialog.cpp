@@ -743,11 +743,10 @@ void ToolBarDialog::applyClicked()
     const QMap<ToolBarItem *, QList<QAction *>> lists = toolBarActions;
     for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
         ToolBarItem *item = it.key();
-        if (!item->toolBar)
+        if (!item->toolBar || !managed.contains(item->toolBar))
             continue;
         manager->setToolBar(item->toolBar, it.value());
-        if (managed.contains(item->toolBar))
-            item->toolBar->setWindowTitle(item->toolBarName);
+        item->toolBar->setWindowTitle(item->toolBarName);
     }
 
     const QSet<ToolBarItem *> removed = removedItems;
@@ -756,7 +755,7 @@ void ToolBarDialog::applyClicked()
         removedItems.remove(item);
         toolBarActions.remove(item);
         deleteItem(item);
-        if (toolBar)
+        if (managed.contains(toolBar))
             manager->deleteToolBar(toolBar);
     }
 
