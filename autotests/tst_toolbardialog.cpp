@@ -477,6 +477,7 @@ private slots:
     void importRefused();
     void exportFails_data();
     void exportFails();
+    void firstFolder();
     void centredOnParent();
     void mnemonicsDrawnAsInMenus();
 };
@@ -2121,6 +2122,52 @@ void TestToolBarDialog::exportFails()
                                   QFileDevice::ExeOwner);
     }
     QVERIFY(s.dialog->isVisible());
+}
+
+void TestToolBarDialog::firstFolder()
+{
+    // A user without a documents folder: the first file dialog opens at home, with no name
+    // filled in (a folder that does not exist would be offered as the file's name).
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray oldDocuments = qgetenv("XDG_DOCUMENTS_DIR");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+    qunsetenv("XDG_DOCUMENTS_DIR");
+    const auto restore = qScopeGuard([&]() {
+        qputenv("HOME", oldHome);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        if (!oldDocuments.isNull())
+            qputenv("XDG_DOCUMENTS_DIR", oldDocuments);
+    });
+
+    const auto opened = [](const char *button) {
+        Session s;
+        QString folder;
+        QString name = QStringLiteral("(no dialog)");
+        TestUtil::whenModalShown([&](QWidget *modal) {
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                folder = files->directory().absolutePath();
+                name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+                files->reject();
+            } else {
+                modal->close();
+            }
+        });
+        s.driver.click(button);
+        return folder + QLatin1Char('|') + name;
+    };
+    const QString homePath = QFileInfo(home.path()).absoluteFilePath();
+    QCOMPARE(opened("exportButton"), homePath + QLatin1Char('|'));
+    QCOMPARE(opened("importButton"), homePath + QLatin1Char('|'));
+    // With a documents folder, there.
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    QCOMPARE(opened("exportButton"), homePath + QStringLiteral("/Documents|"));
 }
 
 void TestToolBarDialog::centredOnParent()

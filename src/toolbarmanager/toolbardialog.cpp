@@ -100,11 +100,15 @@ public:
     // Where the last layout file was exported or imported; empty before the first.
     QString folder;
 
+    // The folder the file dialogs open in: the last one used, else the user's documents, else
+    // home. A folder that does not exist would make Qt's dialog offer its name as the file name.
     QString startFolder() const
     {
-        return folder.isEmpty()
-                   ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                   : folder;
+        if (!folder.isEmpty())
+            return folder;
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileInfo(documents).isDir() ? documents : QDir::homePath();
     }
     // Titles the host changes while the dialog shows them change what Apply would do.
     QList<QMetaObject::Connection> titleWatches;
