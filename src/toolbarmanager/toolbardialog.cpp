@@ -775,7 +775,8 @@ void ToolBarDialog::applyClicked()
     }
 
     applied = true;
-    setButtons();
+    // The manager holds the working copy now (what it dropped, Apply could not give it anyway).
+    d->applyButton->setEnabled(false);
 }
 
 // The button box has closed the dialog already when these run; closing it again would
