@@ -195,8 +195,11 @@ void BM_ApplyNoChange(benchmark::State &state)
     QApplication::processEvents();
     QAbstractButton *apply = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                                  ->button(QDialogButtonBox::Apply);
+    // Apply is disabled while nothing differs; the slot behind it is what OK runs as well.
+    if (apply->isEnabled())
+        state.SkipWithError("Apply enabled with nothing to apply");
     for (auto _ : state)
-        apply->click();
+        QMetaObject::invokeMethod(&dialog, "applyClicked", Qt::DirectConnection);
     state.SetComplexityN(state.range(0));
 }
 
