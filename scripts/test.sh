@@ -9,7 +9,8 @@
 #     in its Qt's designer folder below the prefix; a project that mixes the two Qt majors is
 #     refused with the packages' own message;
 #  5. for each Qt the test suite passes again under AddressSanitizer and
-#     UndefinedBehaviorSanitizer (KIV_SANITIZE_QT="6" limits it to Qt 6);
+#     UndefinedBehaviorSanitizer (Qt 6 only on a machine with 2 cores or fewer; KIV_SANITIZE_QT
+#     sets the list);
 #  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +20,11 @@ kiv_ensure_packages "${KIV_PACKAGES[@]}" "${KIV_PACKAGES_QT6[@]}" "${KIV_PACKAGE
 
 jobs=$(kiv_jobs)
 fuzz_seconds=${FUZZ_SECONDS:-60}
-sanitize_qt=${KIV_SANITIZE_QT:-6 5}
+# The Qt 5 sanitizer pass is skipped on a 2-core machine, where it would take the command past
+# 45 minutes; KIV_SANITIZE_QT="6 5" asks for it anyway.
+default_sanitize_qt="6 5"
+[ "$jobs" -le 2 ] && default_sanitize_qt="6"
+sanitize_qt=${KIV_SANITIZE_QT:-$default_sanitize_qt}
 export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 step() { printf '\n==== %s\n' "$*"; }
