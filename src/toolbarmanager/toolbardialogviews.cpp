@@ -1,7 +1,6 @@
 #include "toolbardialogviews.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDataStream>
 #include <QDrag>
@@ -15,6 +14,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QStyle>
 
 namespace KIV::Common::Widgets::ToolbarManager {
@@ -26,6 +26,15 @@ const QString &entryMimeType()
     static const QString type =
         QStringLiteral("application/x-kivcommonwidgets-toolbardialog-entry");
     return type;
+}
+
+// A random number drawn once in each process: with a dialog's address it tells that dialog
+// from every other one, in this program or in any other (process ids repeat across machines
+// and containers).
+quint64 processKey()
+{
+    static const quint64 key = QRandomGenerator::system()->generate64();
+    return key;
 }
 
 // The drag data's own layout, whichever Qt wrote it.
@@ -65,10 +74,8 @@ QMimeData *dialogEntryMimeData(const QObject *dialog, const DraggedEntry &entry)
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
     stream.setVersion(EntryStreamVersion);
-    // The process and the dialog's address tell this dialog from every other one, here or in
-    // another program.
-    stream << qint64(QCoreApplication::applicationPid()) << quint64(quintptr(dialog))
-           << qint32(entry.list) << quint64(entry.entry) << qint32(entry.row);
+    stream << processKey() << quint64(quintptr(dialog)) << qint32(entry.list)
+           << quint64(entry.entry) << qint32(entry.row);
     auto *data = new QMimeData; // owned by the caller, in the end by the drag
     data->setData(entryMimeType(), bytes);
     return data;
@@ -80,13 +87,13 @@ std::optional<DraggedEntry> dialogEntry(const QMimeData *data, const QObject *di
         return std::nullopt;
     QDataStream stream(data->data(entryMimeType()));
     stream.setVersion(EntryStreamVersion);
-    qint64 process = 0;
+    quint64 process = 0;
     quint64 owner = 0;
     qint32 list = 0;
     quint64 entry = 0;
     qint32 row = -1;
     stream >> process >> owner >> list >> entry >> row;
-    if (stream.status() != QDataStream::Ok || process != QCoreApplication::applicationPid() ||
+    if (stream.status() != QDataStream::Ok || process != processKey() ||
         owner != quint64(quintptr(dialog)))
         return std::nullopt;
     if (list != qint32(DraggedEntry::List::Actions) && list != qint32(DraggedEntry::List::ToolBar))
