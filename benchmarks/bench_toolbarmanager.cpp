@@ -338,7 +338,8 @@ int main(int argc, char **argv)
     }
     std::printf("\nratio: time over the floor measured in the same iterations; growth: time over "
                 "the time at a tenth of the actions.\nTargets: restoreState and setToolBar "
-                "within 1.5x of the floor, growth at most 12x.\n");
+                "within 1.5x of the floor, growth at most 1.2x the floor's growth (bare toolbars "
+                "holding ten times as many buttons each grow faster than tenfold).\n");
     std::fflush(stdout);
     return 0;
 }
