@@ -3,6 +3,7 @@
 #include <kivcommonwidgets_export.h>
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -111,8 +112,9 @@ private:
     QSet<ToolBarItem *> removedItems;
     QSet<ToolBarItem *> allItems;
     QTreeWidgetItem *currentActionItem = nullptr;
-    QMap<QAction *, QTreeWidgetItem *> actionToTreeItem;
-    QMap<QTreeWidgetItem *, QAction *> treeItemToAction;
+    // Looked up, never walked: hashed, as they take an entry for every action.
+    QHash<QAction *, QTreeWidgetItem *> actionToTreeItem;
+    QHash<QTreeWidgetItem *, QAction *> treeItemToAction;
     ToolBarItem *currentToolBar = nullptr;
     QMap<ToolBarItem *, QListWidgetItem *> toolBarToListItem;
     QMap<QListWidgetItem *, ToolBarItem *> listItemToToolBar;

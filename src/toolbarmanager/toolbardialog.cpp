@@ -319,6 +319,9 @@ void ToolBarDialog::fillNew()
     tree->setCurrentItem(separatorEntry);
     currentActionItem = separatorEntry;
 
+    const qsizetype entries = manager->actions().size() + 1; // and the separator
+    actionToTreeItem.reserve(entries);
+    treeItemToAction.reserve(entries);
     const QStringList categories = manager->categories();
     for (const QString &category : categories) {
         // Built apart and then put into the tree whole: the view hears of it once, not per
