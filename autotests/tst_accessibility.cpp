@@ -330,7 +330,15 @@ void TestAccessibility::iconOnlyControls_data()
         "Linienfarbe", true);
     row("ColorToolButton TextColor", colorTool(ColorToolButton::TextColor), "Text Color",
         "Textfarbe", true);
-    row("ColorToolButton unknown image", colorTool(7), "Color", "Farbe", true);
+    // The button reports the kind it does not know, and still has a name.
+    row(
+        "ColorToolButton unknown image",
+        [] {
+            QTest::ignoreMessage(
+                QtWarningMsg, "ColorToolButton: unknown icon kind 7; the button shows no picture");
+            return new ColorToolButton(static_cast<ColorToolButton::Icon>(7), nullptr);
+        },
+        "Color", "Farbe", true);
     row(
         "ColorToolButton default", [] { return new ColorToolButton; }, "Text Color", "Textfarbe",
         true);

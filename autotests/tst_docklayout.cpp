@@ -27,6 +27,10 @@ using namespace DockTest;
 
 namespace {
 
+// What the window reports of every array it refuses, but the empty one.
+const char Refused[] =
+    "EnhancedMainWindow::restoreLayout: not a saved layout, or cut off or damaged; nothing changes";
+
 QWidget *textPanel(const QString &title)
 {
     auto *edit = new QTextEdit;
@@ -526,6 +530,8 @@ void TestDockLayout::refused()
     QTest::mouseClick(buttonOf(target.dock(QStringLiteral("Outline"))), Qt::LeftButton);
     settle();
     const QString before = target.fingerprint();
+    if (!bad.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, Refused);
     QVERIFY(!target.window.restoreLayout(bad));
     settle();
     QCOMPARE(target.fingerprint(), before);
@@ -553,6 +559,8 @@ void TestDockLayout::everyTruncationAndFlipIsRefused()
     int tried = 0;
     auto attempt = [&](const QByteArray &bytes, const QString &what) {
         ++tried;
+        if (!bytes.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, Refused);
         if (target.window.restoreLayout(bytes))
             return QStringLiteral("accepted: ") + what;
         return QString();

@@ -325,6 +325,12 @@ void TestEnhancedMainWindow::addPinnableWidgetArea()
     EnhancedMainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    if (area != dockArea)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("EnhancedMainWindow::addPinnableWidget: "
+                                                       "0x%1 is not one dock area; the dock goes "
+                                                       "to the left")
+                                            .arg(area, 0, 16)));
     PinnableDockWidget *dock =
         window.addPinnableWidget(panel(QStringLiteral("P")), Qt::DockWidgetArea(area));
     settle();
@@ -874,13 +880,42 @@ void TestEnhancedMainWindow::deletingTheWindowDeletesEveryButton()
 void TestEnhancedMainWindow::nullArgumentsAreIgnored()
 {
     EnhancedMainWindow window;
+    QTest::ignoreMessage(QtWarningMsg,
+                         "EnhancedMainWindow::addPinnableWidget: null widget; no dock is made");
     QCOMPARE(window.addPinnableWidget(nullptr, Qt::LeftDockWidgetArea), nullptr);
+    QTest::ignoreMessage(
+        QtWarningMsg, "EnhancedMainWindow::restorePinnableWidgetState: null dock; nothing changes");
     window.restorePinnableWidgetState(nullptr, true, false, false);
     window.setCentralWidget(nullptr);
     QCOMPARE(window.centralWidget(), nullptr);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(sidesText(window), QString());
+
+    // The docks' slots called by something else than a dock's signal change nothing.
+    PinnableDockWidget *dock =
+        window.addPinnableWidget(panel(QStringLiteral("P")), Qt::LeftDockWidgetArea);
+    settle();
+    const auto expectCall = [](const char *slot) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("EnhancedMainWindow::%1: not called by a "
+                                                       "pinnable dock's signal; nothing changes")
+                                            .arg(QLatin1String(slot))));
+    };
+    expectCall("pinnableDockWidgetClosed");
+    QVERIFY(QMetaObject::invokeMethod(&window, "pinnableDockWidgetClosed"));
+    expectCall("pinnableDockWidgetOpened");
+    QVERIFY(QMetaObject::invokeMethod(&window, "pinnableDockWidgetOpened"));
+    expectCall("pinnableDockWidgetTopLevelChanged");
+    QVERIFY(
+        QMetaObject::invokeMethod(&window, "pinnableDockWidgetTopLevelChanged", Q_ARG(bool, true)));
+    expectCall("pinnableDockWidgetPinStateChanged");
+    QVERIFY(
+        QMetaObject::invokeMethod(&window, "pinnableDockWidgetPinStateChanged", Q_ARG(bool, true)));
+    settle();
+    QCOMPARE(sidesText(window), QStringLiteral("Left:P"));
+    QVERIFY(!dock->isPinned());
+    QVERIFY(!dock->isClosed());
 }
 
 void TestEnhancedMainWindow::keyboard_data()

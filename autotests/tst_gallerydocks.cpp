@@ -281,6 +281,9 @@ void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout()
         file.close();
     }
 
+    // The window reports the layout it refuses.
+    QTest::ignoreMessage(QtWarningMsg, "EnhancedMainWindow::restoreLayout: not a saved layout, or "
+                                       "cut off or damaged; nothing changes");
     Gallery::GalleryWindow window(true);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

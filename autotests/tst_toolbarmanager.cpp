@@ -20,6 +20,25 @@ using TestUtil::toolBarText;
 
 namespace {
 
+// What the manager reports of the mistakes these tests make on purpose.
+const char NullAction[] = "ToolBarManager::addAction: null action; nothing registered";
+const char UnknownAction[] =
+    "ToolBarManager::removeAction: the action is not registered; nothing changes";
+const char ManagedAlready[] =
+    "ToolBarManager::addDefaultToolBar: the toolbar is managed already; it stays as it is";
+const char NotDefault[] =
+    "ToolBarManager::removeDefaultToolBar: not a default toolbar; nothing changes";
+const char NotManaged[] = "ToolBarManager::setToolBar: not a managed toolbar; nothing changes";
+const char NotCustom[] =
+    "ToolBarManager::deleteToolBar: not a custom toolbar of the manager; nothing is deleted";
+const char NoReset[] = "ToolBarManager::resetToolBar: not a default toolbar; nothing changes";
+const char NoWindow[] =
+    "ToolBarManager: no main window given; the manager makes no custom toolbars";
+const char Refused[] =
+    "ToolBarManager::restoreState: not a toolbar state, or cut off or damaged; nothing changes";
+const char DefaultsOnly[] = "ToolBarManager::restoreState: the custom toolbars' part is damaged; "
+                            "only the default toolbars were restored";
+
 // A widget action subclass with a meta-object of its own: an ordinary action to the manager.
 class OwnWidgetAction : public QWidgetAction
 {
@@ -276,6 +295,7 @@ void TestToolBarManager::registry()
     QAction separator(host.window.get());
     separator.setSeparator(true);
     host.manager->addAction(&separator, QStringLiteral("Other"));
+    QTest::ignoreMessage(QtWarningMsg, NullAction);
     host.manager->addAction(nullptr, QStringLiteral("Other"));
     QVERIFY(!host.manager->hasCategory(QStringLiteral("Other")));
     QVERIFY(!host.manager->actions().contains(&separator));
@@ -379,7 +399,9 @@ void TestToolBarManager::removeAction()
     QCOMPARE(host.manager->categories(),
              (QStringList{QStringLiteral("Edit"), QStringLiteral("File")}));
 
+    QTest::ignoreMessage(QtWarningMsg, UnknownAction);
     host.manager->removeAction(open);
+    QTest::ignoreMessage(QtWarningMsg, UnknownAction);
     host.manager->removeAction(nullptr);
     QCOMPARE(host.manager->actions().size(), 5);
 }
@@ -424,6 +446,7 @@ void TestToolBarManager::addDefaultToolBar()
 
     // A second hand-over is ignored.
     host.manager->setToolBar(third, host.list(QStringLiteral("Find")));
+    QTest::ignoreMessage(QtWarningMsg, ManagedAlready);
     host.manager->addDefaultToolBar(third, QStringLiteral("Other"));
     QCOMPARE(actionsText(host.manager->getDefaultToolBars().value(third)),
              QStringLiteral("Find|-|New"));
@@ -464,7 +487,9 @@ void TestToolBarManager::setToolBar()
     // Unmanaged and null toolbars are left alone.
     QToolBar loose;
     loose.addAction(host.action("New"));
+    QTest::ignoreMessage(QtWarningMsg, NotManaged);
     host.manager->setToolBar(&loose, list);
+    QTest::ignoreMessage(QtWarningMsg, NotManaged);
     host.manager->setToolBar(nullptr, list);
     QCOMPARE(toolBarText(&loose), QStringLiteral("New"));
 }
@@ -566,6 +591,7 @@ void TestToolBarManager::createToolBarNumbers()
 
 void TestToolBarManager::createToolBarWithoutWindow()
 {
+    QTest::ignoreMessage(QtWarningMsg, NoWindow);
     ToolBarManager manager(nullptr);
     QCOMPARE(manager.createToolBar(QStringLiteral("Mine")), nullptr);
     QVERIFY(manager.getToolBars().isEmpty());
@@ -590,7 +616,9 @@ void TestToolBarManager::deleteToolBar()
     QCOMPARE(toolBarText(host.file), QStringLiteral("New|Open|-|Save"));
     QCOMPARE(host.manager->actions().size(), 7);
 
+    QTest::ignoreMessage(QtWarningMsg, NotCustom);
     host.manager->deleteToolBar(host.file);
+    QTest::ignoreMessage(QtWarningMsg, NotCustom);
     host.manager->deleteToolBar(nullptr);
     QCOMPARE(host.describe().count(QLatin1Char(';')), 1);
     QCOMPARE(toolBarText(host.file), QStringLiteral("New|Open|-|Save"));
@@ -604,6 +632,7 @@ void TestToolBarManager::resets()
     host.manager->setToolBar(host.file, host.list(QStringLiteral("Save")));
     host.manager->setToolBar(host.edit, host.list(QStringLiteral("Paste|-|Cut")));
 
+    QTest::ignoreMessage(QtWarningMsg, NoReset);
     host.manager->resetToolBar(custom);
     QCOMPARE(toolBarText(custom), QStringLiteral("Find"));
     host.manager->resetToolBar(host.file);
@@ -639,9 +668,11 @@ void TestToolBarManager::removeDefaultToolBar()
     QVERIFY(host.manager->actions().contains(host.action("Find")));
 
     // It is an ordinary toolbar again: setToolBar no longer reaches it.
+    QTest::ignoreMessage(QtWarningMsg, NotManaged);
     host.manager->setToolBar(host.file, host.list(QStringLiteral("Cut")));
     QCOMPARE(toolBarText(host.file), QStringLiteral("New|Open|-|Save"));
 
+    QTest::ignoreMessage(QtWarningMsg, NotDefault);
     host.manager->removeDefaultToolBar(custom);
     QVERIFY(host.manager->getToolBars().contains(custom));
 }
@@ -1110,6 +1141,9 @@ void TestToolBarManager::restoreRejects()
     const QString before = host.describe();
     const QByteArray saved = host.manager->saveState();
 
+    // Reported, but for an empty array: nothing stored yet is no mistake.
+    if (!state.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, Refused);
     QVERIFY(!host.manager->restoreState(state, 0));
     QCOMPARE(host.describe(), before);
     QCOMPARE(host.manager->saveState(), saved);
@@ -1130,6 +1164,8 @@ void TestToolBarManager::restoreRejectsEveryTruncation()
                              host.list(QStringLiteral("Paste")));
     const QString before = host.describe();
     for (int length = 0; length < state.size(); ++length) {
+        if (length > 0)
+            QTest::ignoreMessage(QtWarningMsg, Refused);
         QVERIFY2(!host.manager->restoreState(state.left(length), 0),
                  qPrintable(QString::number(length)));
         QCOMPARE(host.describe(), before);
@@ -1147,6 +1183,7 @@ void TestToolBarManager::restoreWrongSecondMarker()
     host.manager->setToolBar(custom, host.list(QStringLiteral("Find")));
     const QByteArray state = hex("FE 00000001" + str("fileToolBar") + "00000002" + str("Cut") +
                                  str("New") + "FC 00000000");
+    QTest::ignoreMessage(QtWarningMsg, DefaultsOnly);
     QVERIFY(!host.manager->restoreState(state, 0));
     QCOMPARE(toolBarText(host.file), QStringLiteral("Cut|New"));
     QVERIFY(!custom.isNull());

@@ -34,7 +34,9 @@ struct Size
     int toolBars;
 };
 
-constexpr Size Sizes[] = {{50, 10}, {500, 32}, {5000, 100}};
+// 50 actions on each of 10 toolbars, at the smallest size 5 on each: the middle size and the
+// largest one share the toolbar size, so that their ratios compare the fixed costs.
+constexpr Size Sizes[] = {{50, 10}, {500, 10}, {5000, 100}};
 
 // Runs what Qt has queued, the button deletions of removed actions included, so that every
 // iteration pays for its own clean-up. The allocator keeps small freed blocks aside and merges
@@ -336,7 +338,8 @@ int main(int argc, char **argv)
     }
     std::printf("\nratio: time over the floor measured in the same iterations; growth: time over "
                 "the time at a tenth of the actions.\nTargets: restoreState and setToolBar "
-                "within 1.5x of the floor, growth at most 12x.\n");
+                "within 1.5x of the floor, growth at most 1.2x the floor's growth (bare toolbars "
+                "holding ten times as many buttons each grow faster than tenfold).\n");
     std::fflush(stdout);
     return 0;
 }

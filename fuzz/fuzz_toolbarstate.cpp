@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QMainWindow>
 #include <QSet>
 #include <QToolBar>
@@ -155,6 +156,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static auto *app = new QApplication(*argc, *argv);
     Q_UNUSED(app)
+    // Almost every input is refused, and each refusal is reported: a line per run would slow the
+    // fuzzer down to the speed of the terminal.
+    QLoggingCategory::setFilterRules(QStringLiteral("kiv.commonwidgets.warning=false"));
     const QString seeds = qEnvironmentVariable("KIV_FUZZ_WRITE_SEEDS");
     if (!seeds.isEmpty()) {
         writeSeeds(seeds);

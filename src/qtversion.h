@@ -6,10 +6,12 @@
 #include <QColor>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFont>
 #include <QIconEngine>
 #include <QList>
 #include <QMetaObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -99,5 +101,24 @@ public:
     }
 #endif
 };
+
+/// Where a drag or drop event points, in the coordinates of the widget that receives it.
+inline QPoint dropPosition(const QDropEvent *event)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    return event->pos();
+#else
+    return event->position().toPoint();
+#endif
+}
+
+/// The parameter of the item widgets' mimeData() overrides: Qt 5 passes the items by value.
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+template <typename Item>
+using WidgetItems = QList<Item *>;
+#else
+template <typename Item>
+using WidgetItems = const QList<Item *> &;
+#endif
 
 } // namespace KIV::Common::Widgets::QtVersion

@@ -737,6 +737,66 @@ Soll die Datei ersetzt werden?</translation>
         <source>Custom Toolbar</source>
         <translation>Benutzerdefinierte Symbolleiste</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Save the toolbar layout last applied to a file</source>
+        <translation>Die zuletzt übernommene Symbolleistenanordnung in einer Datei speichern</translation>
+    </message>
+    <message>
+        <source>Export toolbar layout</source>
+        <translation>Symbolleistenanordnung exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Replace every toolbar with a layout saved in a file</source>
+        <translation>Alle Symbolleisten durch eine in einer Datei gespeicherte Anordnung ersetzen</translation>
+    </message>
+    <message>
+        <source>Import toolbar layout</source>
+        <translation>Symbolleistenanordnung importieren</translation>
+    </message>
+    <message>
+        <source>Export Toolbar Layout</source>
+        <translation>Symbolleistenanordnung exportieren</translation>
+    </message>
+    <message>
+        <source>Some changes to the toolbars are not applied yet. Apply them before exporting? Otherwise the layout applied last is exported.</source>
+        <translation>Einige Änderungen an den Symbolleisten sind noch nicht übernommen. Sollen sie vor dem Exportieren übernommen werden? Sonst wird die zuletzt übernommene Anordnung exportiert.</translation>
+    </message>
+    <message>
+        <source>Toolbar layouts (*.toolbars)</source>
+        <translation>Symbolleistenanordnungen (*.toolbars)</translation>
+    </message>
+    <message>
+        <source>The toolbar layout could not be written to %1:
+%2</source>
+        <translation>Die Symbolleistenanordnung konnte nicht in %1 geschrieben werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Import Toolbar Layout</source>
+        <translation>Symbolleistenanordnung importieren</translation>
+    </message>
+    <message>
+        <source>The toolbar layout could not be read from %1:
+%2</source>
+        <translation>Die Symbolleistenanordnung konnte nicht aus %1 gelesen werden:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a toolbar layout, or it is damaged. The toolbars are left as they are.</source>
+        <translation>%1 ist keine Symbolleistenanordnung oder ist beschädigt. Die Symbolleisten bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Importing %1 replaces every toolbar at once with the layout it holds, and changes not applied yet are lost. Import it?</source>
+        <translation>Das Importieren von %1 ersetzt alle Symbolleisten auf einmal durch die darin gespeicherte Anordnung; noch nicht übernommene Änderungen gehen verloren. Jetzt importieren?</translation>
+    </message>
 </context>
 <context>
     <name>toolbarDialog</name>
@@ -815,6 +875,22 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Down</source>
         <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Show only the actions whose names hold every word typed here</source>
+        <translation>Nur die Aktionen zeigen, deren Namen jedes hier eingegebene Wort enthalten</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Aktionen filtern</translation>
+    </message>
+    <message>
+        <source>Rename the selected toolbar</source>
+        <translation>Ausgewählte Symbolleiste umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename toolbar</source>
+        <translation>Symbolleiste umbenennen</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <kivcommonwidgets_export.h>
 
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -23,7 +24,9 @@ class toolbarDialog;
 
 namespace KIV::Common::Widgets::ToolbarManager {
 
+class ToolBarDialogPrivate;
 class ToolBarManager;
+struct DraggedEntry;
 struct ToolBarItem;
 
 /// The "Customize Toolbars" dialog. It edits a copy of a ToolBarManager's toolbars (which
@@ -34,7 +37,12 @@ struct ToolBarItem;
 ///     dialog.setToolBarManager(manager);
 ///     dialog.exec();
 ///
-/// Showing the dialog fills it from the manager as it is at that moment.
+/// Showing the dialog fills it from the manager as it is at that moment and centres it on its
+/// parent's window. The user filters the actions by the words of their names (Ctrl+F), drags
+/// actions and separators onto the current toolbar, within it and off it again, or works it from
+/// the keyboard (Enter or Insert adds, Delete removes, Ctrl+Up and Ctrl+Down move). Apply is
+/// enabled while the edits differ from what the manager holds. Export... saves the applied layout
+/// to a "*.toolbars" file and Import... replaces every toolbar with the layout of such a file.
 class KIVCOMMONWIDGETS_EXPORT ToolBarDialog : public QDialog
 {
     Q_OBJECT
@@ -79,6 +87,20 @@ private:
     void removeToolBar(ToolBarItem *item);
     bool isDefaultToolBar(ToolBarItem *item) const;
     void setButtons();
+    bool differsFromManager() const;
+    void filterActions(const QString &text);
+    void leaveFilter();
+    // Edits shared by the buttons, the keys and drag and drop.
+    QListWidgetItem *newActionEntry(QAction *action);
+    void placeEntry(QListWidgetItem *entry, QAction *action, int row);
+    void removeEntry(QListWidgetItem *entry);
+    bool moveEntry(int row, int target);
+    // Drops of the dialog's own entries.
+    bool acceptsDrop(const DraggedEntry &entry) const;
+    void dropOnActionList(const DraggedEntry &entry, int row);
+    void dropOnActionsTree(const DraggedEntry &entry);
+    void exportLayout();
+    void importLayout();
 
     std::unique_ptr<Ui::toolbarDialog> ui;
     ToolBarManager *manager = nullptr;
@@ -90,8 +112,9 @@ private:
     QSet<ToolBarItem *> removedItems;
     QSet<ToolBarItem *> allItems;
     QTreeWidgetItem *currentActionItem = nullptr;
-    QMap<QAction *, QTreeWidgetItem *> actionToTreeItem;
-    QMap<QTreeWidgetItem *, QAction *> treeItemToAction;
+    // Looked up, never walked: hashed, as they take an entry for every action.
+    QHash<QAction *, QTreeWidgetItem *> actionToTreeItem;
+    QHash<QTreeWidgetItem *, QAction *> treeItemToAction;
     ToolBarItem *currentToolBar = nullptr;
     QMap<ToolBarItem *, QListWidgetItem *> toolBarToListItem;
     QMap<QListWidgetItem *, ToolBarItem *> listItemToToolBar;
@@ -100,6 +123,8 @@ private:
     QMap<QAction *, ToolBarItem *> widgetActionOwner;
     QMap<ToolBarItem *, QSet<QAction *>> widgetActionsOfToolBar;
     bool applied = false;
+    // The rest of the dialog's state, kept out of this header.
+    std::unique_ptr<ToolBarDialogPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::ToolbarManager

@@ -29,7 +29,9 @@ class ToolBarManagerPrivate;
 /// addDefaultToolBar(), then passes the array it stored last time to restoreState(). Toolbar
 /// contents are changed only through setToolBar(), which keeps the widgets in step. In an action
 /// list a null pointer stands for a separator. Registered actions and managed toolbars that are
-/// destroyed are dropped from the manager on their own.
+/// destroyed are dropped from the manager on their own. Mistakes it survives (a null action or
+/// toolbar, a toolbar it does not manage, a state array it refuses) are reported as warnings of
+/// the "kiv.commonwidgets" logging category, one for each.
 class KIVCOMMONWIDGETS_EXPORT ToolBarManager : public QObject
 {
     Q_OBJECT

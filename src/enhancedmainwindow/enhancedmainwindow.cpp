@@ -2,6 +2,7 @@
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
 #include "dockcontroller.h"
+#include "logging.h"
 #include "pinnabletoolbar.h"
 #include "pinnabletoolbutton.h"
 #include "savedlayout.h"
@@ -9,6 +10,21 @@
 #include <QEvent>
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
+
+namespace {
+
+// The dock whose signal called the slot named; reported when something else called it.
+PinnableDockWidget *signallingDock(QObject *sender, const char *slot)
+{
+    auto *dock = qobject_cast<PinnableDockWidget *>(sender);
+    if (!dock)
+        qCWarning(lcCommonWidgets,
+                  "EnhancedMainWindow::%s: not called by a pinnable dock's signal; nothing changes",
+                  slot);
+    return dock;
+}
+
+} // namespace
 
 EnhancedMainWindow::EnhancedMainWindow(QWidget *parent, Qt::WindowFlags flags)
     : QMainWindow(parent, flags)
@@ -33,8 +49,11 @@ EnhancedMainWindow::~EnhancedMainWindow()
 
 PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::DockWidgetArea area)
 {
-    if (!widget)
+    if (!widget) {
+        qCWarning(lcCommonWidgets, "EnhancedMainWindow::addPinnableWidget: null widget; no dock "
+                                   "is made");
         return nullptr;
+    }
     auto *dock = new PinnableDockWidget(widget->windowTitle()); // addDockWidget parents it
     dock->setWidget(widget);
 
@@ -47,6 +66,11 @@ PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::D
     // window; such a dock goes where its button went.
     const bool oneArea = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea ||
                          area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea;
+    if (!oneArea)
+        qCWarning(lcCommonWidgets,
+                  "EnhancedMainWindow::addPinnableWidget: 0x%x is not one dock area; the dock "
+                  "goes to the left",
+                  unsigned(area));
     addDockWidget(oneArea ? area : Qt::LeftDockWidgetArea, dock);
     dock->hide();
 
@@ -65,8 +89,11 @@ PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::D
 void EnhancedMainWindow::restorePinnableWidgetState(PinnableDockWidget *dockWidget, bool pinned,
                                                     bool floating, bool closed)
 {
-    if (!dockWidget)
+    if (!dockWidget) {
+        qCWarning(lcCommonWidgets,
+                  "EnhancedMainWindow::restorePinnableWidgetState: null dock; nothing changes");
         return;
+    }
     PinnableToolButton *button = &dockWidget->pinnableToolButton();
     for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
         toolBar->removeButton(button);
@@ -101,7 +128,7 @@ bool EnhancedMainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void EnhancedMainWindow::pinnableDockWidgetClosed()
 {
-    auto *dock = qobject_cast<PinnableDockWidget *>(sender());
+    PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetClosed");
     if (!dock)
         return;
     if (controller)
@@ -113,7 +140,7 @@ void EnhancedMainWindow::pinnableDockWidgetClosed()
 
 void EnhancedMainWindow::pinnableDockWidgetOpened()
 {
-    auto *dock = qobject_cast<PinnableDockWidget *>(sender());
+    PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetOpened");
     if (!dock)
         return;
     restorePinnableWidgetState(dock, dock->isPinned(), dock->isFloating(), dock->isClosed());
@@ -121,7 +148,7 @@ void EnhancedMainWindow::pinnableDockWidgetOpened()
 
 void EnhancedMainWindow::pinnableDockWidgetTopLevelChanged(bool floating)
 {
-    auto *dock = qobject_cast<PinnableDockWidget *>(sender());
+    PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetTopLevelChanged");
     if (!dock)
         return;
     PinnableToolButton &button = dock->pinnableToolButton();
@@ -136,7 +163,7 @@ void EnhancedMainWindow::pinnableDockWidgetTopLevelChanged(bool floating)
 
 void EnhancedMainWindow::pinnableDockWidgetPinStateChanged(bool pinned)
 {
-    auto *dock = qobject_cast<PinnableDockWidget *>(sender());
+    PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetPinStateChanged");
     if (!dock)
         return;
     PinnableToolButton &button = dock->pinnableToolButton();
@@ -209,12 +236,20 @@ QByteArray EnhancedMainWindow::saveLayout() const
 bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
 {
     SavedLayout layout;
-    if (!SavedLayout::fromBytes(bytes, &layout))
+    if (!SavedLayout::fromBytes(bytes, &layout)) {
+        // An empty array is what a host holds before anything was saved: no mistake.
+        if (!bytes.isEmpty())
+            qCWarning(lcCommonWidgets, "EnhancedMainWindow::restoreLayout: not a saved layout, "
+                                       "or cut off or damaged; nothing changes");
         return false;
+    }
     controller->settle();
     const DockController::Quiet quietly(controller.get());
-    if (!restoreState(layout.windowState, 0))
+    if (!restoreState(layout.windowState, 0)) {
+        qCWarning(lcCommonWidgets, "EnhancedMainWindow::restoreLayout: QMainWindow refused the "
+                                   "saved window state");
         return false;
+    }
 
     const QList<PinnableDockWidget *> docks = controller->docks();
     for (const SavedDock &saved : std::as_const(layout.docks)) {

@@ -1,6 +1,7 @@
 #include <toolbarmanager/toolbardialog.h>
 
 #include "logging.h"
+#include "toolbardialogviews.h"
 #include "ui_toolbardialog.h"
 
 #include <toolbarmanager/toolbaritem.h>
@@ -8,13 +9,23 @@
 
 #include <QAction>
 #include <QBrush>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHideEvent>
 #include <QIcon>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
+#include <QShortcut>
 #include <QShowEvent>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QToolBar>
 
 #include <utility>
+#include <vector>
 
 namespace KIV::Common::Widgets::ToolbarManager {
 
@@ -35,11 +46,78 @@ void dropWidgetAction(QMap<ToolBarItem *, QSet<QAction *>> &sets, ToolBarItem *i
         sets.erase(it);
 }
 
+// Moves the entry of `actionList` at `row` to `target`, and the action at its place in
+// `working` (the edited list of the toolbar shown) with it. False when it cannot move.
+bool moveListEntry(QListWidget *actionList, QList<QAction *> *working, int row, int target)
+{
+    if (row < 0 || row >= actionList->count() || target < 0 || target >= actionList->count() ||
+        target == row)
+        return false;
+    QListWidgetItem *entry = actionList->takeItem(row);
+    actionList->insertItem(target, entry);
+    if (working && row < working->size() && target < working->size())
+        working->move(row, target);
+    actionList->setCurrentItem(entry);
+    return true;
+}
+
+// The largest file Import reads: a layout of many thousands of actions takes a few hundred
+// kilobytes.
+constexpr qint64 MaxLayoutFileSize = 16 * 1024 * 1024;
+
 } // namespace
+
+class ToolBarDialogPrivate
+{
+public:
+    // One action entry of the tree as the filter sees it: its text without mnemonics, folded.
+    struct FilterEntry
+    {
+        QTreeWidgetItem *entry;
+        QString text;
+        bool shown;
+    };
+    // A category entry and the range of its actions among the filter entries.
+    struct FilterCategory
+    {
+        QTreeWidgetItem *entry;
+        size_t first;
+        size_t end;
+        bool shown;
+        bool expandedBefore;
+    };
+
+    // Built when a filter is first typed after a filling; dropped with the entries.
+    std::vector<FilterEntry> entries;
+    std::vector<FilterCategory> categories;
+    bool indexed = false;
+    // True while a filter is in force; the expansion before it is kept in `categories`.
+    bool filtering = false;
+
+    QAbstractButton *applyButton = nullptr;
+    QPushButton *exportButton = nullptr;
+    QPushButton *importButton = nullptr;
+    // Where the last layout file was exported or imported; empty before the first.
+    QString folder;
+
+    // The folder the file dialogs open in: the last one used, else the user's documents, else
+    // home. A folder that does not exist would make Qt's dialog offer its name as the file name.
+    QString startFolder() const
+    {
+        if (!folder.isEmpty())
+            return folder;
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+    }
+    // Titles the host changes while the dialog shows them change what Apply would do.
+    QList<QMetaObject::Connection> titleWatches;
+};
 
 ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , ui(std::make_unique<Ui::toolbarDialog>())
+    , d(std::make_unique<ToolBarDialogPrivate>())
 {
     ui->setupUi(this);
     separatorText = tr("<SEPARATOR>");
@@ -83,6 +161,61 @@ ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
     connect(ui->toolbarsListWidget, &QListWidget::itemChanged, this,
             &ToolBarDialog::toolBarRenamed);
 
+    d->applyButton = ui->buttonBox->button(QDialogButtonBox::Apply);
+    d->exportButton = ui->buttonBox->addButton(tr("&Export..."), QDialogButtonBox::ActionRole);
+    d->exportButton->setObjectName(QStringLiteral("exportButton"));
+    d->exportButton->setToolTip(tr("Save the toolbar layout last applied to a file"));
+    d->exportButton->setAccessibleName(tr("Export toolbar layout"));
+    d->importButton = ui->buttonBox->addButton(tr("&Import..."), QDialogButtonBox::ActionRole);
+    d->importButton->setObjectName(QStringLiteral("importButton"));
+    d->importButton->setToolTip(tr("Replace every toolbar with a layout saved in a file"));
+    d->importButton->setAccessibleName(tr("Import toolbar layout"));
+    connect(d->exportButton, &QPushButton::clicked, this, &ToolBarDialog::exportLayout);
+    connect(d->importButton, &QPushButton::clicked, this, &ToolBarDialog::importLayout);
+
+    QLineEdit *filter = ui->actionsFilterLineEdit;
+    connect(filter, &QLineEdit::textChanged, this, &ToolBarDialog::filterActions);
+    auto *filterKeys = new FilterKeys(filter);
+    filter->installEventFilter(filterKeys);
+    connect(filterKeys, &FilterKeys::leaveDownwards, this, &ToolBarDialog::leaveFilter);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, filter, [filter]() {
+        filter->setFocus(Qt::ShortcutFocusReason);
+        filter->selectAll();
+    });
+
+    // Action texts drawn as menus draw them, and icons in the toolbar's list as small as in the
+    // tree (a list view's own size is larger), so that entries line up whatever sizes the
+    // actions' icons come in.
+    ActionsTreeWidget *tree = ui->actionsTreeWidget;
+    ToolBarActionsList *actionList = ui->currentToolbarActionsListWidget;
+    auto *delegate = new MnemonicTextDelegate(this);
+    tree->setItemDelegate(delegate);
+    actionList->setItemDelegate(delegate);
+    const int iconSize = actionList->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tree);
+    actionList->setIconSize(QSize(iconSize, iconSize));
+
+    connect(tree, &ActionsTreeWidget::addRequested, this, &ToolBarDialog::rightClicked);
+    connect(actionList, &ToolBarActionsList::removeRequested, this, &ToolBarDialog::leftClicked);
+    connect(actionList, &ToolBarActionsList::moveRequested, this, [this](int step) {
+        if (step < 0)
+            upClicked();
+        else
+            downClicked();
+    });
+
+    tree->dialog = this;
+    tree->isDraggable = [this](const QTreeWidgetItem *entry) {
+        return treeItemToAction.contains(const_cast<QTreeWidgetItem *>(entry));
+    };
+    tree->accepts = [this](const DraggedEntry &entry) { return acceptsDrop(entry); };
+    tree->dropped = [this](const DraggedEntry &entry) { dropOnActionsTree(entry); };
+    actionList->dialog = this;
+    actionList->accepts = [this](const DraggedEntry &entry) { return acceptsDrop(entry); };
+    actionList->dropped = [this](const DraggedEntry &entry, int row) {
+        dropOnActionList(entry, row);
+    };
+
     setButtons();
 }
 
@@ -92,6 +225,13 @@ ToolBarDialog::~ToolBarDialog()
     ui->actionsTreeWidget->disconnect(this);
     ui->toolbarsListWidget->disconnect(this);
     ui->currentToolbarActionsListWidget->disconnect(this);
+    ui->actionsFilterLineEdit->disconnect(this);
+    for (const QMetaObject::Connection &watch : std::as_const(d->titleWatches))
+        disconnect(watch);
+    // Nor may a drag reach the dialog's tables.
+    ui->actionsTreeWidget->dialog = nullptr;
+    ui->actionsTreeWidget->isDraggable = nullptr;
+    ui->currentToolbarActionsListWidget->dialog = nullptr;
     qDeleteAll(allItems);
 }
 
@@ -120,6 +260,14 @@ void ToolBarDialog::showEvent(QShowEvent *event)
         qCWarning(lcCommonWidgets,
                   "ToolBarDialog: shown without a ToolBarManager; there is nothing to customize");
         setButtons();
+    }
+    // Placed over the middle of its parent, as QDialog's own handler (replaced here) does.
+    if (!testAttribute(Qt::WA_Moved)) {
+        const Qt::WindowStates states = windowState();
+        adjustPosition(parentWidget());
+        setAttribute(Qt::WA_Moved, false); // not a position the host chose
+        if (states != windowState())
+            setWindowState(states);
     }
 }
 
@@ -171,6 +319,9 @@ void ToolBarDialog::fillNew()
     tree->setCurrentItem(separatorEntry);
     currentActionItem = separatorEntry;
 
+    const qsizetype entries = manager->actions().size() + 1; // and the separator
+    actionToTreeItem.reserve(entries);
+    treeItemToAction.reserve(entries);
     const QStringList categories = manager->categories();
     for (const QString &category : categories) {
         // Built apart and then put into the tree whole: the view hears of it once, not per
@@ -212,6 +363,8 @@ void ToolBarDialog::fillNew()
             }
         }
         toolBarActions.insert(item, it.value());
+        d->titleWatches.append(
+            connect(toolBar, &QWidget::windowTitleChanged, this, [this]() { setButtons(); }));
         if (first) {
             list->setCurrentItem(entry);
             first = false;
@@ -223,6 +376,8 @@ void ToolBarDialog::fillNew()
     }
     list->sortItems(Qt::AscendingOrder);
     setButtons();
+    // A filter typed before the filling applies to the new entries too.
+    filterActions(ui->actionsFilterLineEdit->text());
 }
 
 void ToolBarDialog::clearOld()
@@ -256,6 +411,14 @@ void ToolBarDialog::clearOld()
 
     currentToolBar = nullptr;
     currentActionItem = nullptr;
+
+    d->entries.clear();
+    d->categories.clear();
+    d->indexed = false;
+    d->filtering = false;
+    for (const QMetaObject::Connection &watch : std::as_const(d->titleWatches))
+        disconnect(watch);
+    d->titleWatches.clear();
 }
 
 void ToolBarDialog::setButtons()
@@ -268,6 +431,9 @@ void ToolBarDialog::setButtons()
         ui->moveActionDownButton->setEnabled(false);
         ui->removeActionbutton->setEnabled(false);
         ui->addActionButton->setEnabled(false);
+        d->applyButton->setEnabled(false);
+        d->exportButton->setEnabled(false);
+        d->importButton->setEnabled(false);
         return;
     }
     const QListWidget *actionList = ui->currentToolbarActionsListWidget;
@@ -282,6 +448,33 @@ void ToolBarDialog::setButtons()
     ui->moveActionDownButton->setEnabled(current && row < actionList->count() - 1);
     ui->removeActionbutton->setEnabled(current != nullptr);
     ui->addActionButton->setEnabled(currentActionItem && currentToolBar);
+    d->applyButton->setEnabled(differsFromManager());
+    d->exportButton->setEnabled(true);
+    d->importButton->setEnabled(true);
+}
+
+bool ToolBarDialog::differsFromManager() const
+{
+    if (!manager)
+        return false;
+    if (!createdItems.isEmpty())
+        return true;
+    // Toolbars the manager no longer holds (deleted behind the dialog) are left alone by Apply,
+    // so they make no difference here either.
+    const QMap<QToolBar *, QList<QAction *>> managed = manager->toolBarsActions();
+    for (const ToolBarItem *item : removedItems) {
+        if (managed.contains(item->toolBar))
+            return true;
+    }
+    for (auto it = toolBarActions.cbegin(); it != toolBarActions.cend(); ++it) {
+        const ToolBarItem *item = it.key();
+        const auto held = managed.constFind(item->toolBar);
+        if (held == managed.cend())
+            continue;
+        if (*held != it.value() || item->toolBarName != item->toolBar->windowTitle())
+            return true;
+    }
+    return false;
 }
 
 void ToolBarDialog::currentActionChanged(QTreeWidgetItem *current)
@@ -420,6 +613,7 @@ void ToolBarDialog::toolBarRenamed(QListWidgetItem *entry)
         return;
     item->toolBarName = name;
     applied = false;
+    setButtons();
 }
 
 void ToolBarDialog::rightClicked()
@@ -441,31 +635,44 @@ void ToolBarDialog::rightClicked()
         actionList->takeItem(row);
         if (row >= 0 && row < working.size())
             working.removeAt(row);
-    } else if (action) {
-        entry = new QListWidgetItem(action->icon(), action->text());
-        entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
-        actionItemToAction.insert(entry, action);
-        actionToActionItem.insert(action, entry);
-        const auto owner = widgetActionOwner.find(action);
-        if (owner != widgetActionOwner.end()) {
-            entry->setForeground(QBrush(Qt::blue));
-            if (ToolBarItem *previous = owner.value()) {
-                const auto other = toolBarActions.find(previous);
-                if (other != toolBarActions.end())
-                    other->removeAll(action);
-                dropWidgetAction(widgetActionsOfToolBar, previous, action);
-            }
-            owner.value() = currentToolBar;
-            widgetActionsOfToolBar[currentToolBar].insert(action);
-        }
     } else {
-        entry = new QListWidgetItem(separatorText);
-        actionItemToAction.insert(entry, nullptr);
+        entry = newActionEntry(action);
     }
+    placeEntry(entry, action, anchor ? actionList->row(anchor) + 1 : actionList->count());
+}
 
-    const int position = anchor ? actionList->row(anchor) + 1 : actionList->count();
-    actionList->insertItem(position, entry);
-    working.insert(position, action);
+QListWidgetItem *ToolBarDialog::newActionEntry(QAction *action)
+{
+    if (!action) {
+        auto *entry = new QListWidgetItem(separatorText);
+        actionItemToAction.insert(entry, nullptr);
+        return entry;
+    }
+    auto *entry = new QListWidgetItem(action->icon(), action->text());
+    entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
+    actionItemToAction.insert(entry, action);
+    actionToActionItem.insert(action, entry);
+    const auto owner = widgetActionOwner.find(action);
+    if (owner != widgetActionOwner.end()) {
+        // A widget action stands on one toolbar: it leaves the one that held it.
+        entry->setForeground(QBrush(Qt::blue));
+        if (ToolBarItem *previous = owner.value()) {
+            const auto other = toolBarActions.find(previous);
+            if (other != toolBarActions.end())
+                other->removeAll(action);
+            dropWidgetAction(widgetActionsOfToolBar, previous, action);
+        }
+        owner.value() = currentToolBar;
+        widgetActionsOfToolBar[currentToolBar].insert(action);
+    }
+    return entry;
+}
+
+void ToolBarDialog::placeEntry(QListWidgetItem *entry, QAction *action, int row)
+{
+    QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    actionList->insertItem(row, entry);
+    toolBarActions[currentToolBar].insert(row, action);
     actionList->setCurrentItem(entry);
     setButtons();
     applied = false;
@@ -473,14 +680,19 @@ void ToolBarDialog::rightClicked()
 
 void ToolBarDialog::leftClicked()
 {
+    if (QListWidgetItem *entry = ui->currentToolbarActionsListWidget->currentItem())
+        removeEntry(entry);
+}
+
+void ToolBarDialog::removeEntry(QListWidgetItem *entry)
+{
     QListWidget *actionList = ui->currentToolbarActionsListWidget;
-    QListWidgetItem *entry = actionList->currentItem();
-    if (!entry)
-        return;
     int row = actionList->row(entry);
+    if (row < 0)
+        return;
     if (currentToolBar) {
         const auto working = toolBarActions.find(currentToolBar);
-        if (working != toolBarActions.end() && row >= 0 && row < working->size())
+        if (working != toolBarActions.end() && row < working->size())
             working->removeAt(row);
     }
     QAction *action = actionItemToAction.value(entry, nullptr);
@@ -503,47 +715,29 @@ void ToolBarDialog::leftClicked()
     applied = false;
 }
 
-namespace {
-
-// Moves the current entry of `actionList` by `step` rows, and the action at its place in
-// `working` (the edited list of the toolbar shown) with it. False when it cannot move.
-bool moveCurrentEntry(QListWidget *actionList, QList<QAction *> *working, int step)
+bool ToolBarDialog::moveEntry(int row, int target)
 {
-    QListWidgetItem *entry = actionList->currentItem();
-    if (!entry)
+    const auto working = toolBarActions.find(currentToolBar);
+    if (!moveListEntry(ui->currentToolbarActionsListWidget,
+                       working != toolBarActions.end() ? &*working : nullptr, row, target))
         return false;
-    const int row = actionList->row(entry);
-    const int target = row + step;
-    if (target < 0 || target >= actionList->count())
-        return false;
-    actionList->takeItem(row);
-    actionList->insertItem(target, entry);
-    if (working && row < working->size() && target < working->size())
-        working->move(row, target);
-    actionList->setCurrentItem(entry);
+    setButtons();
+    applied = false;
     return true;
 }
 
-} // namespace
-
 void ToolBarDialog::upClicked()
 {
-    const auto working = toolBarActions.find(currentToolBar);
-    if (!moveCurrentEntry(ui->currentToolbarActionsListWidget,
-                          working != toolBarActions.end() ? &*working : nullptr, -1))
-        return;
-    setButtons();
-    applied = false;
+    const QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    if (QListWidgetItem *entry = actionList->currentItem())
+        moveEntry(actionList->row(entry), actionList->row(entry) - 1);
 }
 
 void ToolBarDialog::downClicked()
 {
-    const auto working = toolBarActions.find(currentToolBar);
-    if (!moveCurrentEntry(ui->currentToolbarActionsListWidget,
-                          working != toolBarActions.end() ? &*working : nullptr, 1))
-        return;
-    setButtons();
-    applied = false;
+    const QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    if (QListWidgetItem *entry = actionList->currentItem())
+        moveEntry(actionList->row(entry), actionList->row(entry) + 1);
 }
 
 void ToolBarDialog::applyClicked()
@@ -556,11 +750,10 @@ void ToolBarDialog::applyClicked()
     const QMap<ToolBarItem *, QList<QAction *>> lists = toolBarActions;
     for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
         ToolBarItem *item = it.key();
-        if (!item->toolBar)
+        if (!item->toolBar || !managed.contains(item->toolBar))
             continue;
         manager->setToolBar(item->toolBar, it.value());
-        if (managed.contains(item->toolBar))
-            item->toolBar->setWindowTitle(item->toolBarName);
+        item->toolBar->setWindowTitle(item->toolBarName);
     }
 
     const QSet<ToolBarItem *> removed = removedItems;
@@ -569,7 +762,7 @@ void ToolBarDialog::applyClicked()
         removedItems.remove(item);
         toolBarActions.remove(item);
         deleteItem(item);
-        if (toolBar)
+        if (managed.contains(toolBar))
             manager->deleteToolBar(toolBar);
     }
 
@@ -585,6 +778,8 @@ void ToolBarDialog::applyClicked()
     }
 
     applied = true;
+    // The manager holds the working copy now (what it dropped, Apply could not give it anyway).
+    d->applyButton->setEnabled(false);
 }
 
 // The button box has closed the dialog already when these run; closing it again would
@@ -640,6 +835,253 @@ void ToolBarDialog::defaultClicked()
     for (ToolBarItem *item : items)
         removeToolBar(item);
     applied = false;
+}
+
+bool ToolBarDialog::acceptsDrop(const DraggedEntry &entry) const
+{
+    if (!manager || !currentToolBar)
+        return false;
+    // The entry is only compared, so that a stale or forged one cannot be followed.
+    if (entry.list == DraggedEntry::List::Actions)
+        return treeItemToAction.contains(reinterpret_cast<QTreeWidgetItem *>(entry.entry));
+    const QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    return entry.row >= 0 && entry.row < actionList->count() &&
+           quintptr(actionList->item(entry.row)) == entry.entry;
+}
+
+void ToolBarDialog::dropOnActionList(const DraggedEntry &entry, int row)
+{
+    if (!acceptsDrop(entry))
+        return;
+    QListWidget *actionList = ui->currentToolbarActionsListWidget;
+    row = qBound(0, row, actionList->count());
+    // `row` counts the entries as they are now: one that leaves from above it takes it up one.
+    if (entry.list == DraggedEntry::List::ToolBar) {
+        moveEntry(entry.row, row > entry.row ? row - 1 : row);
+        return;
+    }
+    QAction *action =
+        treeItemToAction.value(reinterpret_cast<QTreeWidgetItem *>(entry.entry), nullptr);
+    QList<QAction *> &working = toolBarActions[currentToolBar];
+    QListWidgetItem *listEntry = nullptr;
+    if (action && working.contains(action)) {
+        // Already on this toolbar: its entry moves to the drop position.
+        listEntry = actionToActionItem.value(action, nullptr);
+        const int from = listEntry ? actionList->row(listEntry) : -1;
+        if (from < 0 || from == row || from + 1 == row)
+            return;
+        actionList->takeItem(from);
+        if (from < working.size())
+            working.removeAt(from);
+        if (from < row)
+            --row;
+    } else {
+        listEntry = newActionEntry(action);
+    }
+    placeEntry(listEntry, action, row);
+}
+
+void ToolBarDialog::dropOnActionsTree(const DraggedEntry &entry)
+{
+    if (entry.list == DraggedEntry::List::ToolBar && acceptsDrop(entry))
+        removeEntry(ui->currentToolbarActionsListWidget->item(entry.row));
+}
+
+void ToolBarDialog::filterActions(const QString &text)
+{
+    QTreeWidget *tree = ui->actionsTreeWidget;
+    const QStringList words =
+        text.toCaseFolded().simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) {
+        if (!d->filtering)
+            return;
+        for (ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
+            if (!entry.shown) {
+                entry.entry->setHidden(false);
+                entry.shown = true;
+            }
+        }
+        for (ToolBarDialogPrivate::FilterCategory &category : d->categories) {
+            if (!category.shown) {
+                category.entry->setHidden(false);
+                category.shown = true;
+            }
+            category.entry->setExpanded(category.expandedBefore);
+        }
+        d->filtering = false;
+        if (QTreeWidgetItem *current = tree->currentItem())
+            tree->scrollToItem(current);
+        return;
+    }
+    if (!manager)
+        return;
+
+    if (!d->filtering) {
+        if (!d->indexed) {
+            for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+                QTreeWidgetItem *top = tree->topLevelItem(i);
+                if (treeItemToAction.contains(top))
+                    continue; // the separator entry, which always stays
+                const size_t first = d->entries.size();
+                for (int c = 0; c < top->childCount(); ++c) {
+                    QTreeWidgetItem *child = top->child(c);
+                    d->entries.push_back(
+                        {child, withoutMnemonics(child->text(0)).toCaseFolded(), true});
+                }
+                d->categories.push_back({top, first, d->entries.size(), true, true});
+            }
+            d->indexed = true;
+        }
+        for (ToolBarDialogPrivate::FilterCategory &category : d->categories)
+            category.expandedBefore = category.entry->isExpanded();
+        d->filtering = true;
+    }
+
+    for (ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
+        bool match = true;
+        for (const QString &word : words) {
+            if (!entry.text.contains(word)) {
+                match = false;
+                break;
+            }
+        }
+        if (match != entry.shown) {
+            entry.entry->setHidden(!match);
+            entry.shown = match;
+        }
+    }
+    for (ToolBarDialogPrivate::FilterCategory &category : d->categories) {
+        bool any = false;
+        for (size_t i = category.first; i < category.end && !any; ++i)
+            any = d->entries[i].shown;
+        if (any != category.shown) {
+            category.entry->setHidden(!any);
+            category.shown = any;
+        }
+        // What matches is shown, also in a category the user had folded.
+        if (any && !category.entry->isExpanded())
+            category.entry->setExpanded(true);
+    }
+
+    QTreeWidgetItem *current = tree->currentItem();
+    if (!current || current->isHidden() || (current->parent() && current->parent()->isHidden())) {
+        QTreeWidgetItem *first = actionToTreeItem.value(nullptr, nullptr);
+        for (const ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
+            if (entry.shown) {
+                first = entry.entry;
+                break;
+            }
+        }
+        tree->setCurrentItem(first);
+    }
+}
+
+void ToolBarDialog::leaveFilter()
+{
+    QTreeWidget *tree = ui->actionsTreeWidget;
+    // Leaving a filter that found something lands on what it found, not on the separator.
+    if (d->filtering && !treeItemToAction.value(tree->currentItem(), nullptr)) {
+        for (const ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
+            if (entry.shown) {
+                tree->setCurrentItem(entry.entry);
+                break;
+            }
+        }
+    }
+    tree->setFocus(Qt::OtherFocusReason);
+}
+
+void ToolBarDialog::exportLayout()
+{
+    if (!manager)
+        return;
+    const QString title = tr("Export Toolbar Layout");
+    if (differsFromManager()) {
+        const QMessageBox::StandardButton answer = QMessageBox::question(
+            this, title,
+            tr("Some changes to the toolbars are not applied yet. Apply them before exporting? "
+               "Otherwise the layout applied last is exported."),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+            return;
+        if (answer == QMessageBox::Yes)
+            applyClicked();
+    }
+
+    QFileDialog fileDialog(this, title, d->startFolder(), tr("Toolbar layouts (*.toolbars)"));
+    fileDialog.setAcceptMode(QFileDialog::AcceptSave);
+    fileDialog.setFileMode(QFileDialog::AnyFile);
+    fileDialog.setDefaultSuffix(QStringLiteral("toolbars"));
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return;
+    const QString name = fileDialog.selectedFiles().constFirst();
+    d->folder = QFileInfo(name).absolutePath();
+
+    // Written beside the file and renamed over it at the end, so that a failure leaves the old
+    // file (or none) rather than a part of the new one.
+    const QByteArray state = manager->saveState();
+    QSaveFile file(name);
+    if (file.open(QIODevice::WriteOnly) && file.write(state) == state.size() && file.commit())
+        return;
+    QMessageBox::warning(this, title,
+                         tr("The toolbar layout could not be written to %1:\n%2")
+                             .arg(QDir::toNativeSeparators(name), file.errorString()));
+}
+
+void ToolBarDialog::importLayout()
+{
+    if (!manager)
+        return;
+    const QString title = tr("Import Toolbar Layout");
+    QFileDialog fileDialog(this, title, d->startFolder(), tr("Toolbar layouts (*.toolbars)"));
+    fileDialog.setAcceptMode(QFileDialog::AcceptOpen);
+    fileDialog.setFileMode(QFileDialog::ExistingFile);
+    if (fileDialog.exec() != QDialog::Accepted || fileDialog.selectedFiles().isEmpty())
+        return;
+    const QString name = fileDialog.selectedFiles().constFirst();
+    d->folder = QFileInfo(name).absolutePath();
+    const QString shownName = QDir::toNativeSeparators(name);
+
+    QFile file(name);
+    QByteArray state;
+    if (file.open(QIODevice::ReadOnly))
+        state = file.read(MaxLayoutFileSize + 1);
+    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+        QMessageBox::warning(this, title,
+                             tr("The toolbar layout could not be read from %1:\n%2")
+                                 .arg(shownName, file.errorString()));
+        return;
+    }
+    file.close();
+    const QString refused =
+        tr("%1 is not a toolbar layout, or it is damaged. The toolbars are left as they are.")
+            .arg(shownName);
+    if (state.size() > MaxLayoutFileSize) {
+        QMessageBox::warning(this, title, refused);
+        return;
+    }
+    if (QMessageBox::question(this, title,
+                              tr("Importing %1 replaces every toolbar at once with the layout it "
+                                 "holds, and changes not applied yet are lost. Import it?")
+                                  .arg(shownName),
+                              QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::No) != QMessageBox::Yes)
+        return;
+
+    // An array refused at its second part has refilled the default toolbars already.
+    const QMap<QToolBar *, QList<QAction *>> before = manager->toolBarsActions();
+    if (!manager->restoreState(state, 0)) {
+        for (auto it = before.cbegin(); it != before.cend(); ++it) {
+            if (manager->isDefaultToolBar(it.key()))
+                manager->setToolBar(it.key(), it.value());
+        }
+        QMessageBox::warning(this, title, refused);
+        return;
+    }
+    // The dialog now shows the imported layout, which the manager holds: as after Apply.
+    clearOld();
+    fillNew();
+    applied = true;
 }
 
 } // namespace KIV::Common::Widgets::ToolbarManager

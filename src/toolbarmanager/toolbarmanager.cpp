@@ -1,5 +1,7 @@
 #include <toolbarmanager/toolbarmanager.h>
 
+#include "logging.h"
+
 #include <QAction>
 #include <QByteArray>
 #include <QDataStream>
@@ -304,6 +306,9 @@ ToolBarManager::ToolBarManager(QMainWindow *mainWindow)
     // The signals' argument types, so that hosts can queue them or watch them with QSignalSpy.
     qRegisterMetaType<QToolBar *>();
     qRegisterMetaType<QList<QAction *>>();
+    if (mainWindow == nullptr)
+        qCWarning(lcCommonWidgets,
+                  "ToolBarManager: no main window given; the manager makes no custom toolbars");
 }
 
 ToolBarManager::~ToolBarManager()
@@ -319,7 +324,12 @@ QMainWindow *ToolBarManager::mainWindow() const
 
 void ToolBarManager::addAction(QAction *action, const QString &category)
 {
-    if (action == nullptr || action->isSeparator() || d->registeredActions.contains(action))
+    if (action == nullptr) {
+        qCWarning(lcCommonWidgets, "ToolBarManager::addAction: null action; nothing registered");
+        return;
+    }
+    // Separators and repeats come from adopted toolbars too: ignored as a matter of course.
+    if (action->isSeparator() || d->registeredActions.contains(action))
         return;
     if (isWidgetActionClass(action))
         d->widgetActionHolders.insert(action, nullptr);
@@ -336,8 +346,11 @@ void ToolBarManager::addCategory(const QString &category)
 
 void ToolBarManager::removeAction(QAction *action)
 {
-    if (!d->registeredActions.contains(action))
+    if (!d->registeredActions.contains(action)) {
+        qCWarning(lcCommonWidgets,
+                  "ToolBarManager::removeAction: the action is not registered; nothing changes");
         return;
+    }
     d->forgetAction(action, true);
 }
 
@@ -398,8 +411,16 @@ QToolBar *ToolBarManager::toolBarWidgetAction(QAction *action) const
 
 void ToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &category)
 {
-    if (toolBar == nullptr || d->managedToolBars.contains(toolBar))
+    if (toolBar == nullptr) {
+        qCWarning(lcCommonWidgets,
+                  "ToolBarManager::addDefaultToolBar: null toolbar; nothing adopted");
         return;
+    }
+    if (d->managedToolBars.contains(toolBar)) {
+        qCWarning(lcCommonWidgets, "ToolBarManager::addDefaultToolBar: the toolbar is managed "
+                                   "already; it stays as it is");
+        return;
+    }
     const QList<QAction *> shown = toolBar->actions();
     QList<QAction *> list;
     list.reserve(shown.size());
@@ -423,8 +444,11 @@ void ToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &categor
 
 void ToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
 {
-    if (toolBar == nullptr || !d->defaultToolBarLists.contains(toolBar))
+    if (toolBar == nullptr || !d->defaultToolBarLists.contains(toolBar)) {
+        qCWarning(lcCommonWidgets,
+                  "ToolBarManager::removeDefaultToolBar: not a default toolbar; nothing changes");
         return;
+    }
     const QList<QAction *> defaults = d->defaultToolBarLists.value(toolBar);
     setToolBar(toolBar, QList<QAction *>());
     for (QAction *action : defaults) {
@@ -481,8 +505,11 @@ QToolBar *ToolBarManager::createToolBar(const QString &title)
 void ToolBarManager::deleteToolBar(QToolBar *toolBar)
 {
     if (toolBar == nullptr || !d->managedToolBars.contains(toolBar) ||
-        d->defaultToolBarLists.contains(toolBar))
+        d->defaultToolBarLists.contains(toolBar)) {
+        qCWarning(lcCommonWidgets, "ToolBarManager::deleteToolBar: not a custom toolbar of the "
+                                   "manager; nothing is deleted");
         return;
+    }
     setToolBar(toolBar, QList<QAction *>());
     d->customToolBars.removeAll(toolBar);
     d->managedToolBars.remove(toolBar);
@@ -493,10 +520,13 @@ void ToolBarManager::deleteToolBar(QToolBar *toolBar)
 
 void ToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actions)
 {
-    if (toolBar == nullptr)
-        return;
     const auto managed = d->managedToolBars.constFind(toolBar);
-    if (managed == d->managedToolBars.cend() || *managed == actions)
+    if (toolBar == nullptr || managed == d->managedToolBars.cend()) {
+        qCWarning(lcCommonWidgets,
+                  "ToolBarManager::setToolBar: not a managed toolbar; nothing changes");
+        return;
+    }
+    if (*managed == actions)
         return;
 
     // Later repeats of an action are dropped. Flat sorted arrays instead of hash sets keep this
@@ -592,8 +622,12 @@ QMap<QToolBar *, QList<QAction *>> ToolBarManager::toolBarsActions() const
 
 void ToolBarManager::resetToolBar(QToolBar *toolBar)
 {
-    if (isDefaultToolBar(toolBar))
-        setToolBar(toolBar, d->defaultToolBarLists.value(toolBar));
+    if (!isDefaultToolBar(toolBar)) {
+        qCWarning(lcCommonWidgets,
+                  "ToolBarManager::resetToolBar: not a default toolbar; nothing changes");
+        return;
+    }
+    setToolBar(toolBar, d->defaultToolBarLists.value(toolBar));
 }
 
 void ToolBarManager::resetAllToolBars()
@@ -650,6 +684,9 @@ QByteArray ToolBarManager::saveState()
 bool ToolBarManager::restoreState(const QByteArray &state, int version)
 {
     Q_UNUSED(version)
+    // Nothing stored yet is the usual first start of a host, not a mistake.
+    if (state.isEmpty())
+        return false;
     QDataStream stream(state);
     stream.setVersion(StateStreamVersion);
     return restoreState(stream);
@@ -679,8 +716,11 @@ bool ToolBarManager::restoreState(QDataStream &stream)
         return false;
     const qint64 start = device->pos();
     const StoredState checked = StateChecker(stream).check();
-    if (checked == StoredState::Broken)
+    if (checked == StoredState::Broken) {
+        qCWarning(lcCommonWidgets, "ToolBarManager::restoreState: not a toolbar state, or cut off "
+                                   "or damaged; nothing changes");
         return false;
+    }
     device->seek(start);
     stream.resetStatus();
 
@@ -718,8 +758,11 @@ bool ToolBarManager::restoreState(QDataStream &stream)
         if (QToolBar *toolBar = findDefaultToolBar(name))
             setToolBar(toolBar, list);
     }
-    if (checked == StoredState::DefaultsOnly)
+    if (checked == StoredState::DefaultsOnly) {
+        qCWarning(lcCommonWidgets, "ToolBarManager::restoreState: the custom toolbars' part is "
+                                   "damaged; only the default toolbars were restored");
         return false;
+    }
 
     QList<QToolBar *> unlisted = d->customToolBars;
     // The custom toolbars take the order of their records, so that saving again writes them
