@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cctype>
 #include <memory>
 
 using KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget;
@@ -268,9 +269,16 @@ void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout()
         if (damage == QLatin1String("file cut")) {
             text.truncate(at + 60);
         } else {
-            // A character inside the escaped bytes, as a stray edit or a disk error leaves it.
-            const int inside = at + 40;
-            text[inside] = text.at(inside) == 'A' ? 'B' : 'A';
+            // A digit inside the escaped bytes changed, as a stray edit or a disk error leaves
+            // it. A digit, because the hex digits of the escapes read alike in either case: a
+            // letter changed to its other case may leave the bytes as they were.
+            const int lineEnd = text.indexOf('\n', at);
+            const int end = lineEnd < 0 ? int(text.size()) : lineEnd;
+            int inside = at + 40;
+            while (inside < end && !std::isdigit(static_cast<unsigned char>(text.at(inside))))
+                ++inside;
+            QVERIFY(inside < end);
+            text[inside] = text.at(inside) == '0' ? '1' : '0';
         }
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
