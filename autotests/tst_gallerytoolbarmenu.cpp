@@ -186,6 +186,10 @@ void TestGalleryToolBarMenu::dialogAsAUserWorksIt()
 
         // Find the row commands, move into the tree, add the first one from the keyboard.
         QTest::keyClicks(filter, QStringLiteral("row"));
+        // Qt 5 fades the filter's clear button in with an animation that has no parent and
+        // deletes itself only once it has run: let it run, or it is left over at exit.
+        if (auto *clear = filter->findChild<QToolButton *>())
+            QTRY_COMPARE(clear->property("opacity").toReal(), 1.0);
         QTest::keyClick(filter, Qt::Key_Down);
         QTest::keyClick(tree, Qt::Key_Return);
         seen += entries(list) + QStringLiteral("; ");
