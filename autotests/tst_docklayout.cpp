@@ -58,16 +58,16 @@ struct Host
         {
             const char *name;
             Qt::DockWidgetArea area;
-        } specs[] = {{"Outline", Qt::LeftDockWidgetArea},
+        } docks[] = {{"Outline", Qt::LeftDockWidgetArea},
                      {"Files", Qt::LeftDockWidgetArea},
                      {"Search", Qt::RightDockWidgetArea},
                      {"Log", Qt::BottomDockWidgetArea},
                      {"Notes", Qt::TopDockWidgetArea}};
-        for (const auto &spec : specs) {
-            const QString title = QLatin1String(spec.name);
+        for (const auto &dock : docks) {
+            const QString title = QLatin1String(dock.name);
             if (title == without)
                 continue;
-            add(title, spec.area);
+            add(title, dock.area);
         }
         if (extra)
             add(QStringLiteral("Extra"), Qt::RightDockWidgetArea);

@@ -47,7 +47,7 @@ GalleryDocks::GalleryDocks(EnhancedMainWindow *window)
         QWidget *content;
         Qt::DockWidgetArea area;
         const char *name;
-    } specs[] = {
+    } docks[] = {
         {outline, Qt::LeftDockWidgetArea, "outlineDock"},
         {properties, Qt::RightDockWidgetArea, "propertiesDock"},
         {logView, Qt::BottomDockWidgetArea, "logDock"},
@@ -55,7 +55,7 @@ GalleryDocks::GalleryDocks(EnhancedMainWindow *window)
     QMenu *menu = window->menuBar()->addMenu(QStringLiteral("&Docks"));
     // Alt+1, Alt+2, ... open the docks; the menu shows them beside each dock.
     window->setDockShortcuts(true);
-    for (const auto &entry : specs) {
+    for (const auto &entry : docks) {
         PinnableDockWidget *dock = window->addPinnableWidget(entry.content, entry.area);
         // The saved layout finds docks by object name.
         dock->setObjectName(QLatin1String(entry.name));

@@ -41,17 +41,17 @@ private:
     ToolBarManager *manager;
 };
 
-struct ActionSpec
+struct ActionEntry
 {
     const char *objectName;
     const char *text;
     QIcon icon;
 };
 
-QList<QAction *> makeActions(QMainWindow *window, const QList<ActionSpec> &specs)
+QList<QAction *> makeActions(QMainWindow *window, const QList<ActionEntry> &entries)
 {
     QList<QAction *> actions;
-    for (const ActionSpec &entry : specs) {
+    for (const ActionEntry &entry : entries) {
         auto *action = new QAction(entry.icon, QString::fromLatin1(entry.text), window);
         action->setObjectName(QString::fromLatin1(entry.objectName));
         const QString message = action->text().remove(QLatin1Char('&')) + QStringLiteral(" chosen");
