@@ -64,6 +64,24 @@ void setDragPicture(QDrag *drag, QWidget *viewport, const QRect &rect)
     drag->setHotSpot(QRect(QPoint(0, 0), rect.size()).contains(pointer) ? pointer : QPoint(0, 0));
 }
 
+// Runs the drag of `data`, an entry shown at `rect` of `viewport`: copied from the actions tree,
+// moved from the toolbar's list. The dialog makes the change when the entry is dropped; the
+// views never change themselves after a drag.
+void execEntryDrag(QWidget *source, QWidget *viewport, QMimeData *data, const QRect &rect,
+                   Qt::DropAction action)
+{
+    auto *drag = new QDrag(source); // deleted by Qt after the drag
+    drag->setMimeData(data);
+    setDragPicture(drag, viewport, rect);
+    drag->exec(action, action);
+}
+
+// How an entry is dragged: copied from the actions tree, moved from the toolbar's list.
+Qt::DropAction dropActionOf(const DraggedEntry &entry)
+{
+    return entry.list == DraggedEntry::List::Actions ? Qt::CopyAction : Qt::MoveAction;
+}
+
 // The width of the line that shows where a drop lands.
 constexpr int IndicatorWidth = 2;
 
@@ -203,17 +221,11 @@ QMimeData *ActionsTreeWidget::mimeData(QtVersion::WidgetItems<QTreeWidgetItem> i
 
 void ActionsTreeWidget::startDrag(Qt::DropActions)
 {
-    // The dialog makes the change when the entry is dropped; the tree itself never changes.
     QTreeWidgetItem *entry = currentItem();
     if (entry == nullptr)
         return;
-    QMimeData *data = mimeData({entry});
-    if (data == nullptr)
-        return;
-    auto *drag = new QDrag(this); // deleted by Qt after the drag
-    drag->setMimeData(data);
-    setDragPicture(drag, viewport(), visualItemRect(entry));
-    drag->exec(Qt::CopyAction, Qt::CopyAction);
+    if (QMimeData *data = mimeData({entry}))
+        execEntryDrag(this, viewport(), data, visualItemRect(entry), Qt::CopyAction);
 }
 
 bool ActionsTreeWidget::takes(const QDropEvent *event) const
@@ -333,18 +345,12 @@ QMimeData *ToolBarActionsList::mimeData(QtVersion::WidgetItems<QListWidgetItem> 
 
 void ToolBarActionsList::startDrag(Qt::DropActions)
 {
-    // The dialog makes the change when the entry is dropped; the list must not take the entry
-    // out itself after a move.
+    // The list must not take the entry out itself after a move: the dialog does.
     QListWidgetItem *entry = currentItem();
     if (entry == nullptr)
         return;
-    QMimeData *data = mimeData({entry});
-    if (data == nullptr)
-        return;
-    auto *drag = new QDrag(this); // deleted by Qt after the drag
-    drag->setMimeData(data);
-    setDragPicture(drag, viewport(), visualItemRect(entry));
-    drag->exec(Qt::MoveAction, Qt::MoveAction);
+    if (QMimeData *data = mimeData({entry}))
+        execEntryDrag(this, viewport(), data, visualItemRect(entry), Qt::MoveAction);
 }
 
 std::optional<DraggedEntry> ToolBarActionsList::taken(const QDropEvent *event) const
@@ -352,9 +358,7 @@ std::optional<DraggedEntry> ToolBarActionsList::taken(const QDropEvent *event) c
     std::optional<DraggedEntry> entry = dialogEntry(event->mimeData(), dialog);
     if (!entry || !accepts || !accepts(*entry))
         return std::nullopt;
-    const Qt::DropAction action =
-        entry->list == DraggedEntry::List::Actions ? Qt::CopyAction : Qt::MoveAction;
-    if (!(event->possibleActions() & action))
+    if (!(event->possibleActions() & dropActionOf(*entry)))
         return std::nullopt;
     return entry;
 }
@@ -383,8 +387,7 @@ void ToolBarActionsList::dragMoveEvent(QDragMoveEvent *event)
     const QPoint position = QtVersion::dropPosition(event);
     setState(DraggingState);
     setIndicatorRow(dropRow(position));
-    event->setDropAction(entry->list == DraggedEntry::List::Actions ? Qt::CopyAction
-                                                                    : Qt::MoveAction);
+    event->setDropAction(dropActionOf(*entry));
     event->accept();
     const int margin = autoScrollMargin();
     if (hasAutoScroll() && (position.y() < margin || position.y() > viewport()->height() - margin))
@@ -409,8 +412,7 @@ void ToolBarActionsList::dropEvent(QDropEvent *event)
         event->ignore();
         return;
     }
-    event->setDropAction(entry->list == DraggedEntry::List::Actions ? Qt::CopyAction
-                                                                    : Qt::MoveAction);
+    event->setDropAction(dropActionOf(*entry));
     event->accept();
     dropped(*entry, dropRow(QtVersion::dropPosition(event)));
 }
