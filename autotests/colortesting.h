@@ -28,13 +28,17 @@ namespace TestUtil {
 /// Answers the next modal dialog: a colour dialog picks `color` and is accepted, or is rejected
 /// when `color` is invalid; any other dialog is closed. Start it before the call that opens the
 /// dialog; the result turns true once a colour dialog was seen (shared, so that an answer
-/// arriving late writes to nothing that has gone).
-inline std::shared_ptr<bool> answerColorDialog(const QColor &color)
+/// arriving late writes to nothing that has gone). `alphaShown`, when given, learns whether the
+/// dialog showed its alpha channel.
+inline std::shared_ptr<bool> answerColorDialog(const QColor &color,
+                                               std::shared_ptr<bool> alphaShown = nullptr)
 {
     auto seen = std::make_shared<bool>(false);
-    whenModalShown([color, seen](QWidget *modal) {
+    whenModalShown([color, seen, alphaShown](QWidget *modal) {
         auto *dialog = qobject_cast<QColorDialog *>(modal);
         *seen = dialog != nullptr;
+        if (dialog && alphaShown)
+            *alphaShown = dialog->testOption(QColorDialog::ShowAlphaChannel);
         if (dialog && color.isValid()) {
             dialog->setCurrentColor(color);
             dialog->accept();

@@ -252,20 +252,12 @@ void TestColorButton::alphaChannel()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    auto alphaShown = std::make_shared<int>(-1);
-    TestUtil::whenModalShown([alphaShown](QWidget *modal) {
-        auto *dialog = qobject_cast<QColorDialog *>(modal);
-        if (!dialog) {
-            modal->close();
-            return;
-        }
-        *alphaShown = dialog->testOption(QColorDialog::ShowAlphaChannel) ? 1 : 0;
-        dialog->setCurrentColor(QColor(10, 20, 30, 100));
-        dialog->accept();
-    });
+    auto alphaShown = std::make_shared<bool>(false);
+    const auto seen = TestUtil::answerColorDialog(QColor(10, 20, 30, 100), alphaShown);
     QTest::mouseClick(button, Qt::LeftButton);
 
-    QCOMPARE(*alphaShown, enabled ? 1 : 0);
+    QVERIFY(*seen);
+    QCOMPARE(*alphaShown, enabled);
     QCOMPARE(button->getColor(), QColor(10, 20, 30, enabled ? 100 : 255));
 }
 

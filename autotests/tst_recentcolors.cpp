@@ -74,20 +74,6 @@ void prepare(QMenu *menu)
     Q_EMIT menu->aboutToShow();
 }
 
-// Answers the next colour dialog with `color`, or cancels it when `color` is invalid.
-void answerColorDialog(const QColor &color)
-{
-    TestUtil::whenModalShown([color](QWidget *modal) {
-        auto *dialog = qobject_cast<QColorDialog *>(modal);
-        if (dialog && color.isValid()) {
-            dialog->setCurrentColor(color);
-            dialog->accept();
-        } else {
-            modal->close();
-        }
-    });
-}
-
 const QString PaletteMenu = QStringLiteral(
     "Black|White|Red|Dark Red|Green|Dark Green|Blue|Dark Blue|Cyan|Dark Cyan|Magenta|"
     "Dark Magenta|Yellow|Dark Yellow|Gray|Dark Gray|Light Gray");
@@ -230,13 +216,13 @@ void TestRecentColors::everyWayOfChoosingCounts()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    answerColorDialog(QColor(1, 1, 1));
+    TestUtil::answerColorDialog(QColor(1, 1, 1));
     QTest::mouseClick(button, Qt::LeftButton);
-    answerColorDialog(QColor());
+    TestUtil::answerColorDialog(QColor());
     QTest::mouseClick(button, Qt::LeftButton);
-    answerColorDialog(QColor(2, 2, 2));
+    TestUtil::answerColorDialog(QColor(2, 2, 2));
     QMetaObject::invokeMethod(pushButton, "customColorTriggered");
-    answerColorDialog(QColor(3, 3, 3));
+    TestUtil::answerColorDialog(QColor(3, 3, 3));
     QMetaObject::invokeMethod(toolButton, "customColorTriggered");
     QCOMPARE(names(ColorRowMenu::recentColors()), QStringLiteral("#ff030303|#ff020202|#ff010101"));
 
