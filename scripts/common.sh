@@ -15,7 +15,7 @@ KIV_PACKAGES_QT5=(
 )
 KIV_PACKAGES_QT6=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    libqt6sql6-sqlite
+    libqt6opengl6-dev libqt6sql6-sqlite
     pyqt6-dev python3-pyqt6
 )
 
