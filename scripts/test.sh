@@ -80,7 +80,7 @@ done
 for packages in "kivCommonWidgets;kivCommonWidgets-qt6" "kivCommonWidgets-qt6;kivCommonWidgets" \
     "Qt6;kivCommonWidgets" "Qt5;kivCommonWidgets-qt6"; do
     rm -rf build/mixedqt
-    if cmake -S tests/mixedqt -B build/mixedqt -DCMAKE_PREFIX_PATH="$stage" \
+    if cmake -S tests/mixedqt -B build/mixedqt -G Ninja -DCMAKE_PREFIX_PATH="$stage" \
         -DKIV_PACKAGES="$packages" >build/mixedqt.log 2>&1; then
         echo "A project finding $packages was not refused." >&2
         exit 1
