@@ -12,11 +12,14 @@
 #     UndefinedBehaviorSanitizer (Qt 6 only on a machine with 2 cores or fewer; KIV_SANITIZE_QT
 #     sets the list);
 #  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6).
+# After every configure, each CMake package configuration and program it took from the system
+# must come from a Debian package that the lists of scripts/common.sh install or pull in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 . scripts/common.sh
-kiv_ensure_packages "${KIV_PACKAGES[@]}" "${KIV_PACKAGES_QT6[@]}" "${KIV_PACKAGES_QT5[@]}"
+packages=("${KIV_PACKAGES[@]}" "${KIV_PACKAGES_QT6[@]}" "${KIV_PACKAGES_QT5[@]}")
+kiv_ensure_packages "${packages[@]}"
 
 jobs=$(kiv_jobs)
 fuzz_seconds=${FUZZ_SECONDS:-60}
@@ -30,6 +33,19 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 step() { printf '\n==== %s\n' "$*"; }
 stage="$root/build/stage"
 
+# Every configure below is checked against what the package lists bring, so that a build that
+# works only thanks to a package installed by earlier work fails here, not on a fresh machine.
+mkdir -p build
+closure="$root/build/package-closure.txt"
+kiv_package_closure "${packages[@]}" >"$closure"
+# configure <build dir> <cmake arguments>...
+configure() {
+    local dir=$1
+    shift
+    cmake -B "$dir" "$@"
+    kiv_check_build_packages "$dir" "$closure"
+}
+
 step "Code format"
 mapfile -t sources < <(find include src autotests benchmarks fuzz examples tests resources \
     designer -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
@@ -37,7 +53,7 @@ clang-format --dry-run --Werror "${sources[@]}"
 
 for qt in 6 5; do
     step "Qt $qt: build and test"
-    cmake -S . -B "build/ci-qt$qt" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    configure "build/ci-qt$qt" -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKIV_QT_MAJOR_VERSION="$qt" -DKIV_WARNINGS_AS_ERRORS=ON -DCMAKE_INSTALL_PREFIX="$stage"
     cmake --build "build/ci-qt$qt" -j "$jobs"
     ctest --test-dir "build/ci-qt$qt" --output-on-failure -j "$jobs"
@@ -53,7 +69,7 @@ cmake --install build/ci-qt5
 export PKG_CONFIG_PATH="$stage/lib/pkgconfig"
 for package in kivCommonWidgets-qt6 kivCommonWidgets; do
     echo "-- $package"
-    cmake -S tests/consumer -B "build/consumer-$package" -G Ninja \
+    configure "build/consumer-$package" -S tests/consumer -G Ninja \
         -DCMAKE_PREFIX_PATH="$stage" -DKIV_PACKAGE="$package"
     cmake --build "build/consumer-$package"
     LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH:-}" "build/consumer-$package/kivConsumer"
@@ -77,22 +93,23 @@ for qt in 6 5; do
         { echo "The Qt $qt Designer plugin does not find $library below the prefix." >&2; exit 1; }
 done
 # A project may not mix the two builds, nor a build with the other Qt major.
-for packages in "kivCommonWidgets;kivCommonWidgets-qt6" "kivCommonWidgets-qt6;kivCommonWidgets" \
+for found in "kivCommonWidgets;kivCommonWidgets-qt6" "kivCommonWidgets-qt6;kivCommonWidgets" \
     "Qt6;kivCommonWidgets" "Qt5;kivCommonWidgets-qt6"; do
     rm -rf build/mixedqt
-    if cmake -S tests/mixedqt -B build/mixedqt -DCMAKE_PREFIX_PATH="$stage" \
-        -DKIV_PACKAGES="$packages" >build/mixedqt.log 2>&1; then
-        echo "A project finding $packages was not refused." >&2
+    if cmake -S tests/mixedqt -B build/mixedqt -G Ninja -DCMAKE_PREFIX_PATH="$stage" \
+        -DKIV_PACKAGES="$found" >build/mixedqt.log 2>&1; then
+        echo "A project finding $found was not refused." >&2
         exit 1
     fi
+    kiv_check_build_packages build/mixedqt "$closure"
     grep -q "cannot be used together\|but this project already uses" build/mixedqt.log ||
-        { cat build/mixedqt.log >&2; echo "No clear refusal for $packages." >&2; exit 1; }
-    echo "-- refused: $packages"
+        { cat build/mixedqt.log >&2; echo "No clear refusal for $found." >&2; exit 1; }
+    echo "-- refused: $found"
 done
 
 for qt in $sanitize_qt; do
     step "Qt $qt: sanitizers (address, undefined)"
-    cmake -S . -B "build/asan-qt$qt" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    configure "build/asan-qt$qt" -S . -G Ninja -DCMAKE_BUILD_TYPE=Debug \
         -DKIV_QT_MAJOR_VERSION="$qt" -DKIV_WARNINGS_AS_ERRORS=ON \
         -DKIV_SANITIZE=address,undefined -DKIV_BUILD_BENCHMARKS=OFF
     cmake --build "build/asan-qt$qt" -j "$jobs"
@@ -101,7 +118,7 @@ done
 
 step "Fuzzing (${fuzz_seconds}s per target)"
 if command -v clang++ >/dev/null 2>&1 && compgen -G "fuzz/fuzz_*.cpp" >/dev/null; then
-    CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    CXX=clang++ configure build/fuzz -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKIV_QT_MAJOR_VERSION=6 -DKIV_BUILD_FUZZERS=ON -DKIV_BUILD_TESTS=OFF \
         -DKIV_BUILD_BENCHMARKS=OFF -DKIV_BUILD_GALLERY=OFF -DKIV_BUILD_DESIGNER_PLUGIN=OFF
     cmake --build build/fuzz -j "$jobs"
