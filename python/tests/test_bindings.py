@@ -2,11 +2,15 @@
 constant and member a header declares is in the module under its own name, and the module has
 nothing the headers do not declare. A class or member added to the library without a binding
 fails here. Also: the module lies in the namespace package kivcommonwidgets under its PyQt's
-name, and the generated stubs describe the module and are valid Python."""
+name, and the generated stubs describe the module, are valid Python and type-check with mypy."""
 
 import ast
 import importlib
+import os
 import pathlib
+import re
+import subprocess
+import sys
 
 import pytest
 
@@ -133,3 +137,49 @@ def test_stub_names_pyqt_types():
     assert 'def getDefaultToolBars(self) -> typing.Dict[QtWidgets.QToolBar, ' \
         'typing.List[typing.Optional[' + qaction + ']]]' in text
 
+
+# Code typed against the module, checked by mypy as a user's would be: the correct code passes,
+# and mypy reports each line marked wrong, and nothing else (nor anything in the stub itself).
+# The mistakes do not rest on PyQt's types: PyQt5's stubs give QWidget and QByteArray an
+# unresolved base, which lets mypy accept any use of them.
+CORRECT = '''\
+from {pyqt} import QtCore, QtGui, QtWidgets
+from {module} import ColorButton, EnhancedMainWindow, ToolBarManager
+
+app = QtWidgets.QApplication([])
+window = EnhancedMainWindow()
+manager = ToolBarManager(window)
+manager.addDefaultToolBar(window.addToolBar('File'), 'File')
+state: QtCore.QByteArray = manager.saveState()
+button = ColorButton(window)
+button.setColor(QtGui.QColor(255, 255, 0))
+name: str = button.getColor().name()
+window.addPinnableWidget(QtWidgets.QTextEdit(), QtCore.Qt.DockWidgetArea.LeftDockWidgetArea)
+'''
+WRONG = '''\
+from {pyqt} import QtWidgets
+from {module} import ColorButton, EnhancedMainWindow, ToolBarManager
+
+window = EnhancedMainWindow()
+ColorButton().setColor('yellow')  # wrong
+ToolBarManager()  # wrong
+count: int = ToolBarManager(window).getToolBars()  # wrong
+ToolBarManager(window).getToolbars()  # wrong
+window.addPinnableWidget(QtWidgets.QTextEdit(), 'left')  # wrong
+'''
+
+
+def test_stub_type_checks_with_mypy(tmp_path):
+    for name, text in (('correct.py', CORRECT), ('wrong.py', WRONG)):
+        (tmp_path / name).write_text(text.format(pyqt=PYQT, module=kcw.__name__))
+    (tmp_path / 'mypy.ini').write_text('[mypy]\nwarn_unused_ignores = True\n')
+    # mypy finds the package in the folder that holds it, PyQt's stubs where PyQt is installed.
+    result = subprocess.run(
+        [sys.executable, '-m', 'mypy', '--config-file', 'mypy.ini', '--cache-dir', 'cache',
+         'correct.py', 'wrong.py'],
+        cwd=tmp_path, env=dict(os.environ, MYPYPATH=str(stub_path().parents[1])),
+        capture_output=True, text=True, timeout=240)
+    errors = re.findall(r'^(.+?):(\d+): error:', result.stdout, re.MULTILINE)
+    wrong = [('wrong.py', str(number)) for number, line in enumerate(WRONG.splitlines(), 1)
+             if line.endswith('# wrong')]
+    assert (result.returncode, errors) == (1, wrong), result.stdout + result.stderr
