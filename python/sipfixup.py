@@ -1,12 +1,15 @@
 """Repairs two faults of the code SIP 6.7 generates, so the module compiles and its stubs are
-valid. Run on the module's build folder after sip-build; a SIP without the faults passes
-through unchanged.
+valid, and marks the deliberate overrides in the stubs, so mypy accepts them. Run on the
+module's build folder after sip-build; for a SIP without the faults, 1. and 2. change nothing.
 
 1. A method with a mapped-type result and an /In, Out/ argument declares sipResObj twice in
    one block: the first, bare declaration is dropped.
 2. In the stubs, classes inside hidden namespaces get their base classes quoted
    ("class B('A'):"), which a stub may not do, and type hints taken from C++ names keep the
    hidden namespaces (KIV.Common.Widgets.Borders): the quotes and the namespaces go.
+3. Members that hide a base class's member of the same name with another signature, as the C++
+   classes do, make mypy report an incompatible override in the stubs: the stubs mark them as
+   meant (type: ignore[override]).
 """
 
 import pathlib
@@ -41,10 +44,34 @@ HIDDEN_NAMESPACES = re.compile(
     r'(?:(?:Controls|Dialogs|EnhancedMainWindow|ItemModels|ToolbarManager)\.(?=\w))?')
 
 
+# By class: InfiniteScrollBar's range is in doubles where QAbstractSlider's is in ints, and the
+# models' parent(child) hides QObject::parent().
+HIDING = {
+    'InfiniteScrollBar': {'value', 'minimum', 'maximum'},
+    'BlankRowModel': {'parent'},
+    'ExtraColumnModel': {'parent'},
+}
+CLASS = re.compile(r'^class (\w+)\b')
+METHOD = re.compile(r'^\s+def (\w+)\(.*\.\.\.$')
+
+
+def mark_hiding(text):
+    lines = text.split('\n')
+    hiding = set()
+    for i, line in enumerate(lines):
+        match = CLASS.match(line)
+        if match:
+            hiding = HIDING.get(match.group(1), set())
+        match = METHOD.match(line)
+        if match and match.group(1) in hiding:
+            lines[i] = line + '  # type: ignore[override]'
+    return '\n'.join(lines)
+
+
 def fix_stub(text):
     text = QUOTED_BASES.sub(lambda m: m.group(1) + m.group(2).replace("'", '') + m.group(3),
                             text)
-    return HIDDEN_NAMESPACES.sub('', text)
+    return mark_hiding(HIDDEN_NAMESPACES.sub('', text))
 
 
 def main(folder):

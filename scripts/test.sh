@@ -107,6 +107,23 @@ for found in "kivCommonWidgets;kivCommonWidgets-qt6" "kivCommonWidgets-qt6;kivCo
     echo "-- refused: $found"
 done
 
+step "Both builds' files side by side (Python modules)"
+# The two installs share no path but the documentation, and each build's Python module imports
+# from the prefix that holds both.
+shared=$(comm -12 <(sort build/ci-qt6/install_manifest.txt) \
+    <(sort build/ci-qt5/install_manifest.txt) | { grep -vF "$stage/share/doc/" || true; })
+if [ -n "$shared" ]; then
+    printf 'The Qt 6 and Qt 5 installs share these paths:\n%s\n' "$shared" >&2
+    exit 1
+fi
+PYTHONPATH="$stage/lib/python3/dist-packages" /usr/bin/python3 -c '
+import sys
+import kivcommonwidgets.qt6, kivcommonwidgets.qt5
+for module in kivcommonwidgets.qt6, kivcommonwidgets.qt5:
+    assert module.__file__.startswith(sys.argv[1] + "/"), module.__file__
+    print("--", module.__name__, module.__file__)
+' "$stage"
+
 for qt in $sanitize_qt; do
     step "Qt $qt: sanitizers (address, undefined)"
     configure "build/asan-qt$qt" -S . -G Ninja -DCMAKE_BUILD_TYPE=Debug \

@@ -3,22 +3,31 @@
 "Toolbars" menu and customization dialog, a pinnable dock holding a colour control, and a
 blank-row table over SQLite where new contacts are typed.
 
-    PYTHONPATH=<build>/python/module /usr/bin/python3 kivdemo.py [--screenshot FILE]
+    PYTHONPATH=<build>/python/module /usr/bin/python3 kivdemo.py [--qt 6|5] [--screenshot FILE]
 
-With --screenshot the window is drawn into FILE (PNG) and the program ends; run it with
-QT_QPA_PLATFORM=offscreen to do that without a display. The module brings in the PyQt it was
-built for (PyQt5 or PyQt6); the example uses whichever that is.
+It runs on kivcommonwidgets.qt6 with PyQt6 or on kivcommonwidgets.qt5 with PyQt5: the one --qt
+names, else qt6 when it is on the path. With --screenshot the window is drawn into FILE (PNG)
+and the program ends; run it with QT_QPA_PLATFORM=offscreen to do that without a display.
 """
 
 import argparse
+import importlib.util
 import sys
 
-import kivcommonwidgets as kcw
+parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+parser.add_argument('--qt', choices=('6', '5'),
+                    help='use kivcommonwidgets.qt6 (PyQt6) or kivcommonwidgets.qt5 (PyQt5); '
+                         'by default qt6 when it is on the path, else qt5')
+parser.add_argument('--screenshot', metavar='FILE',
+                    help='draw the window into FILE (PNG) and quit')
+args = parser.parse_args()
 
-if 'PyQt6.QtCore' in sys.modules:
+if args.qt == '6' or (args.qt is None and importlib.util.find_spec('kivcommonwidgets.qt6')):
+    from kivcommonwidgets import qt6 as kcw
     from PyQt6 import QtCore, QtGui, QtSql, QtWidgets
     QAction = QtGui.QAction
 else:
+    from kivcommonwidgets import qt5 as kcw
     from PyQt5 import QtCore, QtGui, QtSql, QtWidgets
     QAction = QtWidgets.QAction
 
@@ -94,11 +103,6 @@ class ContactsWindow(kcw.EnhancedMainWindow):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    parser.add_argument('--screenshot', metavar='FILE',
-                        help='draw the window into FILE (PNG) and quit')
-    args = parser.parse_args()
-
     app = QtWidgets.QApplication(sys.argv)
     window = ContactsWindow(open_contacts())
     window.resize(800, 480)

@@ -1,20 +1,25 @@
-"""Shared set-up of the module's tests: the PyQt the module is built for, one application on
-the offscreen platform, and small helpers. CTest sets KIV_PYQT, PYTHONPATH (the built module)
-and QT_QPA_PLATFORM=offscreen."""
+"""Shared set-up of the module's tests: the module under test as kcw (kivcommonwidgets.qt6 or
+kivcommonwidgets.qt5) with the PyQt it is built for, one application on the offscreen platform,
+and small helpers. CTest sets KIV_PYQT, PYTHONPATH (the folder holding the built package
+kivcommonwidgets) and QT_QPA_PLATFORM=offscreen."""
 
 import gc
 import importlib
+import importlib.util
 import os
-import sys
 import types
 
 import pytest
 
 os.environ.setdefault('QT_QPA_PLATFORM', 'offscreen')
 
-import kivcommonwidgets  # noqa: E402  (after the platform is chosen)
-
-PYQT = os.environ.get('KIV_PYQT') or ('PyQt6' if 'PyQt6.QtCore' in sys.modules else 'PyQt5')
+# The namespace package kivcommonwidgets holds one module per PyQt.
+MODULES = {'PyQt6': 'kivcommonwidgets.qt6', 'PyQt5': 'kivcommonwidgets.qt5'}
+# Without KIV_PYQT, the PyQt whose module is on the path (PyQt6 when both are).
+PYQT = os.environ.get('KIV_PYQT') or next(
+    (pyqt for pyqt, module in MODULES.items() if importlib.util.find_spec(module)), 'PyQt6')
+# Imported after the platform is chosen; brings in its PyQt.
+kcw = importlib.import_module(MODULES[PYQT])
 
 
 def _pyqt(name):

@@ -1,15 +1,20 @@
 """The module against the library's public headers: every class, enumeration, enumerator,
 constant and member a header declares is in the module under its own name, and the module has
 nothing the headers do not declare. A class or member added to the library without a binding
-fails here. Also: the generated stubs describe the module and are valid Python."""
+fails here. Also: the module lies in the namespace package kivcommonwidgets under its PyQt's
+name, and the generated stubs describe the module, are valid Python and type-check with mypy."""
 
 import ast
+import importlib
+import os
 import pathlib
+import re
+import subprocess
+import sys
 
 import pytest
 
-import kivcommonwidgets
-from conftest import PYQT, qt
+from conftest import MODULES, PYQT, kcw, qt
 from headers import read_api
 
 API = read_api()
@@ -19,8 +24,19 @@ FLAGS_NAMES = {'Borders': 'BorderFlags'}
 
 
 def module_types():
-    return {name for name, value in vars(kivcommonwidgets).items()
-            if isinstance(value, type) and value.__module__ == 'kivcommonwidgets'}
+    return {name for name, value in vars(kcw).items()
+            if isinstance(value, type) and value.__module__ == kcw.__name__}
+
+
+def test_module_in_namespace_package():
+    # Both builds install into one prefix: the package has no __init__.py for them to share, and
+    # each build's module and its types carry its PyQt's name.
+    package = importlib.import_module('kivcommonwidgets')
+    assert package.__spec__.origin is None, package.__spec__.origin
+    module = pathlib.Path(kcw.__file__)
+    assert module.parent in map(pathlib.Path, package.__path__)
+    assert module.name.startswith(MODULES[PYQT].rpartition('.')[2] + '.')
+    assert kcw.ColorButton.__module__ == MODULES[PYQT]
 
 
 def test_headers_are_read():
@@ -48,22 +64,22 @@ def test_every_qflags_type_has_a_name():
     assert API.flags_of <= set(FLAGS_NAMES)
     for enum in API.flags_of:
         if PYQT == 'PyQt5':
-            flags = getattr(kivcommonwidgets, FLAGS_NAMES[enum])
-            assert int(flags(getattr(kivcommonwidgets, enum)(0))) == 0
+            flags = getattr(kcw, FLAGS_NAMES[enum])
+            assert int(flags(getattr(kcw, enum)(0))) == 0
         else:
-            assert issubclass(getattr(kivcommonwidgets, enum), __import__('enum').Flag)
+            assert issubclass(getattr(kcw, enum), __import__('enum').Flag)
 
 
 @pytest.mark.parametrize('enum', sorted(API.enums))
 def test_enumerators_and_values(enum):
-    py_enum = getattr(kivcommonwidgets, enum)
+    py_enum = getattr(kcw, enum)
     assert {name: int(getattr(py_enum, name)) for name in API.enums[enum].values} == \
         API.enums[enum].values
 
 
 @pytest.mark.parametrize('name', sorted(API.classes))
 def test_members(name):
-    cls = getattr(kivcommonwidgets, name)
+    cls = getattr(kcw, name)
     declared = API.classes[name]
     # Data members of structs are attributes of their instances.
     instance = cls() if declared.struct else cls
@@ -79,20 +95,23 @@ def test_members(name):
 
 def test_constants():
     for constant in API.constants:
-        value = getattr(kivcommonwidgets, constant)
+        value = getattr(kcw, constant)
         assert isinstance(value, str) and value
 
 
 def test_classes_derive_from_their_qt_bases():
-    assert issubclass(kivcommonwidgets.EnhancedMainWindow, qt.QtWidgets.QMainWindow)
-    assert issubclass(kivcommonwidgets.BlankRowModel, qt.QtCore.QIdentityProxyModel)
-    assert issubclass(kivcommonwidgets.FontColorButton, kivcommonwidgets.ColorButton)
-    assert issubclass(kivcommonwidgets.FileDialog, kivcommonwidgets.IFileDialog)
+    assert issubclass(kcw.EnhancedMainWindow, qt.QtWidgets.QMainWindow)
+    assert issubclass(kcw.BlankRowModel, qt.QtCore.QIdentityProxyModel)
+    assert issubclass(kcw.FontColorButton, kcw.ColorButton)
+    assert issubclass(kcw.FileDialog, kcw.IFileDialog)
+
+
+def stub_path():
+    return pathlib.Path(kcw.__file__).with_name(kcw.__name__.rpartition('.')[2] + '.pyi')
 
 
 def stub():
-    path = pathlib.Path(kivcommonwidgets.__file__).with_name('kivcommonwidgets.pyi')
-    return path.read_text()
+    return stub_path().read_text()
 
 
 def test_stub_is_valid_and_complete():
@@ -117,3 +136,50 @@ def test_stub_names_pyqt_types():
     assert 'def addAction(self, action: ' + qaction + ', category: str) -> None' in text
     assert 'def getDefaultToolBars(self) -> typing.Dict[QtWidgets.QToolBar, ' \
         'typing.List[typing.Optional[' + qaction + ']]]' in text
+
+
+# Code typed against the module, checked by mypy as a user's would be: the correct code passes,
+# and mypy reports each line marked wrong, and nothing else (nor anything in the stub itself).
+# The mistakes do not rest on PyQt's types: PyQt5's stubs give QWidget and QByteArray an
+# unresolved base, which lets mypy accept any use of them.
+CORRECT = '''\
+from {pyqt} import QtCore, QtGui, QtWidgets
+from {module} import ColorButton, EnhancedMainWindow, ToolBarManager
+
+app = QtWidgets.QApplication([])
+window = EnhancedMainWindow()
+manager = ToolBarManager(window)
+manager.addDefaultToolBar(window.addToolBar('File'), 'File')
+state: QtCore.QByteArray = manager.saveState()
+button = ColorButton(window)
+button.setColor(QtGui.QColor(255, 255, 0))
+name: str = button.getColor().name()
+window.addPinnableWidget(QtWidgets.QTextEdit(), QtCore.Qt.DockWidgetArea.LeftDockWidgetArea)
+'''
+WRONG = '''\
+from {pyqt} import QtWidgets
+from {module} import ColorButton, EnhancedMainWindow, ToolBarManager
+
+window = EnhancedMainWindow()
+ColorButton().setColor('yellow')  # wrong
+ToolBarManager()  # wrong
+count: int = ToolBarManager(window).getToolBars()  # wrong
+ToolBarManager(window).getToolbars()  # wrong
+window.addPinnableWidget(QtWidgets.QTextEdit(), 'left')  # wrong
+'''
+
+
+def test_stub_type_checks_with_mypy(tmp_path):
+    for name, text in (('correct.py', CORRECT), ('wrong.py', WRONG)):
+        (tmp_path / name).write_text(text.format(pyqt=PYQT, module=kcw.__name__))
+    (tmp_path / 'mypy.ini').write_text('[mypy]\nwarn_unused_ignores = True\n')
+    # mypy finds the package in the folder that holds it, PyQt's stubs where PyQt is installed.
+    result = subprocess.run(
+        [sys.executable, '-m', 'mypy', '--config-file', 'mypy.ini', '--cache-dir', 'cache',
+         'correct.py', 'wrong.py'],
+        cwd=tmp_path, env=dict(os.environ, MYPYPATH=str(stub_path().parents[1])),
+        capture_output=True, text=True, timeout=240)
+    errors = re.findall(r'^(.+?):(\d+): error:', result.stdout, re.MULTILINE)
+    wrong = [('wrong.py', str(number)) for number, line in enumerate(WRONG.splitlines(), 1)
+             if line.endswith('# wrong')]
+    assert (result.returncode, errors) == (1, wrong), result.stdout + result.stderr

@@ -4,8 +4,7 @@ enumerations and QFlags types of the module, and the general controls."""
 
 import pytest
 
-import kivcommonwidgets as kcw
-from conftest import Qt, SignalRecorder, process_events, qt
+from conftest import Qt, SignalRecorder, kcw, process_events, qt
 
 QColor = qt.QtGui.QColor
 

@@ -3,8 +3,7 @@ side buttons, collapsed by the central widget's focus, pinned, and restored."""
 
 import pytest
 
-import kivcommonwidgets as kcw
-from conftest import Qt, SignalRecorder, qt
+from conftest import Qt, SignalRecorder, kcw, qt
 
 QTest = qt.QtTest.QTest
 

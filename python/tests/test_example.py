@@ -15,7 +15,9 @@ EXAMPLE = pathlib.Path(os.environ.get(
 
 def test_screenshot(tmp_path):
     shot = tmp_path / 'kivdemo.png'
-    result = subprocess.run([sys.executable, str(EXAMPLE), '--screenshot', str(shot)],
+    # The example is told which module to take: another build's may be on the path as well.
+    result = subprocess.run([sys.executable, str(EXAMPLE), '--qt', qt.name[-1],
+                             '--screenshot', str(shot)],
                             env=dict(os.environ, QT_QPA_PLATFORM='offscreen'),
                             capture_output=True, text=True, timeout=120)
     assert result.returncode == 0, result.stderr
@@ -30,4 +32,4 @@ def test_screenshot(tmp_path):
 def test_help():
     result = subprocess.run([sys.executable, str(EXAMPLE), '--help'], capture_output=True,
                             text=True, timeout=60)
-    assert result.returncode == 0 and '--screenshot' in result.stdout
+    assert result.returncode == 0 and '--screenshot' in result.stdout and '--qt' in result.stdout

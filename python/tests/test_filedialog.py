@@ -4,8 +4,7 @@ through its own overloads."""
 
 import pytest
 
-import kivcommonwidgets as kcw
-from conftest import qt
+from conftest import kcw, qt
 
 TEXT = 'Text files (*.txt)'
 ALL = 'All files (*)'

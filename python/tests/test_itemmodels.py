@@ -6,8 +6,7 @@ import itertools
 
 import pytest
 
-import kivcommonwidgets as kcw
-from conftest import Qt, SignalRecorder, process_events, qt
+from conftest import Qt, SignalRecorder, kcw, process_events, qt
 
 QtSql = __import__(qt.name + '.QtSql', fromlist=['QtSql'])
 QTest = qt.QtTest.QTest

@@ -7,8 +7,7 @@ import itertools
 
 import pytest
 
-import kivcommonwidgets as kcw
-from conftest import Qt, qt
+from conftest import Qt, kcw, qt
 
 sip = qt.sip
 NAMES = ('window', 'view', 'extra', 'blank', 'source')

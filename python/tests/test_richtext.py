@@ -1,8 +1,7 @@
 """RichTextEditWidget and RichTextEditorDialog from Python: the compact HTML of a document, read
 back unchanged, formatting applied with the editor's own toolbar, and the dialog's OK."""
 
-import kivcommonwidgets as kcw
-from conftest import Qt, SignalRecorder, process_events, qt
+from conftest import Qt, SignalRecorder, kcw, process_events, qt
 
 HEAD = ('<style type="text/css">p, ul, ol, li { white-space: pre-wrap; margin: 0px; }</style>'
         "<body style=\"font-family:'" + kcw.DefaultFontFamily + "'; font-size:10pt;\">")

@@ -3,8 +3,7 @@ corrupt states refused, and the customization dialog run from the menu."""
 
 import pytest
 
-import kivcommonwidgets as kcw
-from conftest import Qt, SignalRecorder, process_events, qt
+from conftest import Qt, SignalRecorder, kcw, process_events, qt
 
 
 def layout(manager):
