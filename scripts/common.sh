@@ -57,6 +57,7 @@ kiv_check_build_packages() {
     local cache="$1/CMakeCache.txt" closure="$2"
     local entry name value file owners owner ok missing=()
     [ -f "$cache" ] || { echo "No CMake cache in $1." >&2; return 1; }
+    [ -s "$closure" ] || { echo "No package list to check $1 against ($closure)." >&2; return 1; }
     while IFS= read -r entry; do
         name=${entry%%:*}
         value=${entry#*=}
