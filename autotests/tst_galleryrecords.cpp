@@ -32,6 +32,19 @@ const QString Seeds = QStringLiteral("Ada Lovelace|ada@example.org|+44 20 7946 0
 const QString Prompts = QStringLiteral("|Add a contact|E-mail (required)|Phone");
 const int NameColumn = 1;
 
+// The names of the contacts the view shows, in its order, without the blank row.
+QString shownContacts(const QAbstractItemView *view, const BlankRowModel *blank)
+{
+    QStringList names;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex below = BlankRowTyping::rowIn(blank, model->index(row, 0), NameColumn);
+        if (below.row() != blank->rowCount() - 1)
+            names << below.data().toString();
+    }
+    return names.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TestGalleryRecords : public QObject
@@ -164,13 +177,23 @@ void TestGalleryRecords::addContact_data()
                                            QStringLiteral("Escape"),
                                            QStringLiteral("=") + Prompts}
                             << QString();
-    // The filter box: "Alan Turing" is the record above the blank row, the new one is hidden.
+    // The filter box: a new contact it hides stays in view while it is typed, and goes when
+    // the user leaves it.
     QTest::newRow("a filter hides the new contact")
-        << QStringList{QStringLiteral("!filter Turing"),  QStringLiteral("!click Name"),
-                       QStringLiteral("Zoe Zimmer"),      QStringLiteral("Tab>blank:E-mail"),
-                       QStringLiteral("zoe@example.org"), QStringLiteral("Tab>blank:E-mail"),
+        << QStringList{QStringLiteral("!filter grace"),
+                       QStringLiteral("!click Name"),
+                       QStringLiteral("Zed Shaw"),
+                       QStringLiteral("Tab>blank:E-mail"),
+                       QStringLiteral("zed@example.org"),
+                       QStringLiteral("Tab>Zed Shaw:Phone"),
+                       QStringLiteral("=") + Prompts,
+                       QStringLiteral("999"),
+                       QStringLiteral("Return>Zed Shaw:Phone"),
+                       QStringLiteral("!rows Grace Hopper|Zed Shaw"),
+                       QStringLiteral("!click Name"),
+                       QStringLiteral("!rows Grace Hopper"),
                        QStringLiteral("=") + Prompts}
-        << QStringLiteral("Zoe Zimmer|zoe@example.org|");
+        << QStringLiteral("Zed Shaw|zed@example.org|999");
     QTest::newRow("a filter shows the new contact")
         << QStringList{QStringLiteral("!filter Turing"),
                        QStringLiteral("!click Name"),
@@ -214,13 +237,22 @@ void TestGalleryRecords::addContact()
             const QModelIndex cell = BlankRowTyping::blankCell(view, blank, column);
             if (!cell.isValid())
                 return false;
+            const QPersistentModelIndex clicked(cell);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                               view->visualRect(cell).center());
-            return view->currentIndex() == cell && view->hasFocus();
+            // The view lets go of a record just left once the click is handled.
+            QCoreApplication::processEvents();
+            return view->currentIndex() == clicked && view->hasFocus();
         }
         if (command.startsWith(QLatin1String("filter "))) {
             QTest::keyClicks(filterEdit, argument);
             return true;
+        }
+        if (command.startsWith(QLatin1String("rows "))) {
+            const QString shown = shownContacts(view, blank);
+            if (shown != argument)
+                qWarning("shown: %s", qPrintable(shown));
+            return shown == argument;
         }
         return false;
     };

@@ -6,6 +6,7 @@
 #include <QIdentityProxyModel>
 #include <QList>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 
@@ -77,9 +78,16 @@ public:
     QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
 
 private:
-    // Escape in the view's blank row throws the typed values away.
+    // Escape in the view's blank row throws the typed values away; the view keeps the record
+    // the user is typing shown until the user leaves it, and BlankRowProxyModel lets it through.
     friend class KIV::Common::Widgets::BlankRowTableView;
+    friend class BlankRowProxyModel;
     bool discardPendingValues();
+    bool holdsRecord(int row) const;
+    void releaseRecord();
+    bool holdInsertedRecord = false;
+    int insertingRow = -1;
+    QPersistentModelIndex heldRecord;
 
     void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
                                       QAbstractItemModel::LayoutChangeHint hint);

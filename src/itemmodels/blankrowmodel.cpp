@@ -190,7 +190,16 @@ bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int
 
     QAbstractItemModel *source = currentSource.data();
     const int row = source->rowCount();
-    if (!source->insertRow(row))
+    // The view's record: shown from its insertion on, before a filter sees its values.
+    if (holdInsertedRecord) {
+        releaseRecord();
+        insertingRow = row;
+    }
+    const bool inserted = source->insertRow(row);
+    if (inserted && insertingRow == row)
+        heldRecord = this->index(row, 0);
+    insertingRow = -1;
+    if (!inserted)
         return false;
 
     // Iterate a copy: a slot reacting to the writes may type into the blank row again.
@@ -211,6 +220,21 @@ bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int
     pendingValues.clear();
     emitBlankRowChanged(0, columnCount() - 1);
     return true;
+}
+
+bool BlankRowModel::holdsRecord(int row) const
+{
+    return row == insertingRow || (heldRecord.isValid() && heldRecord.row() == row);
+}
+
+void BlankRowModel::releaseRecord()
+{
+    if (!heldRecord.isValid())
+        return;
+    const int row = heldRecord.row();
+    heldRecord = QPersistentModelIndex();
+    // Proxies filter and sort the row anew, now as any other.
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 QMap<int, QVariant> BlankRowModel::itemData(const QModelIndex &index) const
