@@ -58,6 +58,8 @@ private slots:
     void database();
     void databaseRefusesRecord_data();
     void databaseRefusesRecord();
+    void databaseRefusesEdit_data();
+    void databaseRefusesEdit();
     void typeRecord_data();
     void typeRecord();
 
@@ -331,6 +333,97 @@ void TestBlankRowTableView::databaseRefusesRecord()
     press(view, Qt::Key_Return);
     QCOMPARE(records(), QStringLiteral("Ada|ada@example.org|first\nAnn|ann@example.org|"));
     QCOMPARE(model.rowCount(), 3);
+}
+
+void TestBlankRowTableView::databaseRefusesEdit_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<bool>("proxies"); // a filter and an extra column between model and view
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("clickAway"); // the edit ends by a click on another record, not Return
+    QTest::addColumn<QString>("reason"); // part of the database's message
+
+    const QString check = QStringLiteral("CHECK constraint failed");
+    const QString unique = QStringLiteral("UNIQUE constraint failed");
+    for (const int strategy :
+         {int(QSqlTableModel::OnRowChange), int(QSqlTableModel::OnFieldChange)}) {
+        const char *name =
+            strategy == QSqlTableModel::OnRowChange ? "OnRowChange" : "OnFieldChange";
+        for (const bool proxies : {false, true}) {
+            const char *chain = proxies ? "proxies" : "no proxy";
+            QTest::addRow("%s, %s, name cleared, Return", name, chain)
+                << strategy << proxies << 1 << QString() << false << check;
+            QTest::addRow("%s, %s, e-mail taken, click away", name, chain)
+                << strategy << proxies << 2 << QStringLiteral("ada@example.org") << true << unique;
+        }
+    }
+}
+
+void TestBlankRowTableView::databaseRefusesEdit()
+{
+    QFETCH(int, strategy);
+    QFETCH(bool, proxies);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(bool, clickAway);
+    QFETCH(QString, reason);
+
+    const QStringList seeds = {QStringLiteral("Ada|ada@example.org|first"),
+                               QStringLiteral("Grace|grace@example.org|second")};
+    QVERIFY(openDatabase(QSqlTableModel::EditStrategy(strategy), seeds));
+    BlankRowModel model({{QString(), false, false},
+                         {QStringLiteral("Click to add a name"), true, true},
+                         {QStringLiteral("E-mail"), true, true},
+                         {QStringLiteral("Note"), true, false}});
+    model.setSourceModel(table.get());
+    QAbstractItemModel *top = &model;
+    BlankRowProxyModel filter;
+    ExtraColumnModel extra(1);
+    if (proxies) {
+        filter.setSourceModel(&model);
+        extra.setSourceModel(&filter);
+        top = &extra;
+    }
+    QAbstractItemModelTester tester(top, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // What the host can tell the user, read while the refusal is reported.
+    QStringList refusals;
+    connect(&model, &BlankRowModel::editRefused, this, [&](const QModelIndex &index) {
+        refusals << cell(index) + QLatin1Char(' ') + table->lastError().text();
+    });
+    showView(top);
+    view->hideColumn(0);
+
+    view->setCurrentIndex(top->index(1, column));
+    press(view, Qt::Key_F2);
+    press(view, Qt::Key_A, Qt::ControlModifier);
+    press(view, Qt::Key_Backspace);
+    type(view, value);
+    if (clickAway) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(top->index(0, 3)).center());
+        QCoreApplication::processEvents();
+    } else {
+        press(view, Qt::Key_Return);
+    }
+
+    // The cell shows what the database holds again, and the host heard why.
+    QCOMPARE(records(), seeds.join(QLatin1Char('\n')));
+    QCOMPARE(rowText(&model, 1).section(QLatin1Char('|'), 1), seeds.at(1));
+    QVERIFY(!table->isDirty());
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().startsWith(QStringLiteral("1,%1 ").arg(column)) &&
+                 refusals.first().contains(reason),
+             qPrintable(refusals.first()));
+
+    // The table takes the next edit.
+    view->setCurrentIndex(top->index(0, 3));
+    press(view, Qt::Key_F2);
+    press(view, Qt::Key_A, Qt::ControlModifier);
+    type(view, QStringLiteral("changed"));
+    press(view, Qt::Key_Return);
+    QCOMPARE(records(), QStringLiteral("Ada|ada@example.org|changed\n") + seeds.at(1));
+    QCOMPARE(refusals.size(), 1);
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include <itemmodels/blankrowmodel.h>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -57,8 +58,19 @@ private slots:
     void cleanup();
     void addContact_data();
     void addContact();
+    void refusedEditIsShown_data();
+    void refusedEditIsShown();
 
 private:
+    // Shows the gallery on its "Records" page; the page's parts, or nulls when one is missing.
+    struct RecordsPage
+    {
+        QWidget *page = nullptr;
+        BlankRowTableView *view = nullptr;
+        BlankRowModel *blank = nullptr;
+        QLineEdit *filterEdit = nullptr;
+    };
+    RecordsPage showRecordsPage();
     QString databaseFile() const;
     QString contacts() const; // the stored rows, read by a connection of the test's own
 
@@ -206,24 +218,36 @@ void TestGalleryRecords::addContact_data()
         << QStringLiteral("Zoe Turing|zoe@example.org|123");
 }
 
+TestGalleryRecords::RecordsPage TestGalleryRecords::showRecordsPage()
+{
+    RecordsPage parts;
+    window = std::make_unique<Gallery::GalleryWindow>(false);
+    if (!window->showPage(QStringLiteral("Records")))
+        return parts;
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return parts;
+    parts.page = window->findChild<QWidget *>(QStringLiteral("page:Records"));
+    if (!parts.page)
+        return parts;
+    parts.view = parts.page->findChild<BlankRowTableView *>();
+    parts.blank = parts.page->findChild<BlankRowModel *>();
+    for (QLineEdit *edit : parts.page->findChildren<QLineEdit *>()) {
+        if (edit->placeholderText() == QLatin1String("Filter contacts"))
+            parts.filterEdit = edit;
+    }
+    return parts;
+}
+
 void TestGalleryRecords::addContact()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, added);
 
-    window = std::make_unique<Gallery::GalleryWindow>(false);
-    QVERIFY(window->showPage(QStringLiteral("Records")));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    auto *page = window->findChild<QWidget *>(QStringLiteral("page:Records"));
-    QVERIFY(page);
-    auto *view = page->findChild<BlankRowTableView *>();
-    auto *blank = page->findChild<BlankRowModel *>();
-    QLineEdit *filterEdit = nullptr;
-    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
-        if (edit->placeholderText() == QLatin1String("Filter contacts"))
-            filterEdit = edit;
-    }
+    const RecordsPage parts = showRecordsPage();
+    BlankRowTableView *view = parts.view;
+    BlankRowModel *blank = parts.blank;
+    QLineEdit *filterEdit = parts.filterEdit;
     QVERIFY(view && blank && filterEdit);
     QCOMPARE(contacts(), Seeds);
 
@@ -263,6 +287,72 @@ void TestGalleryRecords::addContact()
     window.reset();
     QSqlDatabase::removeDatabase(QStringLiteral("gallery-records"));
     QCOMPARE(contacts(), added.isEmpty() ? Seeds : Seeds + QLatin1Char('\n') + added);
+}
+
+void TestGalleryRecords::refusedEditIsShown_data()
+{
+    QTest::addColumn<QString>("field");  // the column header of the cell cleared
+    QTest::addColumn<bool>("clickAway"); // the edit ends by a click on another contact
+    QTest::addColumn<QString>("stored"); // what the cell shows afterwards
+
+    QTest::newRow("e-mail cleared, Enter")
+        << QStringLiteral("E-mail") << false << QStringLiteral("charles@example.org");
+    QTest::newRow("name cleared, click on another contact")
+        << QStringLiteral("Name") << true << QStringLiteral("Charles Babbage");
+}
+
+void TestGalleryRecords::refusedEditIsShown()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, clickAway);
+    QFETCH(QString, stored);
+
+    const RecordsPage parts = showRecordsPage();
+    BlankRowTableView *view = parts.view;
+    QVERIFY(view && parts.blank);
+    const QAbstractItemModel *model = view->model();
+    int column = 0;
+    while (column < model->columnCount() &&
+           model->headerData(column, Qt::Horizontal).toString() != field)
+        ++column;
+    const QPersistentModelIndex cell = model->index(1, column);
+    QCOMPARE(model->index(1, NameColumn).data().toString(), QStringLiteral("Charles Babbage"));
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    BlankRowTyping::press(view, Qt::Key_F2);
+    BlankRowTyping::press(view, Qt::Key_A, Qt::ControlModifier);
+    BlankRowTyping::press(view, Qt::Key_Backspace);
+    if (clickAway) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(model->index(3, NameColumn)).center());
+        QCoreApplication::processEvents();
+    } else {
+        BlankRowTyping::press(view, Qt::Key_Return);
+    }
+
+    // The cell shows what the file holds, and the page says why the edit did not go in.
+    QCOMPARE(cell.data().toString(), stored);
+    QCOMPARE(contacts(), Seeds);
+    QStringList messages;
+    for (const QLabel *label : parts.page->findChildren<QLabel *>()) {
+        if (label->text().contains(QLatin1String("could not be saved")))
+            messages << label->text();
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QLatin1String("CHECK constraint failed")),
+             qPrintable(messages.first()));
+
+    // The table goes on taking contacts.
+    const QModelIndex blankName = BlankRowTyping::blankCell(view, parts.blank, NameColumn);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(blankName).center());
+    if (!BlankRowTyping::typeSteps(view, parts.blank, NameColumn,
+                                   {QStringLiteral("Zoe Zimmer"),
+                                    QStringLiteral("Tab>blank:E-mail"),
+                                    QStringLiteral("zoe@example.org"), QStringLiteral("Return")}))
+        return;
+    window.reset();
+    QSqlDatabase::removeDatabase(QStringLiteral("gallery-records"));
+    QCOMPARE(contacts(), Seeds + QStringLiteral("\nZoe Zimmer|zoe@example.org|"));
 }
 
 QTEST_MAIN(TestGalleryRecords)
