@@ -78,7 +78,8 @@ inline QString where(const QAbstractItemView *view, const BlankRowModel *blank, 
 }
 
 /// Runs `steps` on the view, each one of:
-/// - "Tab", "Backtab", "Return" or "Escape", optionally followed by ">" and where the cursor
+/// - "Tab", "Backtab", "Return", "Escape", "Up" or "Down", optionally followed by ">" and where the
+/// cursor
 ///   must then be (see where(); without ":<header>" any cell of that row will do);
 /// - "=" and the blank row's text as TestUtil::rowText() gives it;
 /// - "!" and a command for `command` (which returns false for one it does not know);
@@ -89,10 +90,10 @@ inline bool typeSteps(QAbstractItemView *view, const BlankRowModel *blank, int n
                       const QStringList &steps,
                       const std::function<bool(const QString &)> &command = {})
 {
-    static const QHash<QString, Qt::Key> keys = {{QStringLiteral("Tab"), Qt::Key_Tab},
-                                                 {QStringLiteral("Backtab"), Qt::Key_Backtab},
-                                                 {QStringLiteral("Return"), Qt::Key_Return},
-                                                 {QStringLiteral("Escape"), Qt::Key_Escape}};
+    static const QHash<QString, Qt::Key> keys = {
+        {QStringLiteral("Tab"), Qt::Key_Tab},       {QStringLiteral("Backtab"), Qt::Key_Backtab},
+        {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down}};
     for (const QString &step : steps) {
         [&]() {
             const QString key = step.section(QLatin1Char('>'), 0, 0);

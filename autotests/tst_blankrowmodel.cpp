@@ -45,6 +45,8 @@ public:
         return QStandardItemModel::setData(index, value, role);
     }
     bool submit() override { return !refuseSubmit; }
+    void revert() override { ++reverts; }
+    int reverts = 0;
 };
 
 // Contacts: name, e-mail, note and a fourth column the blank row has no argument for.
@@ -103,6 +105,8 @@ private slots:
     void blankRowRepaints();
     void refusedRecordIsTakenBack_data();
     void refusedRecordIsTakenBack();
+    void refusedEditIsReported_data();
+    void refusedEditIsReported();
     void blankRowAtEveryEntryPoint();
     void dragData();
     void blankRowSurvivesLayoutChange();
@@ -228,6 +232,7 @@ void TestBlankRowModel::edits()
         contactColumns(required.contains(QLatin1Char('N')), required.contains(QLatin1Char('E'))));
     model.setSourceModel(&source);
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QSignalSpy refused(&model, &BlankRowModel::editRefused);
 
     QString got;
     for (const QString &edit : edits) {
@@ -237,6 +242,8 @@ void TestBlankRowModel::edits()
                                                                                : QLatin1Char('f');
     }
     QCOMPARE(got, results);
+    // A record still incomplete is no refusal.
+    QCOMPARE(refused.count(), 0);
     QCOMPARE(modelText(&source), added.isEmpty() ? before : before + QLatin1Char('\n') + added);
     QCOMPARE(rowText(&model, model.rowCount() - 1), blankRow);
     QCOMPARE(model.rowCount(), source.rowCount() + 1);
@@ -300,13 +307,18 @@ void TestBlankRowModel::refusedRecordIsTakenBack()
     source.refuseInsert = refuseInsert;
     source.refusedValue = refusedValue;
     source.refuseSubmit = refuseSubmit;
+    QSignalSpy refused(&model, &BlankRowModel::editRefused);
 
     QVERIFY(!model.setData(model.index(3, 2), QStringLiteral("note")));
     QVERIFY(!model.setData(model.index(3, 0), QStringLiteral("Dee")));
+    QCOMPARE(refused.count(), 0);
     QVERIFY(!model.setData(model.index(3, 1), QStringLiteral("dee@example.org")));
     QCOMPARE(modelText(&source), before);
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(rowText(&model, 3), QStringLiteral("Dee|dee@example.org|note|"));
+    // Reported at the cell whose edit completed the record, which stays typed there.
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.first().first().toModelIndex(), model.index(3, 1));
 
     // Once the source takes it, the next completing edit stores everything that was typed.
     source.refuseInsert = false;
@@ -315,6 +327,54 @@ void TestBlankRowModel::refusedRecordIsTakenBack()
     QVERIFY(model.setData(model.index(3, 1), QStringLiteral("dee@example.org")));
     QCOMPARE(modelText(&source), before + QStringLiteral("\nDee|dee@example.org|note|"));
     QCOMPARE(rowText(&model, 4), Prompts);
+    QCOMPARE(refused.count(), 1);
+}
+
+void TestBlankRowModel::refusedEditIsReported_data()
+{
+    QTest::addColumn<QString>("refusedValue");
+    QTest::addColumn<bool>("refuseSubmit");
+    QTest::addColumn<bool>("written"); // setData's result
+    QTest::addColumn<bool>("submitted");
+    QTest::addColumn<QString>("reported"); // the cells reported refused, as "row,column"
+    QTest::addColumn<int>("reverts");      // how often the source was told to drop its changes
+
+    QTest::newRow("taken") << QString() << false << true << true << QString() << 0;
+    QTest::newRow("value refused")
+        << QStringLiteral("changed") << false << false << true << QStringLiteral("1,2") << 0;
+    QTest::newRow("submit refused")
+        << QString() << true << true << false << QStringLiteral("1,2") << 1;
+}
+
+void TestBlankRowModel::refusedEditIsReported()
+{
+    QFETCH(QString, refusedValue);
+    QFETCH(bool, refuseSubmit);
+    QFETCH(bool, written);
+    QFETCH(bool, submitted);
+    QFETCH(QString, reported);
+    QFETCH(int, reverts);
+
+    RefusingModel source;
+    fillContacts(&source);
+    BlankRowModel model(contactColumns());
+    model.setSourceModel(&source);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    source.refusedValue = refusedValue;
+    source.refuseSubmit = refuseSubmit;
+    QSignalSpy refused(&model, &BlankRowModel::editRefused);
+
+    QCOMPARE(model.setData(model.index(1, 2), QStringLiteral("changed")), written);
+    QCOMPARE(model.submit(), submitted);
+    QStringList cells;
+    for (const QList<QVariant> &arguments : refused) {
+        const QModelIndex index = arguments.first().toModelIndex();
+        cells << QStringLiteral("%1,%2").arg(index.row()).arg(index.column());
+    }
+    QCOMPARE(cells.join(QLatin1Char(' ')), reported);
+    QCOMPARE(source.reverts, reverts);
+    QCOMPARE(rowText(&model, 1), written ? QStringLiteral("Bob|bob@example.org|changed|y")
+                                         : QStringLiteral("Bob|bob@example.org|met|y"));
 }
 
 void TestBlankRowModel::blankRowAtEveryEntryPoint()

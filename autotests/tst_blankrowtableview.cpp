@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSortFilterProxyModel>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -57,6 +58,8 @@ private slots:
     void database();
     void databaseRefusesRecord_data();
     void databaseRefusesRecord();
+    void databaseRefusesEdit_data();
+    void databaseRefusesEdit();
     void typeRecord_data();
     void typeRecord();
 
@@ -332,7 +335,106 @@ void TestBlankRowTableView::databaseRefusesRecord()
     QCOMPARE(model.rowCount(), 3);
 }
 
+void TestBlankRowTableView::databaseRefusesEdit_data()
+{
+    QTest::addColumn<int>("strategy");
+    QTest::addColumn<bool>("proxies"); // a filter and an extra column between model and view
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("clickAway"); // the edit ends by a click on another record, not Return
+    QTest::addColumn<QString>("reason"); // part of the database's message
+
+    const QString check = QStringLiteral("CHECK constraint failed");
+    const QString unique = QStringLiteral("UNIQUE constraint failed");
+    for (const int strategy :
+         {int(QSqlTableModel::OnRowChange), int(QSqlTableModel::OnFieldChange)}) {
+        const char *name =
+            strategy == QSqlTableModel::OnRowChange ? "OnRowChange" : "OnFieldChange";
+        for (const bool proxies : {false, true}) {
+            const char *chain = proxies ? "proxies" : "no proxy";
+            QTest::addRow("%s, %s, name cleared, Return", name, chain)
+                << strategy << proxies << 1 << QString() << false << check;
+            QTest::addRow("%s, %s, e-mail taken, click away", name, chain)
+                << strategy << proxies << 2 << QStringLiteral("ada@example.org") << true << unique;
+        }
+    }
+}
+
+void TestBlankRowTableView::databaseRefusesEdit()
+{
+    QFETCH(int, strategy);
+    QFETCH(bool, proxies);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    QFETCH(bool, clickAway);
+    QFETCH(QString, reason);
+
+    const QStringList seeds = {QStringLiteral("Ada|ada@example.org|first"),
+                               QStringLiteral("Grace|grace@example.org|second")};
+    QVERIFY(openDatabase(QSqlTableModel::EditStrategy(strategy), seeds));
+    BlankRowModel model({{QString(), false, false},
+                         {QStringLiteral("Click to add a name"), true, true},
+                         {QStringLiteral("E-mail"), true, true},
+                         {QStringLiteral("Note"), true, false}});
+    model.setSourceModel(table.get());
+    QAbstractItemModel *top = &model;
+    BlankRowProxyModel filter;
+    ExtraColumnModel extra(1);
+    if (proxies) {
+        filter.setSourceModel(&model);
+        extra.setSourceModel(&filter);
+        top = &extra;
+    }
+    QAbstractItemModelTester tester(top, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    // What the host can tell the user, read while the refusal is reported.
+    QStringList refusals;
+    connect(&model, &BlankRowModel::editRefused, this, [&](const QModelIndex &index) {
+        refusals << cell(index) + QLatin1Char(' ') + table->lastError().text();
+    });
+    showView(top);
+    view->hideColumn(0);
+
+    view->setCurrentIndex(top->index(1, column));
+    press(view, Qt::Key_F2);
+    press(view, Qt::Key_A, Qt::ControlModifier);
+    press(view, Qt::Key_Backspace);
+    type(view, value);
+    if (clickAway) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(top->index(0, 3)).center());
+        QCoreApplication::processEvents();
+    } else {
+        press(view, Qt::Key_Return);
+    }
+
+    // The cell shows what the database holds again, and the host heard why.
+    QCOMPARE(records(), seeds.join(QLatin1Char('\n')));
+    QCOMPARE(rowText(&model, 1).section(QLatin1Char('|'), 1), seeds.at(1));
+    QVERIFY(!table->isDirty());
+    QCOMPARE(refusals.size(), 1);
+    QVERIFY2(refusals.first().startsWith(QStringLiteral("1,%1 ").arg(column)) &&
+                 refusals.first().contains(reason),
+             qPrintable(refusals.first()));
+
+    // The table takes the next edit.
+    view->setCurrentIndex(top->index(0, 3));
+    press(view, Qt::Key_F2);
+    press(view, Qt::Key_A, Qt::ControlModifier);
+    type(view, QStringLiteral("changed"));
+    press(view, Qt::Key_Return);
+    QCOMPARE(records(), QStringLiteral("Ada|ada@example.org|changed\n") + seeds.at(1));
+    QCOMPARE(refusals.size(), 1);
+}
+
 namespace {
+
+// The filter a typing case needs between the blank-row model and the view.
+enum class Filter
+{
+    None,    // any chain of the library's models
+    Library, // a BlankRowProxyModel
+    Host,    // a host's own sort/filter proxy, which keeps the blank row and nothing more
+};
 
 struct TypingCase
 {
@@ -340,7 +442,18 @@ struct TypingCase
     QStringList steps;
     QString added; // the new records, one per line
     bool needsRefusal;
-    bool needsFilter;
+    Filter filter;
+};
+
+// A host's own filter over the blank-row model: it keeps the last row, as a host would write it.
+class HostFilterModel : public QSortFilterProxyModel
+{
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override
+    {
+        return (!sourceParent.isValid() && sourceRow + 1 == sourceModel()->rowCount()) ||
+               QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent);
+    }
 };
 
 QList<TypingCase> typingCases()
@@ -354,7 +467,7 @@ QList<TypingCase> typingCases()
           QStringLiteral("=") + prompts, QStringLiteral("met"), QStringLiteral("Return")},
          QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
          false,
-         false},
+         Filter::None},
         {"Backtab",
          {QStringLiteral("!at note"), QStringLiteral("met"), QStringLiteral("Backtab>blank:email"),
           QStringLiteral("zoe@example.org"), QStringLiteral("Backtab>blank:name"),
@@ -363,7 +476,7 @@ QList<TypingCase> typingCases()
           QStringLiteral("=") + prompts},
          QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
          false,
-         false},
+         Filter::None},
         // Tab in the last column of an incomplete record, with the editor open and without.
         {"Tab at the last column",
          {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
@@ -374,14 +487,14 @@ QList<TypingCase> typingCases()
           QStringLiteral("Return")},
          QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
          false,
-         false},
+         Filter::None},
         {"Tab completes the record in the last shown column",
          {QStringLiteral("!hide note"), QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
           QStringLiteral("Tab>blank:email"), QStringLiteral("zoe@example.org"),
           QStringLiteral("Tab>Zoe Zimmer"), QStringLiteral("Return")},
          QStringLiteral("Zoe Zimmer|zoe@example.org|"),
          false,
-         false},
+         Filter::None},
         // The prompt of the e-mail cell, passed with Tab, stays to show what is missing.
         {"a required column left empty",
          {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
@@ -390,7 +503,7 @@ QList<TypingCase> typingCases()
           QStringLiteral("=|Zoe Zimmer|E-mail|met")},
          QString(),
          false,
-         false},
+         Filter::None},
         {"Escape",
          {QStringLiteral("!at name"), QStringLiteral("Zoe Zimmer"),
           QStringLiteral("Tab>blank:email"), QStringLiteral("zoe@exa"), QStringLiteral("Escape"),
@@ -402,7 +515,7 @@ QList<TypingCase> typingCases()
           QStringLiteral("Return")},
          QStringLiteral("Eve Example|eve@example.org|"),
          false,
-         false},
+         Filter::None},
         // The e-mail address is taken: the UNIQUE constraint refuses the record.
         {"refused by the database",
          {QStringLiteral("!at name"), QStringLiteral("Ann"), QStringLiteral("Tab>blank:email"),
@@ -412,19 +525,62 @@ QList<TypingCase> typingCases()
           QStringLiteral("Return")},
          QStringLiteral("Ann|ann@example.org|"),
          true,
-         false},
-        // A record the filter hides leaves the cursor in the emptied blank row.
+         Filter::None},
+        // A record the filter hides stays in view while it is typed, and goes once left.
         {"filtered out",
+         {QStringLiteral("!filter Turing"),
+          QStringLiteral("!at name"),
+          QStringLiteral("Zoe Zimmer"),
+          QStringLiteral("Tab>blank:email"),
+          QStringLiteral("zoe@example.org"),
+          QStringLiteral("Tab>Zoe Zimmer:note"),
+          QStringLiteral("!rows Alan Turing|Zoe Zimmer"),
+          QStringLiteral("=") + prompts,
+          QStringLiteral("met"),
+          QStringLiteral("Return>Zoe Zimmer:note"),
+          QStringLiteral("!rows Alan Turing|Zoe Zimmer"),
+          QStringLiteral("!click name"),
+          QStringLiteral("!rows Alan Turing"),
+          QStringLiteral("Ida Turing"),
+          QStringLiteral("Tab>blank:email"),
+          QStringLiteral("ida@example.org"),
+          QStringLiteral("Tab>Ida Turing:note"),
+          QStringLiteral("Return"),
+          QStringLiteral("!click email"),
+          QStringLiteral("!rows Alan Turing|Ida Turing")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|met\nIda Turing|ida@example.org|"),
+         false,
+         Filter::Library},
+        {"filtered out, Backtab, left by the keyboard",
+         {QStringLiteral("!filter Turing"), QStringLiteral("!at email"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("Zoe Zimmer"), QStringLiteral("Backtab>Zoe Zimmer:name"),
+          QStringLiteral("!rows Alan Turing|Zoe Zimmer"), QStringLiteral("Up"),
+          QStringLiteral("!rows Alan Turing")},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|"),
+         false,
+         Filter::Library},
+        // A host's filter that hides the record: what is typed next starts the next record.
+        {"filtered out by the host's proxy",
          {QStringLiteral("!filter Turing"), QStringLiteral("!at name"),
           QStringLiteral("Zoe Zimmer"), QStringLiteral("Tab>blank:email"),
-          QStringLiteral("zoe@example.org"), QStringLiteral("Tab>blank:email"),
-          QStringLiteral("=") + prompts, QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Tab>blank:name"),
+          QStringLiteral("!rows Alan Turing"), QStringLiteral("=") + prompts,
           QStringLiteral("Ida Turing"), QStringLiteral("Tab>blank:email"),
           QStringLiteral("ida@example.org"), QStringLiteral("Tab>Ida Turing:note"),
           QStringLiteral("Return")},
          QStringLiteral("Zoe Zimmer|zoe@example.org|\nIda Turing|ida@example.org|"),
          false,
-         true},
+         Filter::Host},
+        {"filtered out by the host's proxy, Backtab",
+         {QStringLiteral("!filter Turing"), QStringLiteral("!at note"), QStringLiteral("met"),
+          QStringLiteral("Backtab>blank:email"), QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("Zoe Zimmer"), QStringLiteral("Tab>blank:email"),
+          QStringLiteral("zoe@example.org"), QStringLiteral("Backtab>blank:name"),
+          QStringLiteral("=") + prompts},
+         QStringLiteral("Zoe Zimmer|zoe@example.org|met"),
+         false,
+         Filter::Host},
     };
 }
 
@@ -449,7 +605,9 @@ void TestBlankRowTableView::typeRecord_data()
                                 QStringLiteral("sorted proxy"),
                                 QStringLiteral("extra column"),
                                 QStringLiteral("proxy, extra column"),
-                                QStringLiteral("sorted proxy, extra column")};
+                                QStringLiteral("sorted proxy, extra column"),
+                                QStringLiteral("host proxy"),
+                                QStringLiteral("host proxy, extra column")};
     for (const TypingCase &typing : typingCases()) {
         for (const QString &source : sources) {
             // Only a table that stores on each edit can refuse the record while it is typed.
@@ -457,7 +615,9 @@ void TestBlankRowTableView::typeRecord_data()
                                         source == QLatin1String("OnManualSubmit")))
                 continue;
             for (const QString &chain : chains) {
-                if (typing.needsFilter && !chain.contains(QLatin1String("proxy")))
+                const bool host = chain.contains(QLatin1String("host"));
+                if ((typing.filter == Filter::Host) != host ||
+                    (typing.filter == Filter::Library && !chain.contains(QLatin1String("proxy"))))
                     continue;
                 QTest::addRow("%s, %s, %s", typing.name, qPrintable(source), qPrintable(chain))
                     << source << chain << typing.steps << typing.added;
@@ -505,9 +665,13 @@ void TestBlankRowTableView::typeRecord()
     BlankRowModel *blank = blankModel.get();
     blank->setSourceModel(records);
     models.push_back(std::move(blankModel));
-    BlankRowProxyModel *filter = nullptr;
+    QSortFilterProxyModel *filter = nullptr;
     if (chain.contains(QLatin1String("proxy"))) {
-        auto proxy = std::make_unique<BlankRowProxyModel>();
+        std::unique_ptr<QSortFilterProxyModel> proxy;
+        if (chain.contains(QLatin1String("host")))
+            proxy = std::make_unique<HostFilterModel>();
+        else
+            proxy = std::make_unique<BlankRowProxyModel>();
         proxy->setSourceModel(models.back().get());
         proxy->setFilterKeyColumn(-1);
         filter = proxy.get();
@@ -541,6 +705,30 @@ void TestBlankRowTableView::typeRecord()
         if (command.startsWith(QLatin1String("filter ")) && filter) {
             filter->setFilterFixedString(argument);
             return true;
+        }
+        if (command.startsWith(QLatin1String("click "))) {
+            const QPersistentModelIndex cell =
+                BlankRowTyping::blankCell(view, blank, int(headers.indexOf(argument)));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(cell).center());
+            // The view lets go of the record just left once the click is handled.
+            QCoreApplication::processEvents();
+            return cell.isValid() && view->currentIndex() == cell;
+        }
+        if (command.startsWith(QLatin1String("rows "))) {
+            // The names of the records the view shows, in its order.
+            QStringList names;
+            for (int row = 0; row < top->rowCount(); ++row) {
+                const QModelIndex below = BlankRowTyping::rowIn(blank, top->index(row, 0), 1);
+                if (below.row() != blank->rowCount() - 1)
+                    names << below.data().toString();
+            }
+            if (chain.contains(QLatin1String("sorted")))
+                names.sort();
+            const QString shown = names.join(QLatin1Char('|'));
+            if (shown != argument)
+                qWarning("shown: %s", qPrintable(shown));
+            return shown == argument;
         }
         return false;
     };

@@ -11,6 +11,7 @@
 #include <itemmodels/blankrowmodel.h>
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -32,6 +33,19 @@ const QString Seeds = QStringLiteral("Ada Lovelace|ada@example.org|+44 20 7946 0
 const QString Prompts = QStringLiteral("|Add a contact|E-mail (required)|Phone");
 const int NameColumn = 1;
 
+// The names of the contacts the view shows, in its order, without the blank row.
+QString shownContacts(const QAbstractItemView *view, const BlankRowModel *blank)
+{
+    QStringList names;
+    const QAbstractItemModel *model = view->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex below = BlankRowTyping::rowIn(blank, model->index(row, 0), NameColumn);
+        if (below.row() != blank->rowCount() - 1)
+            names << below.data().toString();
+    }
+    return names.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TestGalleryRecords : public QObject
@@ -44,8 +58,19 @@ private slots:
     void cleanup();
     void addContact_data();
     void addContact();
+    void refusedEditIsShown_data();
+    void refusedEditIsShown();
 
 private:
+    // Shows the gallery on its "Records" page; the page's parts, or nulls when one is missing.
+    struct RecordsPage
+    {
+        QWidget *page = nullptr;
+        BlankRowTableView *view = nullptr;
+        BlankRowModel *blank = nullptr;
+        QLineEdit *filterEdit = nullptr;
+    };
+    RecordsPage showRecordsPage();
     QString databaseFile() const;
     QString contacts() const; // the stored rows, read by a connection of the test's own
 
@@ -164,13 +189,23 @@ void TestGalleryRecords::addContact_data()
                                            QStringLiteral("Escape"),
                                            QStringLiteral("=") + Prompts}
                             << QString();
-    // The filter box: "Alan Turing" is the record above the blank row, the new one is hidden.
+    // The filter box: a new contact it hides stays in view while it is typed, and goes when
+    // the user leaves it.
     QTest::newRow("a filter hides the new contact")
-        << QStringList{QStringLiteral("!filter Turing"),  QStringLiteral("!click Name"),
-                       QStringLiteral("Zoe Zimmer"),      QStringLiteral("Tab>blank:E-mail"),
-                       QStringLiteral("zoe@example.org"), QStringLiteral("Tab>blank:E-mail"),
+        << QStringList{QStringLiteral("!filter grace"),
+                       QStringLiteral("!click Name"),
+                       QStringLiteral("Zed Shaw"),
+                       QStringLiteral("Tab>blank:E-mail"),
+                       QStringLiteral("zed@example.org"),
+                       QStringLiteral("Tab>Zed Shaw:Phone"),
+                       QStringLiteral("=") + Prompts,
+                       QStringLiteral("999"),
+                       QStringLiteral("Return>Zed Shaw:Phone"),
+                       QStringLiteral("!rows Grace Hopper|Zed Shaw"),
+                       QStringLiteral("!click Name"),
+                       QStringLiteral("!rows Grace Hopper"),
                        QStringLiteral("=") + Prompts}
-        << QStringLiteral("Zoe Zimmer|zoe@example.org|");
+        << QStringLiteral("Zed Shaw|zed@example.org|999");
     QTest::newRow("a filter shows the new contact")
         << QStringList{QStringLiteral("!filter Turing"),
                        QStringLiteral("!click Name"),
@@ -183,24 +218,36 @@ void TestGalleryRecords::addContact_data()
         << QStringLiteral("Zoe Turing|zoe@example.org|123");
 }
 
+TestGalleryRecords::RecordsPage TestGalleryRecords::showRecordsPage()
+{
+    RecordsPage parts;
+    window = std::make_unique<Gallery::GalleryWindow>(false);
+    if (!window->showPage(QStringLiteral("Records")))
+        return parts;
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return parts;
+    parts.page = window->findChild<QWidget *>(QStringLiteral("page:Records"));
+    if (!parts.page)
+        return parts;
+    parts.view = parts.page->findChild<BlankRowTableView *>();
+    parts.blank = parts.page->findChild<BlankRowModel *>();
+    for (QLineEdit *edit : parts.page->findChildren<QLineEdit *>()) {
+        if (edit->placeholderText() == QLatin1String("Filter contacts"))
+            parts.filterEdit = edit;
+    }
+    return parts;
+}
+
 void TestGalleryRecords::addContact()
 {
     QFETCH(QStringList, steps);
     QFETCH(QString, added);
 
-    window = std::make_unique<Gallery::GalleryWindow>(false);
-    QVERIFY(window->showPage(QStringLiteral("Records")));
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    auto *page = window->findChild<QWidget *>(QStringLiteral("page:Records"));
-    QVERIFY(page);
-    auto *view = page->findChild<BlankRowTableView *>();
-    auto *blank = page->findChild<BlankRowModel *>();
-    QLineEdit *filterEdit = nullptr;
-    for (QLineEdit *edit : page->findChildren<QLineEdit *>()) {
-        if (edit->placeholderText() == QLatin1String("Filter contacts"))
-            filterEdit = edit;
-    }
+    const RecordsPage parts = showRecordsPage();
+    BlankRowTableView *view = parts.view;
+    BlankRowModel *blank = parts.blank;
+    QLineEdit *filterEdit = parts.filterEdit;
     QVERIFY(view && blank && filterEdit);
     QCOMPARE(contacts(), Seeds);
 
@@ -214,13 +261,22 @@ void TestGalleryRecords::addContact()
             const QModelIndex cell = BlankRowTyping::blankCell(view, blank, column);
             if (!cell.isValid())
                 return false;
+            const QPersistentModelIndex clicked(cell);
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                               view->visualRect(cell).center());
-            return view->currentIndex() == cell && view->hasFocus();
+            // The view lets go of a record just left once the click is handled.
+            QCoreApplication::processEvents();
+            return view->currentIndex() == clicked && view->hasFocus();
         }
         if (command.startsWith(QLatin1String("filter "))) {
             QTest::keyClicks(filterEdit, argument);
             return true;
+        }
+        if (command.startsWith(QLatin1String("rows "))) {
+            const QString shown = shownContacts(view, blank);
+            if (shown != argument)
+                qWarning("shown: %s", qPrintable(shown));
+            return shown == argument;
         }
         return false;
     };
@@ -231,6 +287,72 @@ void TestGalleryRecords::addContact()
     window.reset();
     QSqlDatabase::removeDatabase(QStringLiteral("gallery-records"));
     QCOMPARE(contacts(), added.isEmpty() ? Seeds : Seeds + QLatin1Char('\n') + added);
+}
+
+void TestGalleryRecords::refusedEditIsShown_data()
+{
+    QTest::addColumn<QString>("field");  // the column header of the cell cleared
+    QTest::addColumn<bool>("clickAway"); // the edit ends by a click on another contact
+    QTest::addColumn<QString>("stored"); // what the cell shows afterwards
+
+    QTest::newRow("e-mail cleared, Enter")
+        << QStringLiteral("E-mail") << false << QStringLiteral("charles@example.org");
+    QTest::newRow("name cleared, click on another contact")
+        << QStringLiteral("Name") << true << QStringLiteral("Charles Babbage");
+}
+
+void TestGalleryRecords::refusedEditIsShown()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, clickAway);
+    QFETCH(QString, stored);
+
+    const RecordsPage parts = showRecordsPage();
+    BlankRowTableView *view = parts.view;
+    QVERIFY(view && parts.blank);
+    const QAbstractItemModel *model = view->model();
+    int column = 0;
+    while (column < model->columnCount() &&
+           model->headerData(column, Qt::Horizontal).toString() != field)
+        ++column;
+    const QPersistentModelIndex cell = model->index(1, column);
+    QCOMPARE(model->index(1, NameColumn).data().toString(), QStringLiteral("Charles Babbage"));
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(cell).center());
+    BlankRowTyping::press(view, Qt::Key_F2);
+    BlankRowTyping::press(view, Qt::Key_A, Qt::ControlModifier);
+    BlankRowTyping::press(view, Qt::Key_Backspace);
+    if (clickAway) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(model->index(3, NameColumn)).center());
+        QCoreApplication::processEvents();
+    } else {
+        BlankRowTyping::press(view, Qt::Key_Return);
+    }
+
+    // The cell shows what the file holds, and the page says why the edit did not go in.
+    QCOMPARE(cell.data().toString(), stored);
+    QCOMPARE(contacts(), Seeds);
+    QStringList messages;
+    for (const QLabel *label : parts.page->findChildren<QLabel *>()) {
+        if (label->text().contains(QLatin1String("could not be saved")))
+            messages << label->text();
+    }
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.first().contains(QLatin1String("CHECK constraint failed")),
+             qPrintable(messages.first()));
+
+    // The table goes on taking contacts.
+    const QModelIndex blankName = BlankRowTyping::blankCell(view, parts.blank, NameColumn);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(blankName).center());
+    if (!BlankRowTyping::typeSteps(view, parts.blank, NameColumn,
+                                   {QStringLiteral("Zoe Zimmer"),
+                                    QStringLiteral("Tab>blank:E-mail"),
+                                    QStringLiteral("zoe@example.org"), QStringLiteral("Return")}))
+        return;
+    window.reset();
+    QSqlDatabase::removeDatabase(QStringLiteral("gallery-records"));
+    QCOMPARE(contacts(), Seeds + QStringLiteral("\nZoe Zimmer|zoe@example.org|"));
 }
 
 QTEST_MAIN(TestGalleryRecords)

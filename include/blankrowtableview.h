@@ -12,10 +12,12 @@ namespace KIV::Common::Widgets {
 /// proxies that sort, filter or add columns): Tab and Backtab in the blank row go on in the
 /// new record. While the record is incomplete they move to the next or previous editable cell
 /// of the blank row itself; once an edit has inserted the record, into that record, wherever
-/// the models have put it. Tab never lands in another record. An editor on the blank row left
-/// empty changes nothing, so the prompts of empty cells stay visible, and Escape there throws
-/// the typed values away. Without a BlankRowModel below, the last row is taken as the blank
-/// row.
+/// the models have put it. A BlankRowProxyModel shows that record, even when its filter would
+/// hide it, until the cursor leaves it; if another filter hides it, the cursor goes to the
+/// blank row's first editable cell. Tab never lands in another record. An editor on the blank
+/// row left empty changes nothing, so the prompts of empty cells stay visible, and Escape there
+/// throws the typed values away. Without a BlankRowModel below, the last row is taken as the
+/// blank row.
 class KIVCOMMONWIDGETS_EXPORT BlankRowTableView : public QTableView
 {
     Q_OBJECT
@@ -39,11 +41,16 @@ protected:
 protected Q_SLOTS:
     void commitData(QWidget *editor) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    /// Once the cursor has left the record just typed, lets a filter hide it.
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
     bool isBlankRow(const QModelIndex &index) const;
+    QModelIndex cellFrom(const QModelIndex &inRow, int visual, int step,
+                         Qt::ItemFlags needed) const;
     QModelIndex nextCell(const QModelIndex &from, int step, Qt::ItemFlags needed) const;
     bool discardBlankRow();
+    void queueRecordRelease();
 
     struct Private;
     std::unique_ptr<Private> d;

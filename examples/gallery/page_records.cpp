@@ -1,6 +1,7 @@
 // "Records": contacts kept in an SQLite file in the gallery's data folder, shown through the
 // blank-row models. Type into the last row to add a contact (name and e-mail are required),
-// narrow the list with the filter box, and remove a contact with its "Delete" button.
+// narrow the list with the filter box, and remove a contact with its "Delete" button. An edit
+// the database refuses is put back, and the page shows the database's message.
 //
 // With --screenshot the page works on a database in memory, so screenshots and CI runs never
 // touch the user's contacts.
@@ -160,6 +161,11 @@ QWidget *createRecordsPage(QWidget *parent)
                                      {QStringLiteral("Phone"), true, false}},
                                     page);
     blank->setSourceModel(table);
+    // The models put a refused edit back; the database says why.
+    QObject::connect(blank, &BlankRowModel::editRefused, page, [about, table]() {
+        about->setText(QStringLiteral("The contact could not be saved: ") +
+                       table->lastError().text());
+    });
     auto *filter = new BlankRowProxyModel(page);
     filter->setSourceModel(blank);
     filter->setFilterKeyColumn(-1);

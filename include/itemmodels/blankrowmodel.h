@@ -6,6 +6,7 @@
 #include <QIdentityProxyModel>
 #include <QList>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QString>
 
@@ -22,6 +23,7 @@ namespace KIV::Common::Widgets::ItemModels {
 /// there is held in the proxy until every required column has a value, then one row is
 /// appended to the source and filled. If the source refuses the insertion, a value or the
 /// submit of the new row, the row is removed again and the typed values stay in the blank row.
+/// Every refusal of the source is reported by editRefused(), so that the host can say why.
 /// A source that loads rows lazily (a QSqlTableModel on SQLite) should be loaded fully
 /// (fetchMore() while canFetchMore()), so that the blank row is the last row of the table.
 ///
@@ -52,6 +54,9 @@ public:
     /// Writes to the source; in the blank row it keeps the value until the record is complete
     /// and then inserts it into the source.
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    /// Submits the source's edits; if the source refuses them, it is told to revert() them, so
+    /// that its cells show what it holds again.
+    bool submit() override;
 
     // The blank row has no source cell behind it; these keep it out of the source.
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -76,10 +81,28 @@ public:
     QModelIndex mapToSource(const QModelIndex &proxyIndex) const override;
     QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
 
+Q_SIGNALS:
+    /// The source refused an edit: a value of a record, the submit() of a record's edits, or
+    /// a record completed in the blank row. `index` is the cell of this model whose edit was
+    /// refused; for a submit(), the record's cell edited last through this model since the
+    /// previous submit() (invalid when there is none). The source's reason, where it keeps one
+    /// (QSqlTableModel::lastError()), is there to read when this is emitted. By then a source
+    /// left holding the refused value has been told to revert() it; a refused new record stays
+    /// typed in the blank row.
+    void editRefused(const QModelIndex &index);
+
 private:
-    // Escape in the view's blank row throws the typed values away.
+    // Escape in the view's blank row throws the typed values away; the view keeps the record
+    // the user is typing shown until the user leaves it, and BlankRowProxyModel lets it through.
     friend class KIV::Common::Widgets::BlankRowTableView;
+    friend class BlankRowProxyModel;
     bool discardPendingValues();
+    bool holdsRecord(int row) const;
+    void releaseRecord();
+    bool holdInsertedRecord = false;
+    int insertingRow = -1;
+    QPersistentModelIndex heldRecord;
+    QPersistentModelIndex lastEdited;
 
     void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
                                       QAbstractItemModel::LayoutChangeHint hint);

@@ -7,8 +7,9 @@
 namespace KIV::Common::Widgets::ItemModels {
 
 /// A sort/filter proxy for the top of a BlankRowModel: the last row of its source (the blank
-/// row) is always accepted, so the user can add a record while a filter is set. Sorting treats
-/// that row like any other.
+/// row) is always accepted, so the user can add a record while a filter is set, and so is the
+/// record the user is typing in a BlankRowTableView, until the user leaves it. Sorting treats
+/// those rows like any other.
 class KIVCOMMONWIDGETS_EXPORT BlankRowProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -18,7 +19,8 @@ public:
     ~BlankRowProxyModel() override;
 
 protected:
-    /// Accepts the last source row always, any other as QSortFilterProxyModel does.
+    /// Accepts the last source row always, the record being typed while it is, any other as
+    /// QSortFilterProxyModel does.
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 };
 

@@ -179,8 +179,23 @@ Qt::ItemFlags BlankRowModel::flags(const QModelIndex &index) const
 
 bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!isBlankRow(index))
-        return QIdentityProxyModel::setData(index, value, role);
+    if (!isBlankRow(index)) {
+        QAbstractItemModel *source = currentSource.data();
+        const QModelIndex sourceIndex = mapToSource(index);
+        if (!source || !sourceIndex.isValid())
+            return QIdentityProxyModel::setData(index, value, role);
+        const QVariant before = source->data(sourceIndex, role);
+        if (QIdentityProxyModel::setData(index, value, role)) {
+            lastEdited = index;
+            return true;
+        }
+        // A table that stores each field at once (QSqlTableModel on OnFieldChange) keeps the
+        // value it refused, shown as if stored, and takes no other edit while it does.
+        if (source->data(sourceIndex, role) != before)
+            source->revert();
+        Q_EMIT editRefused(index);
+        return false;
+    }
 
     const QString text = value.toString();
     pendingValues.insert(index.column(), text);
@@ -190,8 +205,19 @@ bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int
 
     QAbstractItemModel *source = currentSource.data();
     const int row = source->rowCount();
-    if (!source->insertRow(row))
+    // The view's record: shown from its insertion on, before a filter sees its values.
+    if (holdInsertedRecord) {
+        releaseRecord();
+        insertingRow = row;
+    }
+    const bool inserted = source->insertRow(row);
+    if (inserted && insertingRow == row)
+        heldRecord = this->index(row, 0);
+    insertingRow = -1;
+    if (!inserted) {
+        Q_EMIT editRefused(index);
         return false;
+    }
 
     // Iterate a copy: a slot reacting to the writes may type into the blank row again.
     const QMap<int, QString> values = pendingValues;
@@ -205,12 +231,42 @@ bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int
     if (!written) {
         // A half-written record is worse than none: take it back, the values stay typed.
         source->removeRow(row);
+        Q_EMIT editRefused(index);
         return false;
     }
 
     pendingValues.clear();
     emitBlankRowChanged(0, columnCount() - 1);
     return true;
+}
+
+bool BlankRowModel::submit()
+{
+    const QModelIndex edited = lastEdited;
+    lastEdited = QPersistentModelIndex();
+    if (QIdentityProxyModel::submit())
+        return true;
+    // What the source keeps unsubmitted would look stored, and a table that stores row by row
+    // (QSqlTableModel on OnRowChange) takes no other edit while it has it.
+    if (QAbstractItemModel *source = currentSource.data())
+        source->revert();
+    Q_EMIT editRefused(edited);
+    return false;
+}
+
+bool BlankRowModel::holdsRecord(int row) const
+{
+    return row == insertingRow || (heldRecord.isValid() && heldRecord.row() == row);
+}
+
+void BlankRowModel::releaseRecord()
+{
+    if (!heldRecord.isValid())
+        return;
+    const int row = heldRecord.row();
+    heldRecord = QPersistentModelIndex();
+    // Proxies filter and sort the row anew, now as any other.
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
 QMap<int, QVariant> BlankRowModel::itemData(const QModelIndex &index) const

@@ -108,6 +108,8 @@ struct BlankRowTableView::Private
     QPersistentModelIndex insertedRecord;
     // That edit inserted a record which no row of the view shows (a filter hides it).
     bool insertedHidden = false;
+    // A look whether the cursor has left the record being typed is on its way.
+    bool releaseQueued = false;
 };
 
 BlankRowTableView::BlankRowTableView(QWidget *parent)
@@ -134,21 +136,26 @@ bool BlankRowTableView::isBlankRow(const QModelIndex &index) const
     return !index.parent().isValid() && index.row() == viewModel->rowCount() - 1;
 }
 
-QModelIndex BlankRowTableView::nextCell(const QModelIndex &from, int step,
+QModelIndex BlankRowTableView::cellFrom(const QModelIndex &inRow, int visual, int step,
                                         Qt::ItemFlags needed) const
 {
     // In the order the columns are shown, which the user may have changed.
     const QHeaderView *header = horizontalHeader();
-    for (int visual = header->visualIndex(from.column()) + step;
-         visual >= 0 && visual < header->count(); visual += step) {
+    for (; visual >= 0 && visual < header->count(); visual += step) {
         const int column = header->logicalIndex(visual);
         if (isColumnHidden(column))
             continue;
-        const QModelIndex cell = from.siblingAtColumn(column);
+        const QModelIndex cell = inRow.siblingAtColumn(column);
         if (cell.isValid() && (cell.flags() & needed) == needed)
             return cell;
     }
     return QModelIndex();
+}
+
+QModelIndex BlankRowTableView::nextCell(const QModelIndex &from, int step,
+                                        Qt::ItemFlags needed) const
+{
+    return cellFrom(from, horizontalHeader()->visualIndex(from.column()) + step, step, needed);
 }
 
 bool BlankRowTableView::discardBlankRow()
@@ -169,9 +176,10 @@ QModelIndex BlankRowTableView::moveCursor(QAbstractItemView::CursorAction action
             const QModelIndex next = nextCell(here, step, Qt::ItemIsEnabled);
             return next.isValid() ? next : here;
         }
-        // Stored but filtered out: the cursor stays in the blank row, emptied for the next one.
+        // Stored, but a filter that does not hold it hides it: what is typed next starts the
+        // next record, so it goes into that record's first field, never a later one.
         if (d->insertedHidden)
-            return QModelIndex();
+            return cellFrom(current, 0, 1, Qt::ItemIsEnabled | Qt::ItemIsEditable);
         // Still incomplete: on through the blank row, and no further than its last cell, so
         // that what is typed next never goes into another record.
         return nextCell(current, step, Qt::ItemIsEnabled | Qt::ItemIsEditable);
@@ -217,7 +225,12 @@ void BlankRowTableView::commitData(QWidget *editor)
     // refused is removed again, and its index with it.
     InsertedRows shown(viewModel);
     InsertedRows stored(blank);
+    // The record this edit may complete stays shown while the user types on in it.
+    if (blank)
+        blank->holdInsertedRecord = true;
     QTableView::commitData(editor);
+    if (blank)
+        blank->holdInsertedRecord = false;
     d->insertedRecord = shown.last([this](const QModelIndex &row) { return !isBlankRow(row); });
     d->insertedHidden =
         !d->insertedRecord.isValid() &&
@@ -235,6 +248,36 @@ void BlankRowTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
     d->insertedHidden = false;
     if (escapedBlankRow)
         discardBlankRow();
+    // Tab may have moved on into the record just stored, or the cursor stayed in the blank row.
+    queueRecordRelease();
+}
+
+void BlankRowTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    queueRecordRelease();
+}
+
+void BlankRowTableView::queueRecordRelease()
+{
+    const BlankRowModel *blank = blankRowModelBelow(model());
+    if (d->releaseQueued || !blank || !blank->heldRecord.isValid())
+        return;
+    // Not at once: hiding the record moves rows under the receivers of the signal that
+    // brought the cursor elsewhere.
+    d->releaseQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            d->releaseQueued = false;
+            BlankRowModel *blank = blankRowModelBelow(model());
+            if (!blank || !blank->heldRecord.isValid())
+                return;
+            const QModelIndex here = mapDownTo(currentIndex(), blank);
+            if (!here.isValid() || here.parent().isValid() || here.row() != blank->heldRecord.row())
+                blank->releaseRecord();
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace KIV::Common::Widgets
