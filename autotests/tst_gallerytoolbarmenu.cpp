@@ -223,7 +223,19 @@ void TestGalleryToolBarMenu::dialogAsAUserWorksIt()
         toolBars->setCurrentItem(toolBars->findItems(QStringLiteral("File"), Qt::MatchExactly)[0]);
         list->setCurrentRow(0);
 
-        // Find the row commands, move into the tree, add the first one from the keyboard.
+        // Find the row commands, move into the tree, add the first one from the keyboard: the
+        // first match, not the entry that was current.
+        const auto down = tree->findItems(QStringLiteral("Move Row &Down"),
+                                          Qt::MatchExactly | Qt::MatchRecursive);
+        if (down.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        tree->scrollToItem(down.first());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(down.first()).center());
+        if (tree->currentItem() != down.first())
+            seen += QStringLiteral("not selected; ");
         QTest::keyClicks(filter, QStringLiteral("row"));
         // Qt 5 fades the filter's clear button in with an animation that has no parent and
         // deletes itself only once it has run: let it run, or it is left over at exit.

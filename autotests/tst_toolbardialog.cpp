@@ -479,6 +479,8 @@ private slots:
     void filter_data();
     void filter();
     void filterKeys();
+    void filterLeadsToFirstMatch_data();
+    void filterLeadsToFirstMatch();
     void keys_data();
     void keys();
     void drops_data();
@@ -1765,6 +1767,61 @@ void TestToolBarDialog::filterKeys()
     QCOMPARE(listText(d.actions()), QStringLiteral("New|[Paste]|Open|<SEPARATOR>|Save"));
     QCOMPARE(managerText(s.host->manager),
              QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
+}
+
+void TestToolBarDialog::filterLeadsToFirstMatch_data()
+{
+    QTest::addColumn<QString>("select"); // tree entry made current first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected"); // the tree as shown afterwards, focused
+
+    const QString found = QStringLiteral("<SEPARATOR>|Edit:[Copy]|File:Open|View:Zoom");
+    QTest::newRow("Down, the current entry a later match")
+        << QStringLiteral("Open") << QStringLiteral("o") << int(Qt::Key_Down) << int(Qt::NoModifier)
+        << found;
+    QTest::newRow("Return, the current entry a later match")
+        << QStringLiteral("Zoom") << QStringLiteral("o") << int(Qt::Key_Return)
+        << int(Qt::NoModifier) << found;
+    QTest::newRow("keypad Enter, the current entry a later match")
+        << QStringLiteral("Open") << QStringLiteral("o") << int(Qt::Key_Enter)
+        << int(Qt::KeypadModifier) << found;
+    QTest::newRow("the current entry hidden") << QStringLiteral("Cut") << QStringLiteral("o")
+                                              << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
+    QTest::newRow("the separator current") << QStringLiteral("<SEPARATOR>") << QStringLiteral("o")
+                                           << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
+    QTest::newRow("the first match current") << QStringLiteral("Copy") << QStringLiteral("o")
+                                             << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
+    QTest::newRow("nothing matches: the separator")
+        << QStringLiteral("Open") << QStringLiteral("xyz") << int(Qt::Key_Down)
+        << int(Qt::NoModifier) << QStringLiteral("[<SEPARATOR>]");
+    QTest::newRow("no filter: the current entry")
+        << QStringLiteral("Open") << QString() << int(Qt::Key_Down) << int(Qt::NoModifier)
+        << QStringLiteral("<SEPARATOR>|Edit:Cut,Copy,Paste,Find|File:New,[Open],Save|View:Zoom");
+}
+
+void TestToolBarDialog::filterLeadsToFirstMatch()
+{
+    QFETCH(QString, select);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+
+    Session s;
+    Driver &d = s.driver;
+    s.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));
+    d.selectTreeEntry(select);
+    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
+    QTest::keySequence(d.tree(), QKeySequence(QKeySequence::Find));
+    QVERIFY(filter->hasFocus());
+    QTest::keyClicks(filter, typed);
+    QTest::keyClick(filter, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(s.dialog->isVisible());
+    QVERIFY(d.tree()->hasFocus());
+    QCOMPARE(visibleTreeText(d.tree()), expected);
 }
 
 void TestToolBarDialog::keys_data()

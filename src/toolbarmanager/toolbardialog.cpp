@@ -1025,8 +1025,8 @@ void ToolBarDialog::filterActions(const QString &text)
 void ToolBarDialog::leaveFilter()
 {
     QTreeWidget *tree = ui->actionsTreeWidget;
-    // Leaving a filter that found something lands on what it found, not on the separator.
-    if (d->filtering && !treeItemToAction.value(tree->currentItem(), nullptr)) {
+    // Leaving a filter that found something lands on the first match, whatever was current.
+    if (d->filtering) {
         for (const ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
             if (entry.shown) {
                 tree->setCurrentItem(entry.entry);
