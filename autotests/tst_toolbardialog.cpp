@@ -458,6 +458,7 @@ private slots:
     void moveActions_data();
     void moveActions();
     void newToolBars();
+    void newToolBarsKeepTheirOrder();
     void newToolBarNames_data();
     void newToolBarNames();
     void editedEntryInSight_data();
@@ -1038,6 +1039,30 @@ void TestToolBarDialog::newToolBars()
     QCOMPARE(managerText(s.host->manager),
              QStringLiteral("Custom Toolbar 2=Save|-|Cut|Copy;Custom Toolbar=;"
                             "Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
+}
+
+void TestToolBarDialog::newToolBarsKeepTheirOrder()
+{
+    // Toolbars made in one session reach the manager in the order they were made, whatever
+    // their names, so that the "Toolbars" menu and the saved state list them so.
+    Session s;
+    Driver &d = s.driver;
+    const QStringList names = {QStringLiteral("Kilo"),  QStringLiteral("Alpha"),
+                               QStringLiteral("Tango"), QStringLiteral("Bravo"),
+                               QStringLiteral("Oscar"), QStringLiteral("Delta")};
+    for (const QString &name : names) {
+        d.click("addToolbarButton");
+        d.typeName(name);
+    }
+    // One made and removed again leaves no gap.
+    d.click("addToolbarButton");
+    d.typeName(QStringLiteral("Gone"));
+    d.click("removeToolbarButton");
+    d.click(QDialogButtonBox::Ok);
+    QStringList titles;
+    for (const QToolBar *toolBar : s.host->manager->getToolBars())
+        titles << toolBar->windowTitle();
+    QCOMPARE(titles, QStringList({QStringLiteral("File"), QStringLiteral("Edit")}) + names);
 }
 
 void TestToolBarDialog::newToolBarNames_data()

@@ -131,6 +131,8 @@ public:
     }
     // Titles the host changes while the dialog shows them change what Apply would do.
     QList<QMetaObject::Connection> titleWatches;
+    // The toolbars of createdItems in the order they were made, which Apply keeps.
+    QList<ToolBarItem *> madeOrder;
 };
 
 ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
@@ -423,6 +425,7 @@ void ToolBarDialog::clearOld()
     itemByToolBar.clear();
     toolBarActions.clear();
     createdItems.clear();
+    d->madeOrder.clear();
     removedItems.clear();
 
     qDeleteAll(allItems);
@@ -548,6 +551,7 @@ void ToolBarDialog::newClicked()
     ToolBarItem *item = createItem(name);
     toolBarActions.insert(item, {});
     createdItems.insert(item);
+    d->madeOrder.append(item);
 
     QListWidget *list = ui->toolbarsListWidget;
     auto *entry = new QListWidgetItem(name);
@@ -593,6 +597,7 @@ void ToolBarDialog::removeToolBar(ToolBarItem *item)
 
     toolBarActions.remove(item);
     createdItems.remove(item);
+    d->madeOrder.removeOne(item);
     toolBarToListItem.remove(item);
     listItemToToolBar.remove(entry);
     delete entry;
@@ -812,7 +817,7 @@ void ToolBarDialog::applyClicked()
             manager->deleteToolBar(toolBar);
     }
 
-    const QSet<ToolBarItem *> created = createdItems;
+    const QList<ToolBarItem *> created = std::exchange(d->madeOrder, {});
     for (ToolBarItem *item : created) {
         const QString name = item->toolBarName;
         createdItems.remove(item);
