@@ -42,6 +42,7 @@ class TestGalleryToolBarMenu : public QObject
 private slots:
     void initTestCase();
     void customToolBarSurvivesRestart();
+    void menuFromTheKeyboard();
     void dialogAsAUserWorksIt();
 
 private:
@@ -77,7 +78,7 @@ void TestGalleryToolBarMenu::customToolBarSurvivesRestart()
         auto *menu = window.findChild<ToolBarMenu *>();
         QVERIFY(menu);
         QVERIFY(window.menuBar()->actions().contains(menu->menuAction()));
-        QCOMPARE(menu->title(), QStringLiteral("Toolbars"));
+        QCOMPARE(menu->title(), QStringLiteral("&Toolbars"));
 
         bool shown = false;
         TestUtil::whenModalShown([&](QWidget *modal) {
@@ -111,6 +112,44 @@ void TestGalleryToolBarMenu::customToolBarSurvivesRestart()
 
     Gallery::GalleryWindow again(true);
     QCOMPARE(customToolBars(&again), QStringLiteral("Custom Toolbar=&Insert Row|&Remove Row"));
+    // Listed where it was: after the gallery's own toolbars.
+    auto *menu = again.findChild<ToolBarMenu *>();
+    QVERIFY(menu);
+    Q_EMIT menu->aboutToShow();
+    QCOMPARE(TestUtil::actionsText(menu->actions()),
+             QStringLiteral("File|Edit|Format|View|Custom Toolbar|-|Configure Toolbars..."));
+}
+
+void TestGalleryToolBarMenu::menuFromTheKeyboard()
+{
+    // Alt+T opens the "Toolbars" menu, which lists the toolbars as the window shows them, left
+    // to right, on every start.
+    Gallery::GalleryWindow window(false);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *menu = window.findChild<ToolBarMenu *>();
+    QVERIFY(menu);
+    QTest::keyClick(&window, Qt::Key_T, Qt::AltModifier);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(TestUtil::actionsText(menu->actions()),
+             QStringLiteral("File|Edit|Format|View|-|Configure Toolbars..."));
+    QStringList shown;
+    for (QToolBar *toolBar : window.findChildren<QToolBar *>())
+        if (!toolBar->isHidden() && window.toolBarArea(toolBar) == Qt::TopToolBarArea)
+            shown << QString::number(toolBar->x()).rightJustified(5, QLatin1Char('0')) +
+                         toolBar->windowTitle();
+    shown.sort();
+    for (QString &entry : shown)
+        entry.remove(0, 5);
+    QCOMPARE(shown.join(QLatin1Char('|')), QStringLiteral("File|Edit|Format|View"));
+
+    // Opened from the keyboard on its first entry: Return hides the File toolbar.
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), QStringLiteral("File"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    QVERIFY(window.findChild<QToolBar *>(QStringLiteral("fileToolBar"))->isHidden());
 }
 
 // Calls `handle` with the first modal dialog of type T that opens within five seconds, also while
@@ -184,7 +223,19 @@ void TestGalleryToolBarMenu::dialogAsAUserWorksIt()
         toolBars->setCurrentItem(toolBars->findItems(QStringLiteral("File"), Qt::MatchExactly)[0]);
         list->setCurrentRow(0);
 
-        // Find the row commands, move into the tree, add the first one from the keyboard.
+        // Find the row commands, move into the tree, add the first one from the keyboard: the
+        // first match, not the entry that was current.
+        const auto down = tree->findItems(QStringLiteral("Move Row &Down"),
+                                          Qt::MatchExactly | Qt::MatchRecursive);
+        if (down.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        tree->scrollToItem(down.first());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          tree->visualItemRect(down.first()).center());
+        if (tree->currentItem() != down.first())
+            seen += QStringLiteral("not selected; ");
         QTest::keyClicks(filter, QStringLiteral("row"));
         // Qt 5 fades the filter's clear button in with an animation that has no parent and
         // deletes itself only once it has run: let it run, or it is left over at exit.

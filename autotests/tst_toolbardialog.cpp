@@ -28,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -237,6 +238,14 @@ public:
         for (QLineEdit *edit : toolBars()->viewport()->findChildren<QLineEdit *>())
             if (edit->isVisible())
                 return edit;
+        return nullptr;
+    }
+    // The message box the dialog shows over itself, or null.
+    QMessageBox *message() const
+    {
+        for (QMessageBox *box : dialog->findChildren<QMessageBox *>())
+            if (box->isVisible())
+                return box;
         return nullptr;
     }
     // Types a name into the open editor and commits it with Return.
@@ -449,7 +458,15 @@ private slots:
     void moveActions_data();
     void moveActions();
     void newToolBars();
+    void newToolBarsKeepTheirOrder();
+    void newToolBarNames_data();
+    void newToolBarNames();
+    void editedEntryInSight_data();
+    void editedEntryInSight();
     void renameInPlace();
+    void renameToTakenName_data();
+    void renameToTakenName();
+    void takenNameLeftByOk();
     void removeToolBars();
     void applyWithoutChange();
     void closing_data();
@@ -463,6 +480,8 @@ private slots:
     void filter_data();
     void filter();
     void filterKeys();
+    void filterLeadsToFirstMatch_data();
+    void filterLeadsToFirstMatch();
     void keys_data();
     void keys();
     void drops_data();
@@ -656,6 +675,31 @@ void TestToolBarDialog::translations()
              QStringLiteral("Aktionen filtern"));
     QCOMPARE(g.widget<QPushButton>("exportButton")->text(), QStringLiteral("&Exportieren..."));
     QCOMPARE(g.widget<QPushButton>("importButton")->text(), QStringLiteral("&Importieren..."));
+
+    // A second new toolbar is numbered in the translated name, and a rename to a name in use is
+    // refused in German.
+    translated.setToolBarManager(host->manager);
+    translated.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&translated));
+    for (int i = 0; i < 2; ++i) {
+        g.click("addToolbarButton");
+        QTest::keyClick(g.editor(), Qt::Key_Return);
+        QTRY_VERIFY(!g.editor());
+    }
+    QCOMPARE(g.toolBars()->currentItem()->text(),
+             QStringLiteral("Benutzerdefinierte Symbolleiste 2"));
+    g.click("renameToolbarButton");
+    g.typeName(QStringLiteral("Edit"));
+    QCoreApplication::processEvents();
+    QMessageBox *box = g.message();
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), QStringLiteral("Symbolleiste umbenennen"));
+    QCOMPARE(box->text(), QString::fromUtf8("Eine Symbolleiste namens „Edit“ gibt es bereits. "
+                                            "Wählen Sie einen anderen Namen."));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    QTRY_VERIFY(!g.message());
+    QCOMPARE(g.toolBars()->currentItem()->text(),
+             QStringLiteral("Benutzerdefinierte Symbolleiste 2"));
 }
 
 void TestToolBarDialog::withoutManager()
@@ -959,9 +1003,9 @@ void TestToolBarDialog::newToolBars()
     d.click("addToolbarButton");
     QLineEdit *editor = d.editor();
     QVERIFY(editor); // the second one is current and in edit mode
-    QCOMPARE(editor->text(), QStringLiteral("Custom Toolbar"));
+    QCOMPARE(editor->text(), QStringLiteral("Custom Toolbar 2"));
     QTest::keyClick(editor, Qt::Key_Escape);
-    QCOMPARE(listText(d.toolBars()), QStringLiteral("Custom Toolbar|[Custom Toolbar]|Edit|File"));
+    QCOMPARE(listText(d.toolBars()), QStringLiteral("Custom Toolbar|[Custom Toolbar 2]|Edit|File"));
     for (int row : {0, 1})
         QVERIFY(d.toolBars()->item(row)->flags() & Qt::ItemIsEditable);
     QCOMPARE(d.buttons(), QStringLiteral("new remove rename - - - right"));
@@ -975,7 +1019,7 @@ void TestToolBarDialog::newToolBars()
     QCOMPARE(listText(d.actions()), QStringLiteral("Save|<SEPARATOR>|[Cut]"));
     d.click(QDialogButtonBox::Apply);
     QCOMPARE(managerText(s.host->manager),
-             QStringLiteral("Custom Toolbar=;Custom Toolbar=Save|-|Cut;Edit=Cut|Copy|Paste|Zoom;"
+             QStringLiteral("Custom Toolbar 2=Save|-|Cut;Custom Toolbar=;Edit=Cut|Copy|Paste|Zoom;"
                             "File=New|Open|-|Save"));
     const QList<QToolBar *> toolBars = s.host->manager->getToolBars();
     QStringList names;
@@ -993,8 +1037,141 @@ void TestToolBarDialog::newToolBars()
     d.click(QDialogButtonBox::Apply);
     QCOMPARE(s.host->manager->getToolBars().size(), 4);
     QCOMPARE(managerText(s.host->manager),
-             QStringLiteral("Custom Toolbar=;Custom Toolbar=Save|-|Cut|Copy;"
+             QStringLiteral("Custom Toolbar 2=Save|-|Cut|Copy;Custom Toolbar=;"
                             "Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
+}
+
+void TestToolBarDialog::newToolBarsKeepTheirOrder()
+{
+    // Toolbars made in one session reach the manager in the order they were made, whatever
+    // their names, so that the "Toolbars" menu and the saved state list them so.
+    Session s;
+    Driver &d = s.driver;
+    const QStringList names = {QStringLiteral("Kilo"),  QStringLiteral("Alpha"),
+                               QStringLiteral("Tango"), QStringLiteral("Bravo"),
+                               QStringLiteral("Oscar"), QStringLiteral("Delta")};
+    for (const QString &name : names) {
+        d.click("addToolbarButton");
+        d.typeName(name);
+    }
+    // One made and removed again leaves no gap.
+    d.click("addToolbarButton");
+    d.typeName(QStringLiteral("Gone"));
+    d.click("removeToolbarButton");
+    d.click(QDialogButtonBox::Ok);
+    QStringList titles;
+    for (const QToolBar *toolBar : s.host->manager->getToolBars())
+        titles << toolBar->windowTitle();
+    QCOMPARE(titles, QStringList({QStringLiteral("File"), QStringLiteral("Edit")}) + names);
+}
+
+void TestToolBarDialog::newToolBarNames_data()
+{
+    QTest::addColumn<QStringList>("existing"); // custom toolbars of the manager
+    QTest::addColumn<int>("made");             // New pressed this often
+    QTest::addColumn<QString>("expected");     // the toolbars list afterwards
+
+    QTest::newRow("the first") << QStringList() << 1
+                               << QStringLiteral("[Custom Toolbar]|Edit|File");
+    QTest::newRow("the second made here")
+        << QStringList() << 2 << QStringLiteral("Custom Toolbar|[Custom Toolbar 2]|Edit|File");
+    QTest::newRow("the name held by the manager")
+        << QStringList{QStringLiteral("Custom Toolbar")} << 1
+        << QStringLiteral("Custom Toolbar|[Custom Toolbar 2]|Edit|File");
+    QTest::newRow("the smallest free number")
+        << QStringList{QStringLiteral("Custom Toolbar 3"), QStringLiteral("Custom Toolbar")} << 2
+        << QStringLiteral("Custom Toolbar|Custom Toolbar 2|Custom Toolbar 3|[Custom Toolbar 4]|"
+                          "Edit|File");
+    QTest::newRow("held in other letter case")
+        << QStringList{QStringLiteral("CUSTOM TOOLBAR")} << 1
+        << QStringLiteral("CUSTOM TOOLBAR|[Custom Toolbar 2]|Edit|File");
+}
+
+void TestToolBarDialog::newToolBarNames()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(int, made);
+    QFETCH(QString, expected);
+
+    auto host = makeHost();
+    for (const QString &title : std::as_const(existing))
+        host->manager->createToolBar(title);
+    ToolBarDialog dialog(host->window.get());
+    Driver d(&dialog);
+    dialog.setToolBarManager(host->manager);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    for (int i = 0; i < made; ++i) {
+        d.click("addToolbarButton");
+        QLineEdit *editor = d.editor();
+        QVERIFY(editor);
+        // The editor offers the name the toolbar got.
+        QCOMPARE(editor->text(), d.toolBars()->currentItem()->text());
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_VERIFY(!d.editor());
+    }
+    QCOMPARE(listText(d.toolBars()), expected);
+    QVERIFY(!d.message());
+
+    // The manager gets the names the list shows.
+    d.click(QDialogButtonBox::Apply);
+    QStringList titles;
+    for (QToolBar *toolBar : host->manager->getToolBars())
+        titles << toolBar->windowTitle();
+    titles.sort();
+    QCOMPARE(titles.join(QLatin1Char('|')),
+             QString(expected).remove(QLatin1Char('[')).remove(QLatin1Char(']')));
+}
+
+void TestToolBarDialog::editedEntryInSight_data()
+{
+    QTest::addColumn<QString>("how");      // "new", or "rename" after scrolling the list away
+    QTest::addColumn<QString>("expected"); // the entry being edited
+
+    QTest::newRow("New") << QStringLiteral("new") << QStringLiteral("Custom Toolbar");
+    QTest::newRow("Rename") << QStringLiteral("rename") << QStringLiteral("Tool 02");
+}
+
+void TestToolBarDialog::editedEntryInSight()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, expected);
+
+    // More toolbars than the list shows at once.
+    auto host = makeHost();
+    for (int i = 1; i <= 30; ++i)
+        host->manager->createToolBar(QStringLiteral("Tool %1").arg(i, 2, 10, QLatin1Char('0')));
+    ToolBarDialog dialog(host->window.get());
+    Driver d(&dialog);
+    dialog.setToolBarManager(host->manager);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget *list = d.toolBars();
+    QScrollBar *scrollBar = list->verticalScrollBar();
+    QVERIFY(scrollBar->maximum() > 0);
+
+    if (how == QLatin1String("new")) {
+        d.click("addToolbarButton");
+    } else {
+        d.selectToolBar(expected);
+        // The user scrolls the list to its end, leaving the current entry out of sight.
+        scrollBar->setValue(scrollBar->maximum());
+        QVERIFY(!list->viewport()->rect().intersects(list->visualItemRect(list->currentItem())));
+        d.click("renameToolbarButton");
+    }
+    QCOMPARE(list->currentItem()->text(), expected);
+    const QRect shown = list->viewport()->rect();
+    QVERIFY(shown.contains(list->visualItemRect(list->currentItem())));
+    QLineEdit *editor = d.editor();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), expected);
+    QVERIFY(shown.contains(editor->geometry()));
+    QVERIFY(editor->hasFocus());
+
+    // What is typed there renames that toolbar.
+    d.typeName(QStringLiteral("Renamed"));
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Renamed"));
 }
 
 void TestToolBarDialog::renameInPlace()
@@ -1027,6 +1204,118 @@ void TestToolBarDialog::renameInPlace()
     QVERIFY(!d.editor());
     QVERIFY(!d.widget<QPushButton>("renameToolbarButton")->isEnabled());
     QCOMPARE(s.host->file->windowTitle(), QStringLiteral("File"));
+}
+
+void TestToolBarDialog::renameToTakenName_data()
+{
+    QTest::addColumn<QString>("renamed"); // the toolbar renamed
+    QTest::addColumn<QString>("name");    // typed in its entry
+    QTest::addColumn<QString>("message"); // shown afterwards; empty for none
+    QTest::addColumn<QString>("shown");   // the toolbars list afterwards
+    QTest::addColumn<QString>("applied"); // the manager after Apply
+
+    const QString taken =
+        QStringLiteral("A toolbar named \"%1\" exists already. Choose another name.");
+    const QString defaults = QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save");
+    const QString unchanged =
+        QStringLiteral("Custom Toolbar=;") + defaults + QStringLiteral(";Mine=Find");
+    QTest::newRow("a default toolbar's name")
+        << QStringLiteral("Custom Toolbar") << QStringLiteral("Edit")
+        << taken.arg(QStringLiteral("Edit")) << QStringLiteral("[Custom Toolbar]|Edit|File|Mine")
+        << unchanged;
+    QTest::newRow("a custom toolbar's name")
+        << QStringLiteral("Custom Toolbar") << QStringLiteral("Mine")
+        << taken.arg(QStringLiteral("Mine")) << QStringLiteral("[Custom Toolbar]|Edit|File|Mine")
+        << unchanged;
+    QTest::newRow("the name of a toolbar made here")
+        << QStringLiteral("Mine") << QStringLiteral("Custom Toolbar")
+        << taken.arg(QStringLiteral("Custom Toolbar"))
+        << QStringLiteral("Custom Toolbar|Edit|File|[Mine]") << unchanged;
+    QTest::newRow("in other letter case")
+        << QStringLiteral("Custom Toolbar") << QStringLiteral("EDIT")
+        << taken.arg(QStringLiteral("EDIT")) << QStringLiteral("[Custom Toolbar]|Edit|File|Mine")
+        << unchanged;
+    QTest::newRow("with blanks around")
+        << QStringLiteral("Custom Toolbar") << QStringLiteral(" Mine ")
+        << taken.arg(QStringLiteral(" Mine ")) << QStringLiteral("[Custom Toolbar]|Edit|File|Mine")
+        << unchanged;
+    QTest::newRow("a free name") << QStringLiteral("Custom Toolbar") << QStringLiteral("Zeta")
+                                 << QString() << QStringLiteral("[Zeta]|Edit|File|Mine")
+                                 << defaults + QStringLiteral(";Mine=Find;Zeta=");
+    QTest::newRow("its own name in other letter case")
+        << QStringLiteral("Custom Toolbar") << QStringLiteral("custom toolbar") << QString()
+        << QStringLiteral("[custom toolbar]|Edit|File|Mine")
+        << defaults + QStringLiteral(";Mine=Find;custom toolbar=");
+    QTest::newRow("the name of a toolbar removed here")
+        << QStringLiteral("Custom Toolbar") << QStringLiteral("Gone") << QString()
+        << QStringLiteral("[Gone]|Edit|File|Mine") << defaults + QStringLiteral(";Gone=;Mine=Find");
+}
+
+void TestToolBarDialog::renameToTakenName()
+{
+    QFETCH(QString, renamed);
+    QFETCH(QString, name);
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QFETCH(QString, applied);
+
+    auto host = makeHost();
+    host->manager->setToolBar(host->manager->createToolBar(QStringLiteral("Mine")),
+                              {host->action(QStringLiteral("Find"))});
+    host->manager->createToolBar(QStringLiteral("Gone"));
+    ToolBarDialog dialog(host->window.get());
+    Driver d(&dialog);
+    dialog.setToolBarManager(host->manager);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    d.selectToolBar(QStringLiteral("Gone"));
+    d.click("removeToolbarButton");
+    d.click("addToolbarButton");
+    QTest::keyClick(d.editor(), Qt::Key_Return);
+    QTRY_VERIFY(!d.editor());
+
+    d.selectToolBar(renamed);
+    d.click("renameToolbarButton");
+    d.typeName(name);
+    // The refusal comes once the editor has closed.
+    QCoreApplication::processEvents();
+    QMessageBox *box = d.message();
+    QCOMPARE(box ? box->text() : QString(), message);
+    if (box) {
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Rename Toolbar"));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(!d.message());
+    }
+    QCOMPARE(listText(d.toolBars()), shown);
+    d.click(QDialogButtonBox::Apply);
+    QCOMPARE(managerText(host->manager), applied);
+    QVERIFY(!d.message());
+}
+
+void TestToolBarDialog::takenNameLeftByOk()
+{
+    // A taken name still in the editor when OK closes the dialog is dropped without a message
+    // over a dialog that is gone.
+    Session s;
+    Driver &d = s.driver;
+    s.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));
+    d.click("addToolbarButton");
+    QLineEdit *editor = d.editor();
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, QStringLiteral("Edit"));
+    d.click(QDialogButtonBox::Ok);
+    QVERIFY(!s.dialog->isVisible());
+    QCoreApplication::processEvents();
+    QStringList messages;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *box = qobject_cast<QMessageBox *>(widget); box && box->isVisible())
+            messages << box->text();
+    QCOMPARE(messages, QStringList());
+    QCOMPARE(managerText(s.host->manager),
+             QStringLiteral("Custom Toolbar=;Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
 }
 
 void TestToolBarDialog::removeToolBars()
@@ -1503,6 +1792,61 @@ void TestToolBarDialog::filterKeys()
     QCOMPARE(listText(d.actions()), QStringLiteral("New|[Paste]|Open|<SEPARATOR>|Save"));
     QCOMPARE(managerText(s.host->manager),
              QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
+}
+
+void TestToolBarDialog::filterLeadsToFirstMatch_data()
+{
+    QTest::addColumn<QString>("select"); // tree entry made current first
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("expected"); // the tree as shown afterwards, focused
+
+    const QString found = QStringLiteral("<SEPARATOR>|Edit:[Copy]|File:Open|View:Zoom");
+    QTest::newRow("Down, the current entry a later match")
+        << QStringLiteral("Open") << QStringLiteral("o") << int(Qt::Key_Down) << int(Qt::NoModifier)
+        << found;
+    QTest::newRow("Return, the current entry a later match")
+        << QStringLiteral("Zoom") << QStringLiteral("o") << int(Qt::Key_Return)
+        << int(Qt::NoModifier) << found;
+    QTest::newRow("keypad Enter, the current entry a later match")
+        << QStringLiteral("Open") << QStringLiteral("o") << int(Qt::Key_Enter)
+        << int(Qt::KeypadModifier) << found;
+    QTest::newRow("the current entry hidden") << QStringLiteral("Cut") << QStringLiteral("o")
+                                              << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
+    QTest::newRow("the separator current") << QStringLiteral("<SEPARATOR>") << QStringLiteral("o")
+                                           << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
+    QTest::newRow("the first match current") << QStringLiteral("Copy") << QStringLiteral("o")
+                                             << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
+    QTest::newRow("nothing matches: the separator")
+        << QStringLiteral("Open") << QStringLiteral("xyz") << int(Qt::Key_Down)
+        << int(Qt::NoModifier) << QStringLiteral("[<SEPARATOR>]");
+    QTest::newRow("no filter: the current entry")
+        << QStringLiteral("Open") << QString() << int(Qt::Key_Down) << int(Qt::NoModifier)
+        << QStringLiteral("<SEPARATOR>|Edit:Cut,Copy,Paste,Find|File:New,[Open],Save|View:Zoom");
+}
+
+void TestToolBarDialog::filterLeadsToFirstMatch()
+{
+    QFETCH(QString, select);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, expected);
+
+    Session s;
+    Driver &d = s.driver;
+    s.dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));
+    d.selectTreeEntry(select);
+    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
+    QTest::keySequence(d.tree(), QKeySequence(QKeySequence::Find));
+    QVERIFY(filter->hasFocus());
+    QTest::keyClicks(filter, typed);
+    QTest::keyClick(filter, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QVERIFY(s.dialog->isVisible());
+    QVERIFY(d.tree()->hasFocus());
+    QCOMPARE(visibleTreeText(d.tree()), expected);
 }
 
 void TestToolBarDialog::keys_data()

@@ -429,9 +429,7 @@ void TestToolBarManager::addDefaultToolBar()
     QVERIFY(host.manager->isDefaultToolBar(host.file));
     QVERIFY(!host.manager->isDefaultToolBar(nullptr));
 
-    QList<QToolBar *> expected{host.file, host.edit};
-    std::sort(expected.begin(), expected.end());
-    QCOMPARE(host.manager->getToolBars(), expected);
+    QCOMPARE(host.manager->getToolBars(), (QList<QToolBar *>{host.file, host.edit}));
 
     // Actions registered before keep their category; the host's separator stays on the widget.
     QToolBar *third = host.window->addToolBar(QStringLiteral("Third"));
@@ -876,6 +874,7 @@ void TestToolBarManager::stateOrder_data()
     QTest::addColumn<QString>("steps");
     QTest::addColumn<QByteArray>("expected");
     QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("order"); // the titles getToolBars() lists, in its order
 
     // Written out in full, so that every build is held to the same bytes. A string is its byte
     // length and UTF-16 big-endian; FFFFFFFF is a separator.
@@ -888,7 +887,8 @@ void TestToolBarManager::stateOrder_data()
                " 00000008 0065006400690074 00000003 00000006 004300750074"
                " 00000008 0043006F00700079 0000000A 00500061007300740065"
                " FD 00000000")
-        << QStringLiteral("edit:Edit=Cut|Copy|Paste;file:File=Save|-|New;view:View=Find");
+        << QStringLiteral("edit:Edit=Cut|Copy|Paste;file:File=Save|-|New;view:View=Find")
+        << QStringLiteral("View|File|Edit");
     QTest::newRow("custom toolbars in creation order, one deleted")
         << QStringLiteral("adopt file; adopt edit; create Mine Find|-|Open; create Scratch Cut;"
                           " create Search Paste|Find; delete Scratch; create Last -|Save")
@@ -908,7 +908,8 @@ void TestToolBarManager::stateOrder_data()
                " 00000008 004C006100730074 00000002 FFFFFFFF 00000008 0053006100760065")
         << QStringLiteral("_Custom_Toolbar_1:Mine=Find|-|Open;_Custom_Toolbar_2:Last=-|Save;"
                           "_Custom_Toolbar_3:Search=Paste|Find;edit:Edit=Cut|Copy|Paste;"
-                          "file:File=New|Open|-|Save");
+                          "file:File=New|Open|-|Save")
+        << QStringLiteral("File|Edit|Mine|Search|Last");
     QTest::newRow("default toolbar adopted again comes last")
         << QStringLiteral("adopt file; adopt edit; adopt view; remove file; adopt file;"
                           " create Mine Cut|Save")
@@ -923,7 +924,8 @@ void TestToolBarManager::stateOrder_data()
                " 00000008 004D0069006E0065 00000002 00000006 004300750074"
                " 00000008 0053006100760065")
         << QStringLiteral("_Custom_Toolbar_1:Mine=Cut|Save;edit:Edit=Cut|Copy|Paste;"
-                          "file:File=New|Open|-|Save;view:View=Find");
+                          "file:File=New|Open|-|Save;view:View=Find")
+        << QStringLiteral("Edit|View|File|Mine");
 }
 
 void TestToolBarManager::stateOrder()
@@ -933,13 +935,21 @@ void TestToolBarManager::stateOrder()
     QFETCH(QString, steps);
     QFETCH(QByteArray, expected);
     QFETCH(QString, layout);
+    QFETCH(QString, order);
 
+    // getToolBars() lists the toolbars as the records are written, so that the "Toolbars" menu
+    // is the same on every start.
+    const auto titles = [](const ToolBarManager *manager) {
+        QStringList parts;
+        for (const QToolBar *toolBar : manager->getToolBars())
+            parts << toolBar->windowTitle();
+        return parts.join(QLatin1Char('|'));
+    };
     LayoutHost host(steps);
     host.run(steps, false);
     QCOMPARE(host.layout(), layout);
     QCOMPARE(host.manager->saveState().toHex(' '), expected.toHex(' '));
-    const QList<QToolBar *> toolBars = host.manager->getToolBars();
-    QVERIFY(std::is_sorted(toolBars.cbegin(), toolBars.cend(), std::less<QToolBar *>()));
+    QCOMPARE(titles(host.manager), order);
 
     // The next start of the host adopts its toolbars alike and restores the stored bytes.
     LayoutHost next(steps);
@@ -947,6 +957,7 @@ void TestToolBarManager::stateOrder()
     QVERIFY(next.manager->restoreState(expected, 0));
     QCOMPARE(next.layout(), layout);
     QCOMPARE(next.manager->saveState().toHex(' '), expected.toHex(' '));
+    QCOMPARE(titles(next.manager), order);
 }
 
 void TestToolBarManager::restoreCustomToolBars()
@@ -1026,6 +1037,7 @@ void TestToolBarManager::restoreKeepsRecordOrder()
         QCOMPARE(host.describe(), layout);
         QCOMPARE(host.manager->saveState().toHex(' '),
                  hex(defaults + "FD 00000003" + records).toHex(' '));
+        QCOMPARE(host.manager->getToolBars(), QList<QToolBar *>({host.file, host.edit}) + order);
         std::reverse(order.begin(), order.end());
     }
 

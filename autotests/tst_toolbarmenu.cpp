@@ -14,6 +14,10 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
 using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
 using KIV::Common::Widgets::ToolbarManager::ToolBarMenu;
@@ -90,6 +94,7 @@ private slots:
     void fixedTexts();
     void disabledMenu();
     void toggling();
+    void order();
     void staleEntries();
     void configureToolBars();
     void withoutManager();
@@ -105,9 +110,8 @@ void TestToolBarMenu::entries()
 
     // Both toolbars are shown, so both entries carry the mark, in the manager's order.
     const QString text = openMenu(&menu);
+    QCOMPARE(text, QStringLiteral("File*|Edit*|-|Configure Toolbars..."));
     QCOMPARE(text, expectedMenu(host.manager));
-    QVERIFY(text == QLatin1String("File*|Edit*|-|Configure Toolbars...") ||
-            text == QLatin1String("Edit*|File*|-|Configure Toolbars..."));
     for (QAction *action : menu.actions()) {
         QVERIFY(action->isEnabled());
         QCOMPARE(action->parent(), &menu);
@@ -187,6 +191,54 @@ void TestToolBarMenu::toggling()
     QVERIFY(host.file->isVisible());
     QCOMPARE(openMenu(&menu), expectedMenu(host.manager));
     QVERIFY(openMenu(&menu).contains(QLatin1String("File*")));
+    menu.hide();
+}
+
+void TestToolBarMenu::order()
+{
+    // Default toolbars in the order they were adopted, then custom ones in the order they were
+    // made, whatever their places in memory: the same menu on every start.
+    QMainWindow window;
+    auto *manager = new ToolBarManager(&window);
+    std::vector<QToolBar *> made;
+    for (int i = 0; i < 3; ++i)
+        made.push_back(new QToolBar(&window));
+    std::sort(made.begin(), made.end(), std::greater<QToolBar *>());
+    const char *const titles[] = {"Alpha", "Beta", "Gamma"};
+    for (size_t i = 0; i < made.size(); ++i) {
+        made[i]->setObjectName(QLatin1String(titles[i]));
+        made[i]->setWindowTitle(QLatin1String(titles[i]));
+        window.addToolBar(made[i]);
+        manager->addDefaultToolBar(made[i], QStringLiteral("Main"));
+    }
+    QToolBar *delta = manager->createToolBar(QStringLiteral("Delta"));
+    QToolBar *epsilon = manager->createToolBar(QStringLiteral("Epsilon"));
+    // Restored with the custom records the other way round: they take the records' order.
+    QByteArray swapped;
+    {
+        QDataStream out(&swapped, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_15);
+        out << qint8(-2) << qint32(0) << qint8(-3) << qint32(2);
+        for (const QToolBar *toolBar : {epsilon, delta})
+            out << toolBar->objectName() << toolBar->windowTitle() << qint32(0);
+    }
+    QVERIFY(manager->restoreState(swapped, 0));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    ToolBarMenu menu(manager, false, &window);
+    QCOMPARE(openMenu(&menu),
+             QStringLiteral("Alpha*|Beta*|Gamma*|Epsilon*|Delta*|-|Configure Toolbars..."));
+    // Each entry works its own toolbar.
+    choose(&menu, QStringLiteral("Beta"));
+    QVERIFY(!made[1]->isVisible());
+    QCOMPARE(openMenu(&menu),
+             QStringLiteral("Alpha*|Beta|Gamma*|Epsilon*|Delta*|-|Configure Toolbars..."));
+    choose(&menu, QStringLiteral("Delta"));
+    QVERIFY(!delta->isVisible());
+    QVERIFY(epsilon->isVisible());
+    QCOMPARE(openMenu(&menu),
+             QStringLiteral("Alpha*|Beta|Gamma*|Epsilon*|Delta|-|Configure Toolbars..."));
     menu.hide();
 }
 

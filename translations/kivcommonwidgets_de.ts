@@ -797,6 +797,14 @@ Soll die Datei ersetzt werden?</translation>
         <source>Importing %1 replaces every toolbar at once with the layout it holds, and changes not applied yet are lost. Import it?</source>
         <translation>Das Importieren von %1 ersetzt alle Symbolleisten auf einmal durch die darin gespeicherte Anordnung; noch nicht übernommene Änderungen gehen verloren. Jetzt importieren?</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Symbolleiste umbenennen</translation>
+    </message>
+    <message>
+        <source>A toolbar named &quot;%1&quot; exists already. Choose another name.</source>
+        <translation>Eine Symbolleiste namens „%1“ gibt es bereits. Wählen Sie einen anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>toolbarDialog</name>

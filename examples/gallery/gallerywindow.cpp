@@ -77,8 +77,10 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     connect(quit, &QAction::triggered, this, &QWidget::close);
     statusBar()->showMessage(QStringLiteral("Pick a page on the left."));
     docks = new GalleryDocks(this);
-    menuBar()->addMenu(new KIV::Common::Widgets::ToolbarManager::ToolBarMenu(
-        installToolBars(this, useSettings), false, this));
+    auto *toolBarMenu = new KIV::Common::Widgets::ToolbarManager::ToolBarMenu(
+        installToolBars(this, useSettings), false, this);
+    toolBarMenu->setTitle(QStringLiteral("&Toolbars"));
+    menuBar()->addMenu(toolBarMenu);
 
     pageList->setCurrentRow(0);
     resize(1024, 720);

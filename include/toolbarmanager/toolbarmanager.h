@@ -92,7 +92,8 @@ public:
     void setToolBar(QToolBar *toolBar, const QList<QAction *> &actions);
     /// setToolBar() for each entry of `toolBars`.
     void setToolBars(const QMap<QToolBar *, QList<QAction *>> &toolBars);
-    /// Every managed toolbar, default and custom.
+    /// Every managed toolbar: the default ones in the order they were adopted, then the custom
+    /// ones in the order they were made or restored, as saveState() lists them.
     QList<QToolBar *> getToolBars() const;
     /// Each managed toolbar with its current action list.
     QMap<QToolBar *, QList<QAction *>> toolBarsActions() const;

@@ -61,6 +61,25 @@ bool moveListEntry(QListWidget *actionList, QList<QAction *> *working, int row, 
     return true;
 }
 
+// What two toolbar names are compared by: names that differ only in case or blanks look alike
+// in the "Toolbars" menu.
+QString nameKey(const QString &name)
+{
+    return name.simplified().toCaseFolded();
+}
+
+// Whether a toolbar the dialog lists, other than `except`, has a name like `name`.
+bool isNameTaken(const QMap<ToolBarItem *, QListWidgetItem *> &listed, const QString &name,
+                 const ToolBarItem *except)
+{
+    const QString key = nameKey(name);
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        if (it.key() != except && nameKey(it.key()->toolBarName) == key)
+            return true;
+    }
+    return false;
+}
+
 // The largest file Import reads: a layout of many thousands of actions takes a few hundred
 // kilobytes.
 constexpr qint64 MaxLayoutFileSize = 16 * 1024 * 1024;
@@ -112,6 +131,8 @@ public:
     }
     // Titles the host changes while the dialog shows them change what Apply would do.
     QList<QMetaObject::Connection> titleWatches;
+    // The toolbars of createdItems in the order they were made, which Apply keeps.
+    QList<ToolBarItem *> madeOrder;
 };
 
 ToolBarDialog::ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
@@ -404,6 +425,7 @@ void ToolBarDialog::clearOld()
     itemByToolBar.clear();
     toolBarActions.clear();
     createdItems.clear();
+    d->madeOrder.clear();
     removedItems.clear();
 
     qDeleteAll(allItems);
@@ -522,10 +544,14 @@ void ToolBarDialog::currentToolBarChanged(QListWidgetItem *current)
 
 void ToolBarDialog::newClicked()
 {
-    const QString name = tr("Custom Toolbar");
+    const QString base = tr("Custom Toolbar");
+    QString name = base;
+    for (int number = 2; isNameTaken(toolBarToListItem, name, nullptr); ++number)
+        name = base + QLatin1Char(' ') + QString::number(number);
     ToolBarItem *item = createItem(name);
     toolBarActions.insert(item, {});
     createdItems.insert(item);
+    d->madeOrder.append(item);
 
     QListWidget *list = ui->toolbarsListWidget;
     auto *entry = new QListWidgetItem(name);
@@ -539,6 +565,8 @@ void ToolBarDialog::newClicked()
     list->setCurrentItem(entry);
     currentToolBarChanged(entry);
     applied = false;
+    // Sorting moved the entry away from where the list scrolled to add it.
+    list->scrollToItem(entry);
     if (currentToolBar)
         list->editItem(entry);
 }
@@ -569,6 +597,7 @@ void ToolBarDialog::removeToolBar(ToolBarItem *item)
 
     toolBarActions.remove(item);
     createdItems.remove(item);
+    d->madeOrder.removeOne(item);
     toolBarToListItem.remove(item);
     listItemToToolBar.remove(entry);
     delete entry;
@@ -597,8 +626,10 @@ void ToolBarDialog::renameClicked()
 {
     if (!currentToolBar)
         return;
-    if (QListWidgetItem *entry = toolBarToListItem.value(currentToolBar, nullptr))
+    if (QListWidgetItem *entry = toolBarToListItem.value(currentToolBar, nullptr)) {
+        ui->toolbarsListWidget->scrollToItem(entry);
         ui->toolbarsListWidget->editItem(entry);
+    }
 }
 
 void ToolBarDialog::toolBarRenamed(QListWidgetItem *entry)
@@ -611,6 +642,26 @@ void ToolBarDialog::toolBarRenamed(QListWidgetItem *entry)
     const QString name = entry->text();
     if (item->toolBarName == name)
         return;
+    if (isNameTaken(toolBarToListItem, name, item)) {
+        // Set back at once, so that a second commit of the closing editor changes nothing, and
+        // told once the editor has closed: a message opened now would take its focus away while
+        // it commits. A click on OK or Cancel commits too, and then the dialog is gone.
+        entry->setText(item->toolBarName);
+        QMetaObject::invokeMethod(
+            this,
+            [this, name]() {
+                if (!isVisible())
+                    return;
+                auto *box = new QMessageBox(
+                    QMessageBox::Warning, tr("Rename Toolbar"),
+                    tr("A toolbar named \"%1\" exists already. Choose another name.").arg(name),
+                    QMessageBox::Ok, this);
+                box->setAttribute(Qt::WA_DeleteOnClose);
+                box->open();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     item->toolBarName = name;
     applied = false;
     setButtons();
@@ -766,7 +817,7 @@ void ToolBarDialog::applyClicked()
             manager->deleteToolBar(toolBar);
     }
 
-    const QSet<ToolBarItem *> created = createdItems;
+    const QList<ToolBarItem *> created = std::exchange(d->madeOrder, {});
     for (ToolBarItem *item : created) {
         const QString name = item->toolBarName;
         createdItems.remove(item);
@@ -979,8 +1030,8 @@ void ToolBarDialog::filterActions(const QString &text)
 void ToolBarDialog::leaveFilter()
 {
     QTreeWidget *tree = ui->actionsTreeWidget;
-    // Leaving a filter that found something lands on what it found, not on the separator.
-    if (d->filtering && !treeItemToAction.value(tree->currentItem(), nullptr)) {
+    // Leaving a filter that found something lands on the first match, whatever was current.
+    if (d->filtering) {
         for (const ToolBarDialogPrivate::FilterEntry &entry : d->entries) {
             if (entry.shown) {
                 tree->setCurrentItem(entry.entry);

@@ -612,7 +612,8 @@ void ToolBarManager::setToolBars(const QMap<QToolBar *, QList<QAction *>> &toolB
 
 QList<QToolBar *> ToolBarManager::getToolBars() const
 {
-    return d->managedToolBars.keys();
+    // Every managed toolbar is in exactly one of the two lists.
+    return d->adoptedToolBars + d->customToolBars;
 }
 
 QMap<QToolBar *, QList<QAction *>> ToolBarManager::toolBarsActions() const
