@@ -730,8 +730,6 @@ void TestToolBarDialog::fillsFromManager()
     host->manager->addCategory(QStringLiteral("Empty"));
     QToolBar *custom = host->manager->createToolBar(QStringLiteral("Mine"));
     host->manager->setToolBar(custom, {host->action(QStringLiteral("Find")), nullptr});
-    // The first toolbar of the manager's map is selected before the list is sorted.
-    QToolBar *first = host->manager->toolBarsActions().firstKey();
 
     ToolBarDialog dialog(host->window.get());
     Driver d(&dialog);
@@ -756,7 +754,8 @@ void TestToolBarDialog::fillsFromManager()
     QString toolBars = listText(d.toolBars());
     QCOMPARE(toolBars.remove(QLatin1Char('[')).remove(QLatin1Char(']')),
              QStringLiteral("Edit|File|Mine"));
-    QCOMPARE(d.toolBars()->currentItem()->text(), first->windowTitle());
+    // The manager's first toolbar is current, wherever sorting puts it.
+    QCOMPARE(d.toolBars()->currentItem()->text(), QStringLiteral("File"));
     for (int row = 0; row < d.toolBars()->count(); ++row) {
         const QListWidgetItem *entry = d.toolBars()->item(row);
         const bool custom = entry->text() == QLatin1String("Mine");

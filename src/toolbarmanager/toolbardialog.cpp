@@ -366,10 +366,13 @@ void ToolBarDialog::fillNew()
     }
 
     QListWidget *list = ui->toolbarsListWidget;
+    // In the manager's order, so that the same toolbar is current each time the dialog opens.
     const QMap<QToolBar *, QList<QAction *>> toolBars = manager->toolBarsActions();
     bool first = true;
-    for (auto it = toolBars.cbegin(); it != toolBars.cend(); ++it) {
-        QToolBar *toolBar = it.key();
+    for (QToolBar *toolBar : manager->getToolBars()) {
+        const auto it = toolBars.constFind(toolBar);
+        if (it == toolBars.cend())
+            continue;
         ToolBarItem *item = createItem(toolBar);
         if (!item)
             continue;
