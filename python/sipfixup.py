@@ -44,12 +44,9 @@ HIDDEN_NAMESPACES = re.compile(
     r'(?:(?:Controls|Dialogs|EnhancedMainWindow|ItemModels|ToolbarManager)\.(?=\w))?')
 
 
-# By class: InfiniteScrollBar's range is in doubles where QAbstractSlider's is in ints, and the
-# models' parent(child) hides QObject::parent().
+# By class: InfiniteScrollBar's range is in doubles where QAbstractSlider's is in ints.
 HIDING = {
     'InfiniteScrollBar': {'value', 'minimum', 'maximum'},
-    'BlankRowModel': {'parent'},
-    'ExtraColumnModel': {'parent'},
 }
 CLASS = re.compile(r'^class (\w+)\b')
 METHOD = re.compile(r'^\s+def (\w+)\(.*\.\.\.$')
