@@ -99,6 +99,14 @@ def test_constants():
         assert isinstance(value, str) and value
 
 
+def test_parents_are_optional():
+    # As in Qt's own classes, a constructor's parent may be left out and given later.
+    required = [line for name in sorted(module_types())
+                for line in (getattr(kcw, name).__doc__ or '').splitlines()
+                if re.search(r'\bparent: [\w.\[\]]+[,)]', line)]
+    assert required == []
+
+
 def test_classes_derive_from_their_qt_bases():
     assert issubclass(kcw.EnhancedMainWindow, qt.QtWidgets.QMainWindow)
     assert issubclass(kcw.BlankRowModel, qt.QtCore.QIdentityProxyModel)
