@@ -6,7 +6,8 @@ module's build folder after sip-build; for a SIP without the faults, 1. and 2. c
    one block: the first, bare declaration is dropped.
 2. In the stubs, classes inside hidden namespaces get their base classes quoted
    ("class B('A'):"), which a stub may not do, and type hints taken from C++ names keep the
-   hidden namespaces (KIV.Common.Widgets.Borders): the quotes and the namespaces go.
+   hidden namespaces (KIV.Common.Widgets.Borders), in the stubs and in the docstrings that
+   help() and TypeError messages show: the quotes and the namespaces go.
 3. Members that hide a base class's member of the same name with another signature, as the C++
    classes do, make mypy report an incompatible override in the stubs: the stubs mark them as
    meant (type: ignore[override]).
@@ -17,9 +18,12 @@ import re
 import sys
 
 BARE = re.compile(r'^(\s*)PyObject \*sipResObj;$')
+# A docstring of the generated code: its string literals, on one line or several.
+DOCSTRINGS = re.compile(r'^PyDoc_STRVAR\(\w+, (?:\s*"(?:[^"\\\n]|\\.)*")+\);$', re.MULTILINE)
 
 
 def fix_source(text):
+    text = DOCSTRINGS.sub(lambda m: HIDDEN_NAMESPACES.sub('', m.group(0)), text)
     lines = text.split('\n')
     kept = []
     for i, line in enumerate(lines):

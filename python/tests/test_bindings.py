@@ -2,12 +2,14 @@
 constant and member a header declares is in the module under its own name, and the module has
 nothing the headers do not declare. A class or member added to the library without a binding
 fails here. Also: the module lies in the namespace package kivcommonwidgets under its PyQt's
-name, and the generated stubs describe the module, are valid Python and type-check with mypy."""
+name, its docstrings name no C++ namespace, and the generated stubs describe the module, are
+valid Python and type-check with mypy."""
 
 import ast
 import importlib
 import os
 import pathlib
+import pydoc
 import re
 import subprocess
 import sys
@@ -97,6 +99,21 @@ def test_constants():
     for constant in API.constants:
         value = getattr(kcw, constant)
         assert isinstance(value, str) and value
+
+
+def test_module_docstring_names_its_pyqt():
+    assert PYQT in kcw.__doc__.splitlines()[0]
+    assert 'from ' + kcw.__name__ + ' import' in kcw.__doc__
+
+
+def test_signatures_and_errors_name_no_cpp_namespace():
+    # help() shows what Python calls the types, as PyQt's own modules do.
+    text = pydoc.render_doc(kcw, renderer=pydoc.plaintext)
+    assert [line for line in text.splitlines() if 'KIV' in line] == []
+    with pytest.raises(TypeError) as error:
+        kcw.BlankRowModel([kcw.BlankRowColumnArg()], 'parent')
+    assert str(error.value).startswith('BlankRowModel(columns: Iterable[BlankRowColumnArg], '), \
+        error.value
 
 
 def test_parents_are_optional():
