@@ -28,7 +28,7 @@ public:
     /// `visibilityRole` is the data role that decides per cell whether a button shows, or -1 for
     /// every cell.
     ButtonItemDelegate(const QString &text, const QString &iconPath, int visibilityRole,
-                       QObject *parent);
+                       QObject *parent = nullptr);
     ~ButtonItemDelegate() override;
 
     /// Draws the button in its normal, hovered or pressed look.

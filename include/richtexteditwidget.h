@@ -22,7 +22,7 @@ class KIVCOMMONWIDGETS_EXPORT RichTextEditWidget : public QWidget
     Q_PROPERTY(QString htmlText READ getHtmlText WRITE setHtmlText USER true)
 public:
     /// An empty editor with its toolbar.
-    explicit RichTextEditWidget(QWidget *parent);
+    explicit RichTextEditWidget(QWidget *parent = nullptr);
     ~RichTextEditWidget() override;
 
     /// The text as the library's compact HTML, to store and give back to setHtmlText().

@@ -1,15 +1,18 @@
-"""Repairs two faults of the code SIP 6.7 generates, so the module compiles and its stubs are
+"""Repairs three faults of the code SIP 6.7 generates, so the module compiles and its stubs are
 valid, and marks the deliberate overrides in the stubs, so mypy accepts them. Run on the
-module's build folder after sip-build; for a SIP without the faults, 1. and 2. change nothing.
+module's build folder after sip-build; for a SIP without the faults, 1. to 3. change nothing.
 
 1. A method with a mapped-type result and an /In, Out/ argument declares sipResObj twice in
    one block: the first, bare declaration is dropped.
 2. In the stubs, classes inside hidden namespaces get their base classes quoted
    ("class B('A'):"), which a stub may not do, and type hints taken from C++ names keep the
-   hidden namespaces (KIV.Common.Widgets.Borders): the quotes and the namespaces go.
-3. Members that hide a base class's member of the same name with another signature, as the C++
+   hidden namespaces (KIV.Common.Widgets.Borders), in the stubs and in the docstrings that
+   help() and TypeError messages show: the quotes and the namespaces go.
+3. SIP gives comparisons in the stubs no result type (PyQt5's QFlags template,
+   "def __eq__(self, other: object): ..."), which mypy --strict rejects: they get "-> bool".
+4. Members that hide a base class's member of the same name with another signature, as the C++
    classes do, make mypy report an incompatible override in the stubs: the stubs mark them as
-   meant (type: ignore[override]).
+   meant (type: ignore[override]), as typeshed marks such overrides.
 """
 
 import pathlib
@@ -17,9 +20,12 @@ import re
 import sys
 
 BARE = re.compile(r'^(\s*)PyObject \*sipResObj;$')
+# A docstring of the generated code: its string literals, on one line or several.
+DOCSTRINGS = re.compile(r'^PyDoc_STRVAR\(\w+, (?:\s*"(?:[^"\\\n]|\\.)*")+\);$', re.MULTILINE)
 
 
 def fix_source(text):
+    text = DOCSTRINGS.sub(lambda m: HIDDEN_NAMESPACES.sub('', m.group(0)), text)
     lines = text.split('\n')
     kept = []
     for i, line in enumerate(lines):
@@ -44,12 +50,14 @@ HIDDEN_NAMESPACES = re.compile(
     r'(?:(?:Controls|Dialogs|EnhancedMainWindow|ItemModels|ToolbarManager)\.(?=\w))?')
 
 
-# By class: InfiniteScrollBar's range is in doubles where QAbstractSlider's is in ints, and the
-# models' parent(child) hides QObject::parent().
+UNTYPED_COMPARISONS = re.compile(r'^(\s+def __(?:eq|ne|lt|le|gt|ge)__\(self, \w+: [^)]*\)):',
+                                 re.MULTILINE)
+
+# By class: InfiniteScrollBar's range is in doubles where QAbstractSlider's is in ints. Python
+# code sees the C++ API: bar.value() is the double, and QAbstractSlider.value(bar) the slider's
+# int position.
 HIDING = {
     'InfiniteScrollBar': {'value', 'minimum', 'maximum'},
-    'BlankRowModel': {'parent'},
-    'ExtraColumnModel': {'parent'},
 }
 CLASS = re.compile(r'^class (\w+)\b')
 METHOD = re.compile(r'^\s+def (\w+)\(.*\.\.\.$')
@@ -71,6 +79,7 @@ def mark_hiding(text):
 def fix_stub(text):
     text = QUOTED_BASES.sub(lambda m: m.group(1) + m.group(2).replace("'", '') + m.group(3),
                             text)
+    text = UNTYPED_COMPARISONS.sub(r'\1 -> bool:', text)
     return mark_hiding(HIDDEN_NAMESPACES.sub('', text))
 
 

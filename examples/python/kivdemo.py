@@ -22,19 +22,23 @@ parser.add_argument('--screenshot', metavar='FILE',
                     help='draw the window into FILE (PNG) and quit')
 args = parser.parse_args()
 
-if args.qt == '6' or (args.qt is None and importlib.util.find_spec('kivcommonwidgets.qt6')):
+# A type checker takes one branch: mypy --always-true QT6 checks the PyQt6 one, --always-false
+# QT6 the PyQt5 one.
+QT6 = args.qt == '6' or (args.qt is None and
+                         importlib.util.find_spec('kivcommonwidgets.qt6') is not None)
+if QT6:
     from kivcommonwidgets import qt6 as kcw
     from PyQt6 import QtCore, QtGui, QtSql, QtWidgets
-    QAction = QtGui.QAction
+    from PyQt6.QtGui import QAction
 else:
     from kivcommonwidgets import qt5 as kcw
     from PyQt5 import QtCore, QtGui, QtSql, QtWidgets
-    QAction = QtWidgets.QAction
+    from PyQt5.QtWidgets import QAction
 
 Qt = QtCore.Qt
 
 
-def open_contacts():
+def open_contacts() -> QtSql.QSqlDatabase:
     """An SQLite database in memory with a contacts table and a first record."""
     db = QtSql.QSqlDatabase.addDatabase('QSQLITE', 'kivdemo')
     db.setDatabaseName(':memory:')
@@ -48,7 +52,7 @@ def open_contacts():
 
 
 class ContactsWindow(kcw.EnhancedMainWindow):
-    def __init__(self, db):
+    def __init__(self, db: QtSql.QSqlDatabase) -> None:
         super().__init__()
         self.setWindowTitle('Contacts')
 
@@ -80,13 +84,13 @@ class ContactsWindow(kcw.EnhancedMainWindow):
 
         # Actions in categories, a default toolbar, and the "Toolbars" menu with its dialog.
         self.manager = kcw.ToolBarManager(self)
-        actions = {}
+        actions: dict[str, QAction] = {}
         for name, category in (('New', 'File'), ('Open', 'File'), ('Save', 'File'),
                                ('Submit', 'Records'), ('Revert', 'Records')):
             action = QAction(name, self)
             action.setObjectName(name.lower())
             actions[name] = action
-        actions['Submit'].triggered.connect(self.table.submitAll)
+        actions['Submit'].triggered.connect(self.submit)
         actions['Revert'].triggered.connect(self.table.revertAll)
         file_bar = self.addToolBar('File')
         file_bar.setObjectName('file')
@@ -97,12 +101,16 @@ class ContactsWindow(kcw.EnhancedMainWindow):
             self.manager.addAction(actions[name], 'Records')
         self.menuBar().addMenu(kcw.ToolBarMenu(self.manager, False, self))
 
-    def tint(self, color):
+    def submit(self) -> None:
+        # Refused records stay in the table for the user to correct.
+        self.table.submitAll()
+
+    def tint(self, color: QtGui.QColor) -> None:
         self.view.setStyleSheet('QTableView { alternate-background-color: %s; }' % color.name())
         self.view.setAlternatingRowColors(True)
 
 
-def main():
+def main() -> int:
     app = QtWidgets.QApplication(sys.argv)
     window = ContactsWindow(open_contacts())
     window.resize(800, 480)

@@ -15,7 +15,7 @@ class KIVCOMMONWIDGETS_EXPORT ArrowDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     /// A delegate for the list of `parent`, usually an ArrowStyleComboBox.
-    explicit ArrowDelegate(QWidget *parent);
+    explicit ArrowDelegate(QWidget *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

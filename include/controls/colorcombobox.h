@@ -18,7 +18,7 @@ class KIVCOMMONWIDGETS_EXPORT ColorComboBox : public QComboBox
     Q_PROPERTY(QColor color READ getColor WRITE setColor USER true)
 public:
     /// A combo box of the standard palette, with its first colour current.
-    explicit ColorComboBox(QWidget *parent);
+    explicit ColorComboBox(QWidget *parent = nullptr);
 
     /// The current item's colour; invalid when there is no current item.
     QColor getColor() const;

@@ -21,7 +21,7 @@ class KIVCOMMONWIDGETS_EXPORT ColorRowMenu : public QMenu
     Q_OBJECT
 public:
     /// With `disabled` true every entry is shown but cannot be picked.
-    ColorRowMenu(bool disabled, QWidget *parent);
+    explicit ColorRowMenu(bool disabled, QWidget *parent = nullptr);
 
     /// Shows or hides the row "Recent" in every palette menu of the process from the next time
     /// it opens; off by default. The row lists nothing while no colour was chosen lately.

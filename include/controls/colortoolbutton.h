@@ -34,9 +34,9 @@ public:
     /// A text colour button with 30 x 30 icons, showing black.
     explicit ColorToolButton(QWidget *parent = nullptr);
     /// A button of the given image with 30 x 30 icons, showing black.
-    ColorToolButton(Icon icon, QWidget *parent);
+    explicit ColorToolButton(Icon icon, QWidget *parent = nullptr);
     /// A button of the given image and icon size, showing black.
-    ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent);
+    ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent = nullptr);
 
     /// Sets the colour and redraws the bar; emits nothing.
     void setColor(QColor color);

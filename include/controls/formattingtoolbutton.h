@@ -34,9 +34,9 @@ public:
     };
 
     /// A button for the command `icon`, showing its image at `iconSize`.
-    FormattingToolButton(Icon icon, const QSize &iconSize, QWidget *parent);
+    FormattingToolButton(Icon icon, const QSize &iconSize, QWidget *parent = nullptr);
     /// A button for the command `icon` with 30 x 30 icons.
-    FormattingToolButton(Icon icon, QWidget *parent);
+    explicit FormattingToolButton(Icon icon, QWidget *parent = nullptr);
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -13,7 +13,7 @@ class KIVCOMMONWIDGETS_EXPORT LineStyleDelegate : public QStyledItemDelegate
     Q_OBJECT
 public:
     /// A delegate for the list of `parent`, usually a LineStyleCombo.
-    explicit LineStyleDelegate(QWidget *parent);
+    explicit LineStyleDelegate(QWidget *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

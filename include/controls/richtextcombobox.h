@@ -15,7 +15,7 @@ class KIVCOMMONWIDGETS_EXPORT RichTextComboBox : public QComboBox
     Q_OBJECT
 public:
     /// An empty combo box; add items whose texts are HTML fragments.
-    explicit RichTextComboBox(QWidget *parent);
+    explicit RichTextComboBox(QWidget *parent = nullptr);
     ~RichTextComboBox() override;
 
 protected:

@@ -13,7 +13,7 @@ class KIVCOMMONWIDGETS_EXPORT RichTextComboBoxDelegate : public QStyledItemDeleg
     Q_OBJECT
 public:
     /// A delegate to install on a combo box with setItemDelegate().
-    explicit RichTextComboBoxDelegate(QObject *parent);
+    explicit RichTextComboBoxDelegate(QObject *parent = nullptr);
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

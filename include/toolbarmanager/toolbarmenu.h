@@ -19,7 +19,7 @@ class KIVCOMMONWIDGETS_EXPORT ToolBarMenu : public QMenu
 public:
     /// A "Toolbars" menu for the toolbars of `manager` (not owned). With `disabled` true every
     /// entry is shown but cannot be chosen.
-    ToolBarMenu(ToolBarManager *manager, bool disabled, QWidget *parent);
+    ToolBarMenu(ToolBarManager *manager, bool disabled, QWidget *parent = nullptr);
     ~ToolBarMenu() override;
 
 public Q_SLOTS:

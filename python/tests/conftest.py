@@ -7,6 +7,7 @@ import gc
 import importlib
 import importlib.util
 import os
+import pathlib
 import types
 
 import pytest
@@ -20,6 +21,10 @@ PYQT = os.environ.get('KIV_PYQT') or next(
     (pyqt for pyqt, module in MODULES.items() if importlib.util.find_spec(module)), 'PyQt6')
 # Imported after the platform is chosen; brings in its PyQt.
 kcw = importlib.import_module(MODULES[PYQT])
+# The Python example, run and type-checked by the suite.
+EXAMPLE = pathlib.Path(os.environ.get(
+    'KIV_EXAMPLE',
+    pathlib.Path(__file__).resolve().parents[2] / 'examples' / 'python' / 'kivdemo.py'))
 
 
 def _pyqt(name):

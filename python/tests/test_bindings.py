@@ -2,19 +2,21 @@
 constant and member a header declares is in the module under its own name, and the module has
 nothing the headers do not declare. A class or member added to the library without a binding
 fails here. Also: the module lies in the namespace package kivcommonwidgets under its PyQt's
-name, and the generated stubs describe the module, are valid Python and type-check with mypy."""
+name, its docstrings name no C++ namespace, and the generated stubs describe the module, are
+valid Python and pass mypy --strict, as the example does."""
 
 import ast
 import importlib
 import os
 import pathlib
+import pydoc
 import re
 import subprocess
 import sys
 
 import pytest
 
-from conftest import MODULES, PYQT, kcw, qt
+from conftest import EXAMPLE, MODULES, PYQT, kcw, qt
 from headers import read_api
 
 API = read_api()
@@ -99,6 +101,29 @@ def test_constants():
         assert isinstance(value, str) and value
 
 
+def test_module_docstring_names_its_pyqt():
+    assert PYQT in kcw.__doc__.splitlines()[0]
+    assert 'from ' + kcw.__name__ + ' import' in kcw.__doc__
+
+
+def test_signatures_and_errors_name_no_cpp_namespace():
+    # help() shows what Python calls the types, as PyQt's own modules do.
+    text = pydoc.render_doc(kcw, renderer=pydoc.plaintext)
+    assert [line for line in text.splitlines() if 'KIV' in line] == []
+    with pytest.raises(TypeError) as error:
+        kcw.BlankRowModel([kcw.BlankRowColumnArg()], 'parent')
+    assert str(error.value).startswith('BlankRowModel(columns: Iterable[BlankRowColumnArg], '), \
+        error.value
+
+
+def test_parents_are_optional():
+    # As in Qt's own classes, a constructor's parent may be left out and given later.
+    required = [line for name in sorted(module_types())
+                for line in (getattr(kcw, name).__doc__ or '').splitlines()
+                if re.search(r'\bparent: [\w.\[\]]+[,)]', line)]
+    assert required == []
+
+
 def test_classes_derive_from_their_qt_bases():
     assert issubclass(kcw.EnhancedMainWindow, qt.QtWidgets.QMainWindow)
     assert issubclass(kcw.BlankRowModel, qt.QtCore.QIdentityProxyModel)
@@ -138,13 +163,17 @@ def test_stub_names_pyqt_types():
         'typing.List[typing.Optional[' + qaction + ']]]' in text
 
 
-# Code typed against the module, checked by mypy as a user's would be: the correct code passes,
-# and mypy reports each line marked wrong, and nothing else (nor anything in the stub itself).
-# The mistakes do not rest on PyQt's types: PyQt5's stubs give QWidget and QByteArray an
-# unresolved base, which lets mypy accept any use of them.
+# mypy --strict over the stub, the example and code typed against the module, as a user's would
+# be checked: the stub, the example and the correct code pass, and mypy reports each line marked
+# wrong, and nothing else. mypy reports nothing inside installed packages such as PyQt's stubs:
+# PyQt5's give QModelIndex, QColor, QPaintDevice and so every widget an unresolved base
+# (PyQt5.sipsimplewrapper), which lets mypy accept any unknown attribute of them, so the
+# mistakes rest on the module's own types.
 CORRECT = '''\
 from {pyqt} import QtCore, QtGui, QtWidgets
-from {module} import ColorButton, EnhancedMainWindow, ToolBarManager
+from {module} import (BlankRowColumnArg, BlankRowModel, ColorButton, ColorComboBox,
+                      EnhancedMainWindow, ExtraColumnModel, InfiniteScrollBar, ToolBarManager,
+                      ToolBarMenu)
 
 app = QtWidgets.QApplication([])
 window = EnhancedMainWindow()
@@ -155,10 +184,20 @@ button = ColorButton(window)
 button.setColor(QtGui.QColor(255, 255, 0))
 name: str = button.getColor().name()
 window.addPinnableWidget(QtWidgets.QTextEdit(), QtCore.Qt.DockWidgetArea.LeftDockWidgetArea)
+menu = ToolBarMenu(manager, False)
+combo = ColorComboBox()
+model = BlankRowModel([BlankRowColumnArg('Add a name', True, True)], window)
+owner: QtCore.QObject = model.parent()
+top: QtCore.QModelIndex = ExtraColumnModel(1).parent(model.index(0, 0))
+bar = InfiniteScrollBar()
+bar.setMaximum(2.5)
+position: float = bar.value()
+slider: QtWidgets.QAbstractSlider = bar
 '''
 WRONG = '''\
-from {pyqt} import QtWidgets
-from {module} import ColorButton, EnhancedMainWindow, ToolBarManager
+from {pyqt} import QtCore, QtWidgets
+from {module} import (BlankRowColumnArg, BlankRowModel, ColorButton, EnhancedMainWindow,
+                      InfiniteScrollBar, ToolBarManager)
 
 window = EnhancedMainWindow()
 ColorButton().setColor('yellow')  # wrong
@@ -166,20 +205,33 @@ ToolBarManager()  # wrong
 count: int = ToolBarManager(window).getToolBars()  # wrong
 ToolBarManager(window).getToolbars()  # wrong
 window.addPinnableWidget(QtWidgets.QTextEdit(), 'left')  # wrong
+index: QtCore.QModelIndex = BlankRowModel([BlankRowColumnArg()]).parent()  # wrong
+whole: int = InfiniteScrollBar().value()  # wrong
 '''
 
 
-def test_stub_type_checks_with_mypy(tmp_path):
-    for name, text in (('correct.py', CORRECT), ('wrong.py', WRONG)):
-        (tmp_path / name).write_text(text.format(pyqt=PYQT, module=kcw.__name__))
-    (tmp_path / 'mypy.ini').write_text('[mypy]\nwarn_unused_ignores = True\n')
+def mypy(folder, *targets):
+    """mypy --strict run in folder on targets; gives its output and the errors as (file, line)."""
+    # An empty configuration: no other file's settings apply.
+    (folder / 'mypy.ini').write_text('[mypy]\n')
+    # The example takes its PyQt6 or its PyQt5 branch as QT6 is true or false.
+    branch = '--always-true' if PYQT == 'PyQt6' else '--always-false'
     # mypy finds the package in the folder that holds it, PyQt's stubs where PyQt is installed.
     result = subprocess.run(
         [sys.executable, '-m', 'mypy', '--config-file', 'mypy.ini', '--cache-dir', 'cache',
-         'correct.py', 'wrong.py'],
-        cwd=tmp_path, env=dict(os.environ, MYPYPATH=str(stub_path().parents[1])),
+         '--strict', branch, 'QT6', *targets],
+        cwd=folder, env=dict(os.environ, MYPYPATH=str(stub_path().parents[1])),
         capture_output=True, text=True, timeout=240)
-    errors = re.findall(r'^(.+?):(\d+): error:', result.stdout, re.MULTILINE)
+    output = result.stdout + result.stderr
+    return result.returncode, output, re.findall(r'^(.+?):(\d+): error:', output, re.MULTILINE)
+
+
+def test_stub_type_checks_with_mypy(tmp_path):
+    returncode, output, errors = mypy(tmp_path, '-m', kcw.__name__)
+    assert (returncode, errors) == (0, []), output
+    for name, text in (('correct.py', CORRECT), ('wrong.py', WRONG)):
+        (tmp_path / name).write_text(text.format(pyqt=PYQT, module=kcw.__name__))
+    returncode, output, errors = mypy(tmp_path, 'correct.py', 'wrong.py', str(EXAMPLE))
     wrong = [('wrong.py', str(number)) for number, line in enumerate(WRONG.splitlines(), 1)
              if line.endswith('# wrong')]
-    assert (result.returncode, errors) == (1, wrong), result.stdout + result.stderr
+    assert (returncode, errors) == (1, wrong), output

@@ -183,6 +183,9 @@ def test_infinite_scroll_bar():
     bar.setMaximum(50.0)
     bar.setValue(12.5)
     assert (bar.minimum(), bar.maximum(), bar.value()) == (0.0, 50.0, 12.5)
+    # The doubles hide QAbstractSlider's ints, as in C++, where the slider's position stays.
+    slider = qt.QtWidgets.QAbstractSlider
+    assert (slider.minimum(bar), slider.maximum(bar), slider.value(bar)) == (0, 10000, 2500)
     seen = []
     # bar.sliderMoved is QScrollBar's signal; calling it calls the library's method.
     bar.sliderMoved.connect(lambda position: (bar.sliderMoved(), seen.append(bar.value())))

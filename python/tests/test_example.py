@@ -2,15 +2,10 @@
 control, and the blank-row table in the colour picked."""
 
 import os
-import pathlib
 import subprocess
 import sys
 
-from conftest import qt
-
-EXAMPLE = pathlib.Path(os.environ.get(
-    'KIV_EXAMPLE',
-    pathlib.Path(__file__).resolve().parents[2] / 'examples' / 'python' / 'kivdemo.py'))
+from conftest import EXAMPLE, qt
 
 
 def test_screenshot(tmp_path):

@@ -162,3 +162,26 @@ def test_models_hand_over_their_mime_data(table_view):
     assert isinstance(data, qt.QtCore.QMimeData)
     # Python owns the returned data, as with every model's mimeData().
     assert qt.sip.ispyowned(data)
+
+
+@pytest.mark.parametrize('make', [
+    lambda owner: kcw.BlankRowModel([kcw.BlankRowColumnArg('Add a name', True, True)], owner),
+    lambda owner: kcw.ExtraColumnModel(1, owner),
+], ids=['BlankRowModel', 'ExtraColumnModel'])
+def test_models_offer_both_parents(make):
+    # parent() is QObject's, parent(child) the model's, as on PyQt's own models.
+    source = qt.QtGui.QStandardItemModel(0, 1)
+    ada = qt.QtGui.QStandardItem('Ada')
+    ada.appendRow(qt.QtGui.QStandardItem('note'))
+    source.appendRow(ada)
+    owner = qt.QtCore.QObject()
+    model = make(owner)
+    model.setSourceModel(source)
+    assert model.parent() is owner
+    assert make(None).parent() is None
+    top = model.index(0, 0)
+    note = model.index(0, 0, top)
+    assert note.data() == 'note'
+    last = model.index(0, model.columnCount(top) - 1, top)
+    assert [model.parent(index) == top for index in (note, last)] == [True, True]
+    assert not model.parent(top).isValid()

@@ -132,3 +132,57 @@ def test_python_owned_until_adopted():
     assert window.centralWidget().text() == 'central'
     assert sorted(d.windowTitle() for d in window.findChildren(kcw.PinnableDockWidget)) == \
         ['', 'Python']
+
+
+def toolbar_menu(window):
+    # The menu lists a toolbar: an empty menu never shows in Qt 5.
+    manager = kcw.ToolBarManager(window)
+    manager.addDefaultToolBar(window.addToolBar('File'), 'File')
+    return kcw.ToolBarMenu(manager, False)
+
+
+# The constructors whose parent Qt's own classes make optional take none either; the calls give
+# every other argument the C++ constructor requires (a tool bar menu's manager, of a window).
+Color = kcw.ColorToolButton.Icon
+Formatting = kcw.FormattingToolButton.Icon
+WITHOUT_PARENT = {
+    'ArrowDelegate': lambda window: kcw.ArrowDelegate(),
+    'ButtonItemDelegate': lambda window: kcw.ButtonItemDelegate('Delete', '', -1),
+    'ColorComboBox': lambda window: kcw.ColorComboBox(),
+    'ColorRowMenu': lambda window: kcw.ColorRowMenu(False),
+    'ColorToolButton': lambda window: kcw.ColorToolButton(Color.FillColor),
+    'ColorToolButton sized': lambda window: kcw.ColorToolButton(Color.FillColor,
+                                                                qt.QtCore.QSize(16, 16)),
+    'FormattingToolButton': lambda window: kcw.FormattingToolButton(Formatting.Bold),
+    'FormattingToolButton sized': lambda window: kcw.FormattingToolButton(
+        Formatting.Bold, qt.QtCore.QSize(16, 16)),
+    'LineStyleDelegate': lambda window: kcw.LineStyleDelegate(),
+    'RichTextComboBox': lambda window: kcw.RichTextComboBox(),
+    'RichTextComboBoxDelegate': lambda window: kcw.RichTextComboBoxDelegate(),
+    'RichTextEditWidget': lambda window: kcw.RichTextEditWidget(),
+    'ToolBarMenu': toolbar_menu,
+}
+
+
+@pytest.mark.parametrize('name', sorted(WITHOUT_PARENT))
+def test_constructs_without_a_parent(name):
+    window = qt.QtWidgets.QMainWindow()
+    obj = WITHOUT_PARENT[name](window)
+    assert type(obj).__name__ == name.split()[0]
+    # Python's until something adopts it; a widget is a window of its own.
+    assert obj.parent() is None and sip.ispyowned(obj)
+    if isinstance(obj, qt.QtWidgets.QMenu):
+        # As menus show; a tool bar menu lists the toolbars as it pops up.
+        obj.popup(qt.QtCore.QPoint(20, 20))
+    elif isinstance(obj, qt.QtWidgets.QWidget):
+        obj.show()
+    if isinstance(obj, qt.QtWidgets.QWidget):
+        assert qt.QtTest.QTest.qWaitForWindowExposed(obj)
+        assert obj.isWindow()
+    owner = qt.QtWidgets.QWidget()
+    obj.setParent(owner)
+    assert obj.parent() is owner and not sip.ispyowned(obj)
+    del owner
+    settle()
+    assert sip.isdeleted(obj)
+
