@@ -6,6 +6,7 @@
 #include "translationtesting.h"
 
 #include <controls/colorpushbutton.h>
+#include <controls/colorrowmenu.h>
 
 #include <QColorDialog>
 #include <QMenu>
@@ -42,6 +43,8 @@ private slots:
     void setColorEmitsEveryTime();
     void customColor_data();
     void customColor();
+    void customColorOpensAtTheColor_data();
+    void customColorOpensAtTheColor();
     void menuSlotWithoutAction();
     void alphaChannel_data();
     void alphaChannel();
@@ -148,6 +151,44 @@ void TestColorPushButton::customColor()
     QCOMPARE(button->getColor(), expected);
     QVERIFY(
         ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
+}
+
+void TestColorPushButton::customColorOpensAtTheColor_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("opened");
+    QTest::newRow("palette colour") << false << QColor(Qt::lightGray) << QColor(Qt::lightGray);
+    QTest::newRow("other colour") << false << QColor(200, 100, 50) << QColor(200, 100, 50);
+    QTest::newRow("translucent, alpha on")
+        << true << QColor(10, 20, 30, 100) << QColor(10, 20, 30, 100);
+    // Without its alpha channel the dialog shows the colour opaque; OK still keeps it as it was.
+    QTest::newRow("translucent, alpha off")
+        << false << QColor(10, 20, 30, 100) << QColor(10, 20, 30);
+}
+
+// "Custom Color" starts at the button's colour, so OK without a change changes and sends nothing.
+void TestColorPushButton::customColorOpensAtTheColor()
+{
+    QFETCH(bool, alpha);
+    QFETCH(QColor, color);
+    QFETCH(QColor, opened);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    button->setAlphaEnabled(alpha);
+    button->setColor(color);
+    ColorRowMenu::setRecentColors({});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, &ColorPushButton::colorChanged);
+
+    const auto shown = TestUtil::acceptColorDialogAsOpened();
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+
+    QCOMPARE(shown->name(QColor::HexArgb), opened.name(QColor::HexArgb));
+    QCOMPARE(button->getColor().name(QColor::HexArgb), color.name(QColor::HexArgb));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(ColorRowMenu::recentColors().isEmpty());
 }
 
 void TestColorPushButton::menuSlotWithoutAction()

@@ -6,6 +6,7 @@
 #include "testutil.h"
 #include "translationtesting.h"
 
+#include <controls/colorrowmenu.h>
 #include <controls/colortoolbutton.h>
 
 #include <QColorDialog>
@@ -54,6 +55,8 @@ private slots:
     void clearShowsTheBox();
     void customColor_data();
     void customColor();
+    void customColorOpensAtTheColor_data();
+    void customColorOpensAtTheColor();
     void setColorEmitsNothing();
     void menuSlotWithoutColorAction();
     void commandTextsAreTranslated();
@@ -296,6 +299,40 @@ void TestColorToolButton::customColor()
         QCOMPARE(button->getColor(), QColor(Qt::magenta));
         QCOMPARE(buttonImage(*button), before);
     }
+}
+
+void TestColorToolButton::customColorOpensAtTheColor_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("opened");
+    QTest::newRow("palette colour") << QColor(Qt::magenta) << QColor(Qt::magenta);
+    QTest::newRow("other colour") << QColor(10, 20, 30) << QColor(10, 20, 30);
+    // The dialog has no alpha channel and shows the colour opaque; OK still keeps it as it was.
+    QTest::newRow("translucent") << QColor(10, 20, 30, 100) << QColor(10, 20, 30);
+}
+
+// "Custom Color" starts at the button's colour, so OK without a change changes and sends nothing.
+void TestColorToolButton::customColorOpensAtTheColor()
+{
+    QFETCH(QColor, color);
+    QFETCH(QColor, opened);
+    QWidget window;
+    auto *button = new ColorToolButton(&window);
+    button->setColor(color);
+    ColorRowMenu::setRecentColors({});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = buttonImage(*button);
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    const auto shown = TestUtil::acceptColorDialogAsOpened();
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+
+    QCOMPARE(shown->name(QColor::HexArgb), opened.name(QColor::HexArgb));
+    QCOMPARE(button->getColor().name(QColor::HexArgb), color.name(QColor::HexArgb));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(buttonImage(*button), before);
+    QVERIFY(ColorRowMenu::recentColors().isEmpty());
 }
 
 void TestColorToolButton::setColorEmitsNothing()

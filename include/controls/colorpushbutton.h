@@ -41,7 +41,8 @@ Q_SIGNALS:
 public Q_SLOTS:
     /// Takes the colour of the palette entry that sent the call (connected to the menu).
     void menuColorChanged();
-    /// Opens the system colour dialog for "Custom Color"; cancelling changes nothing.
+    /// Opens the system colour dialog at the current colour for "Custom Color"; cancelling, or OK
+    /// without a change, changes nothing.
     void customColorTriggered();
 
 private:

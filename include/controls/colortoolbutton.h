@@ -52,7 +52,8 @@ public Q_SLOTS:
     void menuColorChanged();
     /// Emits colorChanged() with the current colour (the main part was clicked).
     void toolButtonTriggered();
-    /// Opens the system colour dialog; a chosen colour becomes current and is emitted.
+    /// Opens the system colour dialog at the current colour; a newly chosen colour becomes current
+    /// and is emitted, while cancelling or OK without a change emits nothing.
     void customColorTriggered();
     /// Makes the colour transparent and emits it ("Clear").
     void clearColorTriggered();

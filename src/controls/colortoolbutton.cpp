@@ -8,7 +8,6 @@
 #include "standardpalette.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QIcon>
 #include <QMenu>
 #include <QPainter>
@@ -112,10 +111,9 @@ void ColorToolButton::toolButtonTriggered()
 
 void ColorToolButton::customColorTriggered()
 {
-    const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
+    const QColor picked = RecentColors::chooseInDialog(this, color, false);
     if (!picked.isValid())
         return;
-    RecentColors::add(picked);
     color = picked;
     showColor();
     Q_EMIT colorChanged(color);
