@@ -8,6 +8,7 @@
 #include <controls/colorpushbutton.h>
 #include <controls/colorrowmenu.h>
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QMenu>
 #include <QtTest>
@@ -40,6 +41,8 @@ private slots:
     void newButton();
     void pickingFromTheMenu_data();
     void pickingFromTheMenu();
+    void defaultEntryIsTheColor_data();
+    void defaultEntryIsTheColor();
     void setColorEmitsEveryTime();
     void customColor_data();
     void customColor();
@@ -102,7 +105,55 @@ void TestColorPushButton::pickingFromTheMenu()
     QCOMPARE(button->iconSize(), QSize(20, 20));
     QVERIFY(
         ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
-    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
+    QCOMPARE(button->menu()->defaultAction()->text(), entry);
+}
+
+void TestColorPushButton::defaultEntryIsTheColor_data()
+{
+    QTest::addColumn<QString>("how");   // "set", "pick" from the menu or "paste"
+    QTest::addColumn<QString>("value"); // a colour as text, or the entry picked
+    QTest::addColumn<QString>("bold");  // the menu's default entry; empty for none
+    const QString none;
+    QTest::newRow("set, palette colour")
+        << QStringLiteral("set") << QStringLiteral("#ff0000") << QStringLiteral("Red");
+    QTest::newRow("set, other colour")
+        << QStringLiteral("set") << QStringLiteral("#123456") << none;
+    QTest::newRow("set, translucent palette colour")
+        << QStringLiteral("set") << QStringLiteral("#80ff0000") << none;
+    QTest::newRow("picked") << QStringLiteral("pick") << QStringLiteral("Dark Cyan")
+                            << QStringLiteral("Dark Cyan");
+    QTest::newRow("pasted, palette colour")
+        << QStringLiteral("paste") << QStringLiteral("lime") << QStringLiteral("Green");
+    QTest::newRow("pasted, other colour")
+        << QStringLiteral("paste") << QStringLiteral("#654321") << none;
+}
+
+// The palette entry in bold is the button's colour, whichever way the colour came.
+void TestColorPushButton::defaultEntryIsTheColor()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, value);
+    QFETCH(QString, bold);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    button->setColor(Qt::blue);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Blue"));
+
+    if (how == QLatin1String("set")) {
+        button->setColor(QColor(value));
+    } else if (how == QLatin1String("pick")) {
+        pickFromMenu(*button, value);
+    } else {
+        button->setFocus();
+        QGuiApplication::clipboard()->setText(value);
+        QTest::keySequence(button, QKeySequence::Paste);
+        QCOMPARE(button->getColor(), QColor(value));
+    }
+
+    QAction *shown = button->menu()->defaultAction();
+    QCOMPARE(shown ? shown->text() : QString(), bold);
 }
 
 void TestColorPushButton::setColorEmitsEveryTime()

@@ -9,6 +9,7 @@
 #include <controls/colorrowmenu.h>
 #include <controls/colortoolbutton.h>
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QPainter>
 #include <QtTest>
@@ -51,6 +52,8 @@ private slots:
     void unknownIconKind();
     void pickingFromTheMenu_data();
     void pickingFromTheMenu();
+    void defaultEntryIsTheColor_data();
+    void defaultEntryIsTheColor();
     void clickReappliesTheColor();
     void clearShowsTheBox();
     void customColor_data();
@@ -223,8 +226,56 @@ void TestColorToolButton::pickingFromTheMenu()
     QCOMPARE(spy.at(0).at(0).value<QColor>(), expected);
     QCOMPARE(button->getColor(), expected);
     QVERIFY(TestUtil::isFilled(buttonImage(*button), QRect(3, 1, 5, 18), expected));
-    // The default action stays where the constructor put it.
-    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
+    QCOMPARE(button->menu()->defaultAction()->text(), entry);
+}
+
+void TestColorToolButton::defaultEntryIsTheColor_data()
+{
+    QTest::addColumn<QString>("how");   // "set", "pick" from the menu or "paste"
+    QTest::addColumn<QString>("value"); // a colour as text, or the entry picked
+    QTest::addColumn<QString>("bold");  // the menu's default entry; empty for none
+    const QString none;
+    QTest::newRow("set, palette colour")
+        << QStringLiteral("set") << QStringLiteral("#ff0000") << QStringLiteral("Red");
+    QTest::newRow("set, other colour")
+        << QStringLiteral("set") << QStringLiteral("#123456") << none;
+    QTest::newRow("set, translucent palette colour")
+        << QStringLiteral("set") << QStringLiteral("#80ff0000") << none;
+    QTest::newRow("picked") << QStringLiteral("pick") << QStringLiteral("Dark Cyan")
+                            << QStringLiteral("Dark Cyan");
+    QTest::newRow("cleared") << QStringLiteral("pick") << QStringLiteral("Clear") << none;
+    QTest::newRow("pasted, palette colour")
+        << QStringLiteral("paste") << QStringLiteral("lime") << QStringLiteral("Green");
+    QTest::newRow("pasted, other colour")
+        << QStringLiteral("paste") << QStringLiteral("#654321") << none;
+}
+
+// The palette entry in bold is the button's colour, whichever way the colour came.
+void TestColorToolButton::defaultEntryIsTheColor()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, value);
+    QFETCH(QString, bold);
+    QWidget window;
+    auto *button = new ColorToolButton(&window);
+    button->setColor(Qt::blue);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Blue"));
+
+    if (how == QLatin1String("set")) {
+        button->setColor(QColor(value));
+    } else if (how == QLatin1String("pick")) {
+        pickFromMenu(*button, value);
+    } else {
+        button->setFocus();
+        QGuiApplication::clipboard()->setText(value);
+        QTest::keySequence(button, QKeySequence::Paste);
+        QCOMPARE(button->getColor(), QColor(value));
+    }
+
+    QAction *shown = button->menu()->defaultAction();
+    QCOMPARE(shown ? shown->text() : QString(), bold);
 }
 
 void TestColorToolButton::clickReappliesTheColor()

@@ -103,6 +103,8 @@ void ColorPushButton::showColor()
 {
     setIconSize(QSize(SwatchSize, SwatchSize));
     setIcon(createColorIcon(color));
+    if (QMenu *palette = menu())
+        markPaletteColor(palette, this, color);
     setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 

@@ -171,6 +171,8 @@ QIcon ColorToolButton::createColorIcon(QColor color)
 void ColorToolButton::showColor()
 {
     setIcon(createColorToolButtonIcon(color));
+    if (QMenu *palette = menu())
+        markPaletteColor(palette, this, color);
     setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 

@@ -382,9 +382,23 @@ void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const c
         action->setIcon(swatch(entry.color));
         QObject::connect(action, SIGNAL(triggered()), owner, member);
         menu->addAction(action);
-        if (entry.color == initial)
-            menu->setDefaultAction(action);
     }
+    markPaletteColor(menu, owner, initial);
+}
+
+void markPaletteColor(QMenu *menu, const QObject *owner, const QColor &color)
+{
+    QAction *marked = nullptr;
+    if (paletteIndex(color) >= 0) {
+        for (QAction *action : menu->actions()) {
+            const QColor entry = paletteColor(action->data());
+            if (action->parent() == owner && entry.isValid() && entry.rgba() == color.rgba()) {
+                marked = action;
+                break;
+            }
+        }
+    }
+    menu->setDefaultAction(marked);
 }
 
 } // namespace KIV::Common::Widgets::Controls

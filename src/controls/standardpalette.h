@@ -61,4 +61,8 @@ QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy);
 void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const char *member,
                        const QColor &initial, const std::function<QIcon(const QColor &)> &swatch);
 
+/// Makes the palette action of `owner` in `menu` whose colour is `color` the menu's default, which
+/// the menu draws in bold; no action is the default when `color` is no palette colour.
+void markPaletteColor(QMenu *menu, const QObject *owner, const QColor &color);
+
 } // namespace KIV::Common::Widgets::Controls
