@@ -43,6 +43,8 @@ private slots:
     void pickingFromTheMenu();
     void defaultEntryIsTheColor_data();
     void defaultEntryIsTheColor();
+    void paletteOpensAtTheColor_data();
+    void paletteOpensAtTheColor();
     void setColorEmitsEveryTime();
     void customColor_data();
     void customColor();
@@ -154,6 +156,42 @@ void TestColorPushButton::defaultEntryIsTheColor()
 
     QAction *shown = button->menu()->defaultAction();
     QCOMPARE(shown ? shown->text() : QString(), bold);
+}
+
+void TestColorPushButton::paletteOpensAtTheColor_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("palette colour") << QColor(Qt::darkRed) << QStringLiteral("Dark Red");
+    QTest::newRow("other colour") << QColor(1, 2, 3) << QString();
+}
+
+// Space opens the palette with the current colour's entry current, so the keyboard starts there.
+void TestColorPushButton::paletteOpensAtTheColor()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, current);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    button->setColor(color);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::TabFocusReason);
+    QSignalSpy shows(button->menu(), &QMenu::aboutToShow);
+
+    QString active;
+    const TestUtil::WhenMenuOpens inMenu(button->menu(), [&active](QMenu *menu) {
+        if (menu->activeAction())
+            active = menu->activeAction()->text();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    // The menu runs its own event loop: the key returns once it has closed.
+    QTest::keyClick(button, Qt::Key_Space);
+
+    QCOMPARE(shows.count(), 1);
+    QCOMPARE(active, current);
+    QCOMPARE(button->getColor(), color);
 }
 
 void TestColorPushButton::setColorEmitsEveryTime()

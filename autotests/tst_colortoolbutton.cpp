@@ -11,7 +11,9 @@
 
 #include <QClipboard>
 #include <QColorDialog>
+#include <QLineEdit>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace KIV::Common::Widgets::Controls;
@@ -55,6 +57,8 @@ private slots:
     void defaultEntryIsTheColor_data();
     void defaultEntryIsTheColor();
     void clickReappliesTheColor();
+    void keyboardOpensThePalette_data();
+    void keyboardOpensThePalette();
     void clearShowsTheBox();
     void customColor_data();
     void customColor();
@@ -295,6 +299,81 @@ void TestColorToolButton::clickReappliesTheColor()
     QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(Qt::darkGreen));
     QCOMPARE(spy.at(1).at(0).value<QColor>(), QColor(Qt::darkGreen));
     QCOMPARE(button->getColor(), QColor(Qt::darkGreen));
+}
+
+void TestColorToolButton::keyboardOpensThePalette_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("current"); // the palette's current entry as it opens
+    QTest::addColumn<bool>("walk");       // in the palette: Down and Return, else Escape
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<int>("changes");
+
+    const QColor green(Qt::darkGreen);
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+Down") << green << int(Qt::Key_Down) << alt << true
+                              << QStringLiteral("Dark Green") << false << green << 0;
+    QTest::newRow("F4") << green << int(Qt::Key_F4) << 0 << true << QStringLiteral("Dark Green")
+                        << false << green << 0;
+    QTest::newRow("F4, Down, Return")
+        << green << int(Qt::Key_F4) << 0 << true << QStringLiteral("Dark Green") << true
+        << QColor(Qt::blue) << 1;
+    QTest::newRow("colour outside the palette")
+        << QColor(1, 2, 3) << int(Qt::Key_Down) << alt << true << QString() << false
+        << QColor(1, 2, 3) << 0;
+    // Space is a click on the main part.
+    QTest::newRow("Space") << green << int(Qt::Key_Space) << 0 << false << QString() << false
+                           << green << 1;
+}
+
+// Alt+Down and F4 open the palette at the current colour's entry, as they open a combo's list.
+void TestColorToolButton::keyboardOpensThePalette()
+{
+    QFETCH(QColor, color);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QFETCH(QString, current);
+    QFETCH(bool, walk);
+    QFETCH(QColor, expected);
+    QFETCH(int, changes);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new ColorToolButton(&window);
+    layout->addWidget(button);
+    layout->addWidget(new QLineEdit(&window));
+    button->setColor(color);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    QSignalSpy shows(button->menu(), &QMenu::aboutToShow);
+    QString active;
+    const TestUtil::WhenMenuOpens inMenu(button->menu(), [&active, walk](QMenu *menu) {
+        if (menu->activeAction())
+            active = menu->activeAction()->text();
+        if (walk) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+    // The palette runs its own event loop: the key returns once it has closed.
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(shows.count(), opens ? 1 : 0);
+    QCOMPARE(active, current);
+    QVERIFY(!button->menu()->isVisible());
+    QCOMPARE(button->getColor(), expected);
+    QCOMPARE(spy.count(), changes);
+    QTRY_VERIFY(button->hasFocus());
 }
 
 void TestColorToolButton::clearShowsTheBox()

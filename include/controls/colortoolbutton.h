@@ -13,7 +13,8 @@ namespace KIV::Common::Widgets::Controls {
 
 /// A toolbar button for picking a colour. Its icon is a fill, line or text colour image with a
 /// bar in the current colour; the main part re-applies the current colour, the arrow opens the
-/// standard palette (the current colour's entry in bold) with "Custom Color" and "Clear". Hosts
+/// standard palette (the current colour's entry in bold) with "Custom Color" and "Clear"; from
+/// the keyboard Space re-applies the colour and Alt+Down or F4 opens the palette. Hosts
 /// connect to colorChanged() and read the colour back with getColor(). The user may also drag the
 /// colour out, drop or paste a colour onto the button (reported by colorChanged() as a pick from
 /// the menu is) and copy it.
