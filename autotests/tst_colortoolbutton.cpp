@@ -13,6 +13,8 @@
 #include <QColorDialog>
 #include <QLineEdit>
 #include <QPainter>
+#include <QTextEdit>
+#include <QToolBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -59,6 +61,8 @@ private slots:
     void clickReappliesTheColor();
     void keyboardOpensThePalette_data();
     void keyboardOpensThePalette();
+    void clickFocusesOutsideAToolBar_data();
+    void clickFocusesOutsideAToolBar();
     void clearShowsTheBox();
     void customColor_data();
     void customColor();
@@ -374,6 +378,44 @@ void TestColorToolButton::keyboardOpensThePalette()
     QCOMPARE(button->getColor(), expected);
     QCOMPARE(spy.count(), changes);
     QTRY_VERIFY(button->hasFocus());
+}
+
+void TestColorToolButton::clickFocusesOutsideAToolBar_data()
+{
+    QTest::addColumn<bool>("inToolBar");
+    QTest::newRow("in a form") << false;
+    QTest::newRow("in a toolbar") << true;
+}
+
+// A click focuses the button, so that Ctrl+V reaches it; in a toolbar the focus stays in the text
+// the toolbar's commands act on, as with Qt's own toolbar buttons.
+void TestColorToolButton::clickFocusesOutsideAToolBar()
+{
+    QFETCH(bool, inToolBar);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new ColorToolButton(&window);
+    if (inToolBar) {
+        auto *toolBar = new QToolBar(&window);
+        toolBar->addWidget(button);
+        layout->addWidget(toolBar);
+    } else {
+        layout->addWidget(button);
+    }
+    auto *text = new QTextEdit(&window);
+    layout->addWidget(text);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    text->setFocus(Qt::MouseFocusReason);
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    // The main part, through the window system as a user's click comes.
+    const QPoint at = button->mapTo(&window, QPoint(4, button->height() / 2));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), inToolBar ? static_cast<QWidget *>(text) : button);
 }
 
 void TestColorToolButton::clearShowsTheBox()
