@@ -49,6 +49,24 @@ inline std::shared_ptr<bool> answerColorDialog(const QColor &color,
     return seen;
 }
 
+/// Answers the next modal dialog with OK, leaving a colour dialog at the colour it opened with
+/// (any other dialog is closed). The result learns that colour; it stays invalid until a colour
+/// dialog was seen.
+inline std::shared_ptr<QColor> acceptColorDialogAsOpened()
+{
+    auto opened = std::make_shared<QColor>();
+    whenModalShown([opened](QWidget *modal) {
+        auto *dialog = qobject_cast<QColorDialog *>(modal);
+        if (dialog == nullptr) {
+            modal->close();
+            return;
+        }
+        *opened = dialog->currentColor();
+        dialog->accept();
+    });
+    return opened;
+}
+
 } // namespace TestUtil
 
 namespace ColorTestUtil {

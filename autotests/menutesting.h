@@ -1,14 +1,20 @@
 #pragma once
 
 // Menus as a user reads and picks them: an action list flattened to text, an entry found by its
-// text and clicked with the mouse, in an open menu or in the next menu that opens.
+// text and clicked with the mouse, in an open menu or in the next menu that opens, and keys
+// pressed in a menu once it is open.
 
 #include "testutil.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace TestUtil {
 
@@ -51,5 +57,37 @@ inline void whenMenuShownClick(const QString &text)
             popup->close();
     });
 }
+
+/// Calls `handle` with `menu` each time it has opened, from the menu's own event loop, as a user
+/// acts on an open menu. Scoped to the test that makes it: a menu that never opens leaves nothing
+/// behind that could act on a later test's menu.
+class WhenMenuOpens : public QObject
+{
+public:
+    WhenMenuOpens(QMenu *menu, std::function<void(QMenu *)> handle)
+        : menu(menu)
+        , handle(std::move(handle))
+    {
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Once the menu has done its own work on showing, and the window system has delivered
+        // what showing it queued (its activation, which arriving after a quick close would leave
+        // the closed menu the active window).
+        if (watched == menu && event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, [this] {
+                QCoreApplication::processEvents();
+                handle(menu);
+            });
+        return false;
+    }
+
+private:
+    QMenu *menu;
+    std::function<void(QMenu *)> handle;
+};
 
 } // namespace TestUtil

@@ -4,9 +4,13 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QItemSelectionModel>
 #include <QStringListModel>
 #include <QVBoxLayout>
 #include <QtTest>
+
+#include <algorithm>
+#include <iterator>
 
 using KIV::Common::Widgets::Controls::AdvancedLineEdit;
 
@@ -28,6 +32,56 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     QTest::keyClick(static_cast<QWidget *>(nullptr), key, modifiers);
 }
 
+struct NamedKey
+{
+    const char *name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+const NamedKey NamedKeys[] = {
+    {"Return", Qt::Key_Return, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},
+    {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Left", Qt::Key_Left, Qt::NoModifier},
+    {"Right", Qt::Key_Right, Qt::NoModifier},
+    {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},
+    {"Alt", Qt::Key_Alt, Qt::NoModifier},
+    {"Ctrl", Qt::Key_Control, Qt::NoModifier},
+    {"Shift", Qt::Key_Shift, Qt::NoModifier},
+    {"Ctrl+E", Qt::Key_E, Qt::ControlModifier},
+};
+
+// Characters are typed as they stand; "{Name}" presses a key of NamedKeys.
+void pressKeys(const QString &keys)
+{
+    for (int i = 0; i < keys.size(); ++i) {
+        if (keys.at(i) != QLatin1Char('{')) {
+            type(keys.mid(i, 1));
+            continue;
+        }
+        const int end = keys.indexOf(QLatin1Char('}'), i);
+        const QString name = keys.mid(i + 1, end - i - 1);
+        i = end;
+        const NamedKey *named = std::find_if(
+            std::begin(NamedKeys), std::end(NamedKeys),
+            [&name](const NamedKey &candidate) { return name == QLatin1String(candidate.name); });
+        if (end < 0 || named == std::end(NamedKeys))
+            qFatal("pressKeys: no key named %s", qPrintable(name));
+        press(named->key, named->modifiers);
+    }
+}
+
+// The entry the user moved to in the popup, or an empty string while nothing is chosen.
+QString chosenEntry(const QCompleter *completer)
+{
+    const QModelIndexList chosen = completer->popup()->selectionModel()->selectedIndexes();
+    return chosen.isEmpty() ? QString() : chosen.constFirst().data().toString();
+}
+
 } // namespace
 
 class TestAdvancedLineEdit : public QObject
@@ -40,7 +94,9 @@ private slots:
 
     void completesWordUnderCursor_data();
     void completesWordUnderCursor();
-    void typingOpensPopupOnFirstRow();
+    void popupOnlyWhileTyping_data();
+    void popupOnlyWhileTyping();
+    void typingOpensPopupWithNothingChosen();
     void modifiersAlone_data();
     void modifiersAlone();
     void controlEWithoutCompleterGoesToLineEdit();
@@ -98,27 +154,27 @@ void TestAdvancedLineEdit::completesWordUnderCursor_data()
     const int popup = QCompleter::PopupCompletion;
     const int unfiltered = QCompleter::UnfilteredPopupCompletion;
     QTest::newRow("second word, first entry")
-        << QString() << -1 << cs << popup << QStringLiteral("one al!") << QStringLiteral("al")
+        << QString() << -1 << cs << popup << QStringLiteral("one alv!") << QStringLiteral("al")
         << QStringLiteral("one alpha");
     QTest::newRow("second word, next entry")
-        << QString() << -1 << cs << popup << QStringLiteral("one alv!") << QStringLiteral("al")
+        << QString() << -1 << cs << popup << QStringLiteral("one alvv!") << QStringLiteral("al")
         << QStringLiteral("one alphabet");
     QTest::newRow("first word, second untouched")
-        << QStringLiteral(" two") << 0 << cs << popup << QStringLiteral("be!")
+        << QStringLiteral(" two") << 0 << cs << popup << QStringLiteral("bev!")
         << QStringLiteral("be") << QStringLiteral("beta two");
     // The insertion counts from the cursor: "gam" with the cursor before "m" becomes "ga"+"ma".
     QTest::newRow("cursor inside the word")
-        << QStringLiteral("gam") << 2 << cs << popup << QStringLiteral("^!")
+        << QStringLiteral("gam") << 2 << cs << popup << QStringLiteral("^v!")
         << QStringLiteral("gam") << QStringLiteral("gama");
     QTest::newRow("case-insensitive keeps typed letters")
-        << QString() << -1 << ci << popup << QStringLiteral("GAMv!") << QStringLiteral("GAM")
+        << QString() << -1 << ci << popup << QStringLiteral("GAMvv!") << QStringLiteral("GAM")
         << QStringLiteral("GAMut");
     QTest::newRow("completion as long as prefix")
-        << QString() << -1 << ci << popup << QStringLiteral("BETA!") << QStringLiteral("BETA")
+        << QString() << -1 << ci << popup << QStringLiteral("BETAv!") << QStringLiteral("BETA")
         << QStringLiteral("BETA");
     // An unfiltered popup also offers "alpha" for the prefix "alphab": nothing is inserted.
     QTest::newRow("completion shorter than prefix")
-        << QString() << -1 << cs << unfiltered << QStringLiteral("alphab<!")
+        << QString() << -1 << cs << unfiltered << QStringLiteral("alphab<<!")
         << QStringLiteral("alphab") << QStringLiteral("alphab");
     QTest::newRow("shorter completion replaces rest of word")
         << QStringLiteral("alphabet") << 6 << cs << unfiltered << QStringLiteral("^<!")
@@ -158,13 +214,119 @@ void TestAdvancedLineEdit::completesWordUnderCursor()
     QVERIFY(!completer->popup()->isVisible());
 }
 
-void TestAdvancedLineEdit::typingOpensPopupOnFirstRow()
+void TestAdvancedLineEdit::popupOnlyWhileTyping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("cursor"); // -1: at the end
+    QTest::addColumn<bool>("unfiltered");
+    QTest::addColumn<QString>("keys"); // as pressKeys() takes them
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("popup");
+    QTest::addColumn<QString>("chosen");
+
+    const QString none;
+    QTest::newRow("typed word, nothing chosen")
+        << none << -1 << false << QStringLiteral("al") << QStringLiteral("al") << true << none;
+    QTest::newRow("Enter without a choice keeps the word")
+        << none << -1 << false << QStringLiteral("al{Return}") << QStringLiteral("al") << false
+        << none;
+    QTest::newRow("Down chooses the first entry")
+        << none << -1 << false << QStringLiteral("al{Down}") << QStringLiteral("al") << true
+        << QStringLiteral("alpha");
+    QTest::newRow("chosen entry completes")
+        << none << -1 << false << QStringLiteral("al{Down}{Down}{Return}")
+        << QStringLiteral("alphabet") << false << none;
+    QTest::newRow("Up chooses the last entry")
+        << none << -1 << false << QStringLiteral("al{Up}{Return}") << QStringLiteral("alphabet")
+        << false << none;
+    QTest::newRow("typing on drops the choice")
+        << none << -1 << false << QStringLiteral("al{Down}p") << QStringLiteral("alp") << true
+        << none;
+    QTest::newRow("blank after a word") << none << -1 << false << QStringLiteral("hello ")
+                                        << QStringLiteral("hello ") << false << none;
+    QTest::newRow("Enter after a blank keeps the text")
+        << none << -1 << false << QStringLiteral("hello {Return}") << QStringLiteral("hello ")
+        << false << none;
+    QTest::newRow("blank after a matching word")
+        << none << -1 << false << QStringLiteral("al ") << QStringLiteral("al ") << false << none;
+    QTest::newRow("Backspace back to a match")
+        << none << -1 << false << QStringLiteral("alx{Backspace}") << QStringLiteral("al") << true
+        << none;
+    QTest::newRow("Backspace over the whole word")
+        << none << -1 << false << QStringLiteral("a{Backspace}") << QString() << false << none;
+    for (const char *key : {"Alt", "Ctrl", "Shift", "Right", "Left", "End", "Home", "Down"})
+        QTest::newRow(qPrintable(QStringLiteral("%1 in an empty field").arg(QLatin1String(key))))
+            << none << -1 << false << QLatin1Char('{') + QLatin1String(key) + QLatin1Char('}')
+            << QString() << false << none;
+    QTest::newRow("End inside a matching word")
+        << QStringLiteral("al") << 0 << false << QStringLiteral("{End}") << QStringLiteral("al")
+        << false << none;
+    QTest::newRow("Home inside a matching word")
+        << QStringLiteral("al") << -1 << false << QStringLiteral("{Home}") << QStringLiteral("al")
+        << false << none;
+    QTest::newRow("Right inside a matching word")
+        << QStringLiteral("al") << 0 << false << QStringLiteral("{Right}") << QStringLiteral("al")
+        << false << none;
+    QTest::newRow("cursor moved within the word")
+        << none << -1 << false << QStringLiteral("al{Left}") << QStringLiteral("al") << true
+        << none;
+    QTest::newRow("cursor moved out of the word")
+        << none << -1 << false << QStringLiteral("be al{Left}{Left}{Left}")
+        << QStringLiteral("be al") << false << none;
+    QTest::newRow("End after Escape")
+        << none << -1 << false << QStringLiteral("al{Escape}{Home}{End}") << QStringLiteral("al")
+        << false << none;
+    QTest::newRow("Escape drops the choice")
+        << none << -1 << false << QStringLiteral("al{Down}{Escape}{Ctrl+E}") << QStringLiteral("al")
+        << true << none;
+    QTest::newRow("Ctrl+E in an empty field offers every entry")
+        << none << -1 << false << QStringLiteral("{Ctrl+E}") << QString() << true << none;
+    QTest::newRow("Ctrl+E, Enter keeps the empty field")
+        << none << -1 << false << QStringLiteral("{Ctrl+E}{Return}") << QString() << false << none;
+    QTest::newRow("unfiltered: Enter keeps the word")
+        << none << -1 << true << QStringLiteral("alph{Return}") << QStringLiteral("alph") << false
+        << none;
+    QTest::newRow("unfiltered: Down chooses the closest match")
+        << none << -1 << true << QStringLiteral("alph{Down}") << QStringLiteral("alph") << true
+        << QStringLiteral("alpha");
+}
+
+// The list opens while a word is typed (or on Ctrl+E) with nothing chosen in it; only an entry
+// the user moved to is ever inserted.
+void TestAdvancedLineEdit::popupOnlyWhileTyping()
+{
+    QFETCH(QString, text);
+    QFETCH(int, cursor);
+    QFETCH(bool, unfiltered);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    QFETCH(bool, popup);
+    QFETCH(QString, chosen);
+
+    if (unfiltered)
+        completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    edit->setText(text);
+    edit->setCursorPosition(cursor < 0 ? text.size() : cursor);
+    pressKeys(keys);
+
+    QCOMPARE(edit->text(), expected);
+    QCOMPARE(completer->popup()->isVisible(), popup);
+    if (popup)
+        QCOMPARE(chosenEntry(completer), chosen);
+    QVERIFY(edit->hasFocus());
+}
+
+void TestAdvancedLineEdit::typingOpensPopupWithNothingChosen()
 {
     type(QStringLiteral("x g"));
     QTRY_VERIFY(completer->popup()->isVisible());
     QCOMPARE(completer->completionPrefix(), QStringLiteral("g"));
+    QVERIFY(!completer->popup()->currentIndex().isValid());
+    QCOMPARE(edit->text(), QStringLiteral("x g"));
+    // Down moves into the list, to its first row.
+    press(Qt::Key_Down);
     QCOMPARE(completer->popup()->currentIndex().row(), 0);
-    QCOMPARE(completer->popup()->currentIndex().data().toString(), QStringLiteral("gamma"));
+    QCOMPARE(chosenEntry(completer), QStringLiteral("gamma"));
     QCOMPARE(edit->text(), QStringLiteral("x g"));
 
     // Moving the cursor back into the first word makes it the prefix.
@@ -203,8 +365,11 @@ void TestAdvancedLineEdit::modifiersAlone()
         QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(edit->text(), text);
     QCOMPARE(completer->popup()->isVisible(), popup);
-    if (popup)
-        QCOMPARE(completer->popup()->currentIndex().data().toString(), QStringLiteral("Delta"));
+    if (popup) {
+        QCOMPARE(completer->completionCount(), 1);
+        QCOMPARE(completer->currentCompletion(), QStringLiteral("Delta"));
+        QCOMPARE(chosenEntry(completer), QString());
+    }
 }
 
 namespace {
@@ -297,6 +462,7 @@ void TestAdvancedLineEdit::replacedCompleterNoLongerInserts()
     edit->setText(QString());
     type(QStringLiteral("om"));
     QVERIFY(replacement.popup()->isVisible());
+    press(Qt::Key_Down);
     press(Qt::Key_Return);
     QCOMPARE(edit->text(), QStringLiteral("omega"));
 
@@ -325,6 +491,7 @@ void TestAdvancedLineEdit::sharedCompleterFollowsFocus()
     QCOMPARE(completer->widget(), other);
 
     type(QStringLiteral("be"));
+    press(Qt::Key_Down);
     press(Qt::Key_Return);
     QCOMPARE(other->text(), QStringLiteral("beta"));
     QCOMPARE(edit->text(), QStringLiteral("first"));

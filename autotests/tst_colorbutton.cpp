@@ -5,6 +5,7 @@
 #include "testutil.h"
 
 #include <controls/colorbutton.h>
+#include <controls/colorrowmenu.h>
 #include <controls/fontcolorbutton.h>
 #include <controls/fontlabel.h>
 
@@ -48,6 +49,8 @@ private slots:
     void setColorEmitsEveryTime();
     void dialog_data();
     void dialog();
+    void dialogOpensAtTheColor_data();
+    void dialogOpensAtTheColor();
     void overrideSeesEveryColor();
     void alphaChannel_data();
     void alphaChannel();
@@ -113,6 +116,54 @@ void TestColorButton::dialog()
     QCOMPARE(button->getColor(), expected);
     QVERIFY(
         ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
+}
+
+void TestColorButton::dialogOpensAtTheColor_data()
+{
+    QTest::addColumn<bool>("fontColorButton");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("opened");
+    QTest::newRow("palette colour") << false << false << QColor(Qt::red) << QColor(Qt::red);
+    QTest::newRow("other colour") << false << false << QColor(12, 34, 56) << QColor(12, 34, 56);
+    QTest::newRow("translucent, alpha on")
+        << false << true << QColor(10, 20, 30, 100) << QColor(10, 20, 30, 100);
+    // Without its alpha channel the dialog shows the colour opaque; OK still keeps it as it was.
+    QTest::newRow("translucent, alpha off")
+        << false << false << QColor(10, 20, 30, 100) << QColor(10, 20, 30);
+    QTest::newRow("FontColorButton") << true << false << QColor(Qt::red) << QColor(Qt::red);
+    QTest::newRow("FontColorButton, alpha on")
+        << true << true << QColor(0, 128, 64, 200) << QColor(0, 128, 64, 200);
+}
+
+// The dialog starts at the button's colour, so OK without a change changes and sends nothing.
+void TestColorButton::dialogOpensAtTheColor()
+{
+    QFETCH(bool, fontColorButton);
+    QFETCH(bool, alpha);
+    QFETCH(QColor, color);
+    QFETCH(QColor, opened);
+    QWidget window;
+    auto *button = fontColorButton ? new FontColorButton(&window) : new ColorButton(&window);
+    auto *label = new FontLabel(&window);
+    if (fontColorButton)
+        static_cast<FontColorButton *>(button)->setLabel(*label);
+    button->setAlphaEnabled(alpha);
+    button->setColor(color);
+    ColorRowMenu::setRecentColors({});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, qOverload<>(&ColorButton::colorChanged));
+    QSignalSpy labelSpy(label, &FontLabel::textChanged);
+
+    const auto shown = TestUtil::acceptColorDialogAsOpened();
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(shown->name(QColor::HexArgb), opened.name(QColor::HexArgb));
+    QCOMPARE(button->getColor().name(QColor::HexArgb), color.name(QColor::HexArgb));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(labelSpy.count(), 0);
+    QVERIFY(ColorRowMenu::recentColors().isEmpty());
 }
 
 void TestColorButton::overrideSeesEveryColor()

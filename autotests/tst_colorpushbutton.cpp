@@ -6,7 +6,9 @@
 #include "translationtesting.h"
 
 #include <controls/colorpushbutton.h>
+#include <controls/colorrowmenu.h>
 
+#include <QClipboard>
 #include <QColorDialog>
 #include <QMenu>
 #include <QtTest>
@@ -39,9 +41,15 @@ private slots:
     void newButton();
     void pickingFromTheMenu_data();
     void pickingFromTheMenu();
+    void defaultEntryIsTheColor_data();
+    void defaultEntryIsTheColor();
+    void paletteOpensAtTheColor_data();
+    void paletteOpensAtTheColor();
     void setColorEmitsEveryTime();
     void customColor_data();
     void customColor();
+    void customColorOpensAtTheColor_data();
+    void customColorOpensAtTheColor();
     void menuSlotWithoutAction();
     void alphaChannel_data();
     void alphaChannel();
@@ -99,7 +107,91 @@ void TestColorPushButton::pickingFromTheMenu()
     QCOMPARE(button->iconSize(), QSize(20, 20));
     QVERIFY(
         ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
-    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
+    QCOMPARE(button->menu()->defaultAction()->text(), entry);
+}
+
+void TestColorPushButton::defaultEntryIsTheColor_data()
+{
+    QTest::addColumn<QString>("how");   // "set", "pick" from the menu or "paste"
+    QTest::addColumn<QString>("value"); // a colour as text, or the entry picked
+    QTest::addColumn<QString>("bold");  // the menu's default entry; empty for none
+    const QString none;
+    QTest::newRow("set, palette colour")
+        << QStringLiteral("set") << QStringLiteral("#ff0000") << QStringLiteral("Red");
+    QTest::newRow("set, other colour")
+        << QStringLiteral("set") << QStringLiteral("#123456") << none;
+    QTest::newRow("set, translucent palette colour")
+        << QStringLiteral("set") << QStringLiteral("#80ff0000") << none;
+    QTest::newRow("picked") << QStringLiteral("pick") << QStringLiteral("Dark Cyan")
+                            << QStringLiteral("Dark Cyan");
+    QTest::newRow("pasted, palette colour")
+        << QStringLiteral("paste") << QStringLiteral("lime") << QStringLiteral("Green");
+    QTest::newRow("pasted, other colour")
+        << QStringLiteral("paste") << QStringLiteral("#654321") << none;
+}
+
+// The palette entry in bold is the button's colour, whichever way the colour came.
+void TestColorPushButton::defaultEntryIsTheColor()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, value);
+    QFETCH(QString, bold);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    button->setColor(Qt::blue);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Blue"));
+
+    if (how == QLatin1String("set")) {
+        button->setColor(QColor(value));
+    } else if (how == QLatin1String("pick")) {
+        pickFromMenu(*button, value);
+    } else {
+        button->setFocus();
+        QGuiApplication::clipboard()->setText(value);
+        QTest::keySequence(button, QKeySequence::Paste);
+        QCOMPARE(button->getColor(), QColor(value));
+    }
+
+    QAction *shown = button->menu()->defaultAction();
+    QCOMPARE(shown ? shown->text() : QString(), bold);
+}
+
+void TestColorPushButton::paletteOpensAtTheColor_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("palette colour") << QColor(Qt::darkRed) << QStringLiteral("Dark Red");
+    QTest::newRow("other colour") << QColor(1, 2, 3) << QString();
+}
+
+// Space opens the palette with the current colour's entry current, so the keyboard starts there.
+void TestColorPushButton::paletteOpensAtTheColor()
+{
+    QFETCH(QColor, color);
+    QFETCH(QString, current);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    button->setColor(color);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::TabFocusReason);
+    QSignalSpy shows(button->menu(), &QMenu::aboutToShow);
+
+    QString active;
+    const TestUtil::WhenMenuOpens inMenu(button->menu(), [&active](QMenu *menu) {
+        if (menu->activeAction())
+            active = menu->activeAction()->text();
+        QTest::keyClick(menu, Qt::Key_Escape);
+    });
+    // The menu runs its own event loop: the key returns once it has closed.
+    QTest::keyClick(button, Qt::Key_Space);
+
+    QCOMPARE(shows.count(), 1);
+    QCOMPARE(active, current);
+    QCOMPARE(button->getColor(), color);
 }
 
 void TestColorPushButton::setColorEmitsEveryTime()
@@ -148,6 +240,44 @@ void TestColorPushButton::customColor()
     QCOMPARE(button->getColor(), expected);
     QVERIFY(
         ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
+}
+
+void TestColorPushButton::customColorOpensAtTheColor_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("opened");
+    QTest::newRow("palette colour") << false << QColor(Qt::lightGray) << QColor(Qt::lightGray);
+    QTest::newRow("other colour") << false << QColor(200, 100, 50) << QColor(200, 100, 50);
+    QTest::newRow("translucent, alpha on")
+        << true << QColor(10, 20, 30, 100) << QColor(10, 20, 30, 100);
+    // Without its alpha channel the dialog shows the colour opaque; OK still keeps it as it was.
+    QTest::newRow("translucent, alpha off")
+        << false << QColor(10, 20, 30, 100) << QColor(10, 20, 30);
+}
+
+// "Custom Color" starts at the button's colour, so OK without a change changes and sends nothing.
+void TestColorPushButton::customColorOpensAtTheColor()
+{
+    QFETCH(bool, alpha);
+    QFETCH(QColor, color);
+    QFETCH(QColor, opened);
+    QWidget window;
+    auto *button = new ColorPushButton(&window);
+    button->setAlphaEnabled(alpha);
+    button->setColor(color);
+    ColorRowMenu::setRecentColors({});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy spy(button, &ColorPushButton::colorChanged);
+
+    const auto shown = TestUtil::acceptColorDialogAsOpened();
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+
+    QCOMPARE(shown->name(QColor::HexArgb), opened.name(QColor::HexArgb));
+    QCOMPARE(button->getColor().name(QColor::HexArgb), color.name(QColor::HexArgb));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(ColorRowMenu::recentColors().isEmpty());
 }
 
 void TestColorPushButton::menuSlotWithoutAction()

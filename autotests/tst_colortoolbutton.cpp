@@ -6,10 +6,16 @@
 #include "testutil.h"
 #include "translationtesting.h"
 
+#include <controls/colorrowmenu.h>
 #include <controls/colortoolbutton.h>
 
+#include <QClipboard>
 #include <QColorDialog>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using namespace KIV::Common::Widgets::Controls;
@@ -50,10 +56,18 @@ private slots:
     void unknownIconKind();
     void pickingFromTheMenu_data();
     void pickingFromTheMenu();
+    void defaultEntryIsTheColor_data();
+    void defaultEntryIsTheColor();
     void clickReappliesTheColor();
+    void keyboardOpensThePalette_data();
+    void keyboardOpensThePalette();
+    void clickFocusesOutsideAToolBar_data();
+    void clickFocusesOutsideAToolBar();
     void clearShowsTheBox();
     void customColor_data();
     void customColor();
+    void customColorOpensAtTheColor_data();
+    void customColorOpensAtTheColor();
     void setColorEmitsNothing();
     void menuSlotWithoutColorAction();
     void commandTextsAreTranslated();
@@ -220,8 +234,56 @@ void TestColorToolButton::pickingFromTheMenu()
     QCOMPARE(spy.at(0).at(0).value<QColor>(), expected);
     QCOMPARE(button->getColor(), expected);
     QVERIFY(TestUtil::isFilled(buttonImage(*button), QRect(3, 1, 5, 18), expected));
-    // The default action stays where the constructor put it.
-    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Black"));
+    QCOMPARE(button->menu()->defaultAction()->text(), entry);
+}
+
+void TestColorToolButton::defaultEntryIsTheColor_data()
+{
+    QTest::addColumn<QString>("how");   // "set", "pick" from the menu or "paste"
+    QTest::addColumn<QString>("value"); // a colour as text, or the entry picked
+    QTest::addColumn<QString>("bold");  // the menu's default entry; empty for none
+    const QString none;
+    QTest::newRow("set, palette colour")
+        << QStringLiteral("set") << QStringLiteral("#ff0000") << QStringLiteral("Red");
+    QTest::newRow("set, other colour")
+        << QStringLiteral("set") << QStringLiteral("#123456") << none;
+    QTest::newRow("set, translucent palette colour")
+        << QStringLiteral("set") << QStringLiteral("#80ff0000") << none;
+    QTest::newRow("picked") << QStringLiteral("pick") << QStringLiteral("Dark Cyan")
+                            << QStringLiteral("Dark Cyan");
+    QTest::newRow("cleared") << QStringLiteral("pick") << QStringLiteral("Clear") << none;
+    QTest::newRow("pasted, palette colour")
+        << QStringLiteral("paste") << QStringLiteral("lime") << QStringLiteral("Green");
+    QTest::newRow("pasted, other colour")
+        << QStringLiteral("paste") << QStringLiteral("#654321") << none;
+}
+
+// The palette entry in bold is the button's colour, whichever way the colour came.
+void TestColorToolButton::defaultEntryIsTheColor()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, value);
+    QFETCH(QString, bold);
+    QWidget window;
+    auto *button = new ColorToolButton(&window);
+    button->setColor(Qt::blue);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Blue"));
+
+    if (how == QLatin1String("set")) {
+        button->setColor(QColor(value));
+    } else if (how == QLatin1String("pick")) {
+        pickFromMenu(*button, value);
+    } else {
+        button->setFocus();
+        QGuiApplication::clipboard()->setText(value);
+        QTest::keySequence(button, QKeySequence::Paste);
+        QCOMPARE(button->getColor(), QColor(value));
+    }
+
+    QAction *shown = button->menu()->defaultAction();
+    QCOMPARE(shown ? shown->text() : QString(), bold);
 }
 
 void TestColorToolButton::clickReappliesTheColor()
@@ -241,6 +303,119 @@ void TestColorToolButton::clickReappliesTheColor()
     QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(Qt::darkGreen));
     QCOMPARE(spy.at(1).at(0).value<QColor>(), QColor(Qt::darkGreen));
     QCOMPARE(button->getColor(), QColor(Qt::darkGreen));
+}
+
+void TestColorToolButton::keyboardOpensThePalette_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("current"); // the palette's current entry as it opens
+    QTest::addColumn<bool>("walk");       // in the palette: Down and Return, else Escape
+    QTest::addColumn<QColor>("expected");
+    QTest::addColumn<int>("changes");
+
+    const QColor green(Qt::darkGreen);
+    const int alt = Qt::AltModifier;
+    QTest::newRow("Alt+Down") << green << int(Qt::Key_Down) << alt << true
+                              << QStringLiteral("Dark Green") << false << green << 0;
+    QTest::newRow("F4") << green << int(Qt::Key_F4) << 0 << true << QStringLiteral("Dark Green")
+                        << false << green << 0;
+    QTest::newRow("F4, Down, Return")
+        << green << int(Qt::Key_F4) << 0 << true << QStringLiteral("Dark Green") << true
+        << QColor(Qt::blue) << 1;
+    QTest::newRow("colour outside the palette")
+        << QColor(1, 2, 3) << int(Qt::Key_Down) << alt << true << QString() << false
+        << QColor(1, 2, 3) << 0;
+    // Space is a click on the main part.
+    QTest::newRow("Space") << green << int(Qt::Key_Space) << 0 << false << QString() << false
+                           << green << 1;
+}
+
+// Alt+Down and F4 open the palette at the current colour's entry, as they open a combo's list.
+void TestColorToolButton::keyboardOpensThePalette()
+{
+    QFETCH(QColor, color);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(bool, opens);
+    QFETCH(QString, current);
+    QFETCH(bool, walk);
+    QFETCH(QColor, expected);
+    QFETCH(int, changes);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new ColorToolButton(&window);
+    layout->addWidget(button);
+    layout->addWidget(new QLineEdit(&window));
+    button->setColor(color);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    QSignalSpy shows(button->menu(), &QMenu::aboutToShow);
+    QString active;
+    const TestUtil::WhenMenuOpens inMenu(button->menu(), [&active, walk](QMenu *menu) {
+        if (menu->activeAction())
+            active = menu->activeAction()->text();
+        if (walk) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+    // The palette runs its own event loop: the key returns once it has closed.
+    QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(shows.count(), opens ? 1 : 0);
+    QCOMPARE(active, current);
+    QVERIFY(!button->menu()->isVisible());
+    QCOMPARE(button->getColor(), expected);
+    QCOMPARE(spy.count(), changes);
+    QTRY_VERIFY(button->hasFocus());
+}
+
+void TestColorToolButton::clickFocusesOutsideAToolBar_data()
+{
+    QTest::addColumn<bool>("inToolBar");
+    QTest::newRow("in a form") << false;
+    QTest::newRow("in a toolbar") << true;
+}
+
+// A click focuses the button, so that Ctrl+V reaches it; in a toolbar the focus stays in the text
+// the toolbar's commands act on, as with Qt's own toolbar buttons.
+void TestColorToolButton::clickFocusesOutsideAToolBar()
+{
+    QFETCH(bool, inToolBar);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *button = new ColorToolButton(&window);
+    if (inToolBar) {
+        auto *toolBar = new QToolBar(&window);
+        toolBar->addWidget(button);
+        layout->addWidget(toolBar);
+    } else {
+        layout->addWidget(button);
+    }
+    auto *text = new QTextEdit(&window);
+    layout->addWidget(text);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    text->setFocus(Qt::MouseFocusReason);
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    // The main part, through the window system as a user's click comes.
+    const QPoint at = button->mapTo(&window, QPoint(4, button->height() / 2));
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(QApplication::focusWidget(), inToolBar ? static_cast<QWidget *>(text) : button);
 }
 
 void TestColorToolButton::clearShowsTheBox()
@@ -296,6 +471,40 @@ void TestColorToolButton::customColor()
         QCOMPARE(button->getColor(), QColor(Qt::magenta));
         QCOMPARE(buttonImage(*button), before);
     }
+}
+
+void TestColorToolButton::customColorOpensAtTheColor_data()
+{
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("opened");
+    QTest::newRow("palette colour") << QColor(Qt::magenta) << QColor(Qt::magenta);
+    QTest::newRow("other colour") << QColor(10, 20, 30) << QColor(10, 20, 30);
+    // The dialog has no alpha channel and shows the colour opaque; OK still keeps it as it was.
+    QTest::newRow("translucent") << QColor(10, 20, 30, 100) << QColor(10, 20, 30);
+}
+
+// "Custom Color" starts at the button's colour, so OK without a change changes and sends nothing.
+void TestColorToolButton::customColorOpensAtTheColor()
+{
+    QFETCH(QColor, color);
+    QFETCH(QColor, opened);
+    QWidget window;
+    auto *button = new ColorToolButton(&window);
+    button->setColor(color);
+    ColorRowMenu::setRecentColors({});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage before = buttonImage(*button);
+    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+
+    const auto shown = TestUtil::acceptColorDialogAsOpened();
+    pickFromMenu(*button, QStringLiteral("Custom Color"));
+
+    QCOMPARE(shown->name(QColor::HexArgb), opened.name(QColor::HexArgb));
+    QCOMPARE(button->getColor().name(QColor::HexArgb), color.name(QColor::HexArgb));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(buttonImage(*button), before);
+    QVERIFY(ColorRowMenu::recentColors().isEmpty());
 }
 
 void TestColorToolButton::setColorEmitsNothing()

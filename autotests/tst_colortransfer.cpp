@@ -19,6 +19,7 @@
 #include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMetaMethod>
@@ -226,6 +227,10 @@ private slots:
     void dragWithTheMouse();
     void shortClickStillOpens_data();
     void shortClickStillOpens();
+    void clickFocusesForPaste_data();
+    void clickFocusesForPaste();
+    void focusIsShown_data();
+    void focusIsShown();
     void contextMenu_data();
     void contextMenu();
     void keysWinOverHostShortcuts();
@@ -676,6 +681,80 @@ void TestColorTransfer::shortClickStillOpens()
     QTRY_COMPARE(closer.seen, closed ? QStringList{opens} : QStringList());
     QVERIFY(!watcher.seen.started);
     QCOMPARE(described(subject.color()), described(QColor(Qt::darkGreen)));
+}
+
+void TestColorTransfer::clickFocusesForPaste_data()
+{
+    shortClickStillOpens_data();
+}
+
+// Ctrl+V goes to the control the user clicked last, not to one that kept the focus from before.
+void TestColorTransfer::clickFocusesForPaste()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, onArrow);
+    QFETCH(QString, opens);
+    Subject subject(control);
+    auto *previous = new ColorPushButton(&subject.window);
+    previous->setColor(Qt::lightGray);
+    subject.window.layout()->addWidget(previous);
+    subject.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&subject.window));
+    subject.set(Qt::darkGreen);
+    // As a right click on it leaves it.
+    previous->setFocus(Qt::MouseFocusReason);
+    QVERIFY(previous->hasFocus());
+    Closer closer;
+
+    const QPoint at = pressPoint(subject.control, onArrow);
+    ColorTestUtil::pressAt(subject.control, at);
+    ColorTestUtil::releaseAt(subject.control, at);
+    if (opens == QLatin1String("list")) {
+        auto *combo = qobject_cast<QComboBox *>(subject.control);
+        QTRY_VERIFY(combo->view()->isVisible());
+        combo->hidePopup();
+    }
+    const bool closed = opens == QLatin1String("dialog") || opens == QLatin1String("menu");
+    QTRY_COMPARE(closer.seen, closed ? QStringList{opens} : QStringList());
+    // The offscreen platform gives the activation back to no window once a dialog closed.
+    subject.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&subject.window));
+    QCOMPARE(QApplication::focusWidget(), subject.control);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("teal"));
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
+    QCOMPARE(described(subject.color()), described(QColor(Qt::darkCyan)));
+    QCOMPARE(previous->getColor(), QColor(Qt::lightGray));
+}
+
+void TestColorTransfer::focusIsShown_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const QString &control : ControlNames)
+        QTest::newRow(qPrintable(control)) << control;
+}
+
+// The keys of copy and paste act on the focused control, so it shows its focus also when a click
+// gave it, where a style such as Fusion otherwise waits for the keyboard to move the focus.
+void TestColorTransfer::focusIsShown()
+{
+    QFETCH(QString, control);
+    Subject subject(control);
+    auto *other = new QLineEdit(&subject.window);
+    subject.window.layout()->addWidget(other);
+    subject.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&subject.window));
+    other->setFocus(Qt::MouseFocusReason);
+    const QImage unfocused = TestUtil::render(subject.control);
+
+    subject.control->setFocus(Qt::MouseFocusReason);
+    QVERIFY(subject.control->hasFocus());
+    QVERIFY(TestUtil::render(subject.control) != unfocused);
+    // The rest of the window keeps the look it has while the mouse moves the focus.
+    QVERIFY(!subject.window.testAttribute(Qt::WA_KeyboardFocusChange));
+
+    other->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(TestUtil::render(subject.control), unfocused);
 }
 
 void TestColorTransfer::contextMenu_data()

@@ -10,9 +10,10 @@ class QCompleter;
 namespace KIV::Common::Widgets::Controls {
 
 /// A line edit that completes the word under the cursor (words are separated by blanks) from a
-/// host's QCompleter, showing the completer's popup after each key press and on Ctrl+E. Several
-/// line edits may share one completer: it follows the one that has focus. The completer stays
-/// the host's; set it with this class's setCompleter, not QLineEdit's.
+/// host's QCompleter, showing the completer's popup while a word is typed and on Ctrl+E. Nothing
+/// in the popup is chosen until the user moves into it, so Enter alone keeps the typed text.
+/// Several line edits may share one completer: it follows the one that has focus. The completer
+/// stays the host's; set it with this class's setCompleter, not QLineEdit's.
 class KIVCOMMONWIDGETS_EXPORT AdvancedLineEdit : public QLineEdit
 {
     Q_OBJECT

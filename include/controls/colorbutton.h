@@ -33,7 +33,8 @@ public:
     bool isAlphaEnabled() const;
 
 public Q_SLOTS:
-    /// Opens the system colour dialog and applies the chosen colour; cancelling changes nothing.
+    /// Opens the system colour dialog at the current colour and applies the chosen one; cancelling,
+    /// or OK without a change, changes nothing.
     void selectColor();
 
 Q_SIGNALS:

@@ -10,10 +10,10 @@ class QMenu;
 
 namespace KIV::Common::Widgets::Controls {
 
-/// A push button showing a swatch of its colour; clicking it opens the standard palette with
-/// "Custom Color". Hosts connect to colorChanged() and read the colour with getColor(). The user
-/// may also drag the colour out, drop or paste a colour onto the button (reported as a pick from
-/// the menu is) and copy it.
+/// A push button showing a swatch of its colour; clicking it opens the standard palette (the
+/// current colour's entry in bold) with "Custom Color". Hosts connect to colorChanged() and read
+/// the colour with getColor(). The user may also drag the colour out, drop or paste a colour onto
+/// the button (reported as a pick from the menu is) and copy it.
 class KIVCOMMONWIDGETS_EXPORT ColorPushButton : public QPushButton
 {
     Q_OBJECT
@@ -41,7 +41,8 @@ Q_SIGNALS:
 public Q_SLOTS:
     /// Takes the colour of the palette entry that sent the call (connected to the menu).
     void menuColorChanged();
-    /// Opens the system colour dialog for "Custom Color"; cancelling changes nothing.
+    /// Opens the system colour dialog at the current colour for "Custom Color"; cancelling, or OK
+    /// without a change, changes nothing.
     void customColorTriggered();
 
 private:

@@ -13,9 +13,11 @@ namespace KIV::Common::Widgets::Controls {
 
 /// A toolbar button for picking a colour. Its icon is a fill, line or text colour image with a
 /// bar in the current colour; the main part re-applies the current colour, the arrow opens the
-/// standard palette with "Custom Color" and "Clear". Hosts connect to colorChanged() and read the
-/// colour back with getColor(). The user may also drag the colour out, drop or paste a colour
-/// onto the button (reported by colorChanged() as a pick from the menu is) and copy it.
+/// standard palette (the current colour's entry in bold) with "Custom Color" and "Clear"; from
+/// the keyboard Space re-applies the colour and Alt+Down or F4 opens the palette. Hosts
+/// connect to colorChanged() and read the colour back with getColor(). The user may also drag the
+/// colour out, drop or paste a colour onto the button (reported by colorChanged() as a pick from
+/// the menu is) and copy it.
 class KIVCOMMONWIDGETS_EXPORT ColorToolButton : public QToolButton
 {
     Q_OBJECT
@@ -52,7 +54,8 @@ public Q_SLOTS:
     void menuColorChanged();
     /// Emits colorChanged() with the current colour (the main part was clicked).
     void toolButtonTriggered();
-    /// Opens the system colour dialog; a chosen colour becomes current and is emitted.
+    /// Opens the system colour dialog at the current colour; a newly chosen colour becomes current
+    /// and is emitted, while cancelling or OK without a change emits nothing.
     void customColorTriggered();
     /// Makes the colour transparent and emits it ("Clear").
     void clearColorTriggered();

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 
 namespace KIV::Common::Widgets::Controls {
@@ -59,13 +60,23 @@ QString AdvancedLineEdit::textUnderCursor()
 
 void AdvancedLineEdit::keyPressEvent(QKeyEvent *event)
 {
-    if (wordCompleter && wordCompleter->popup()->isVisible()) {
+    QAbstractItemView *popup = wordCompleter ? wordCompleter->popup() : nullptr;
+    if (popup && popup->isVisible()) {
         switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Without an entry the user moved to, these only close the list: the completer
+            // would insert its current entry, which in an unfiltered popup nobody chose.
+            if (popup->selectionModel()->selectedIndexes().isEmpty()) {
+                popup->hide();
+                event->accept();
+                return;
+            }
+            event->ignore();
+            return;
         case Qt::Key_Escape:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
             // The completer's popup acts on these.
             event->ignore();
             return;
@@ -76,19 +87,35 @@ void AdvancedLineEdit::keyPressEvent(QKeyEvent *event)
 
     const bool isShortcut =
         event->modifiers().testFlag(Qt::ControlModifier) && event->key() == Qt::Key_E;
-    if (!wordCompleter || !isShortcut)
+    if (!wordCompleter) {
         QLineEdit::keyPressEvent(event);
-
-    const bool controlOrShift =
-        (event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) != 0;
-    if (!wordCompleter || (controlOrShift && event->text().isEmpty()))
         return;
+    }
+    bool edited = false;
+    if (!isShortcut) {
+        const QString before = text();
+        QLineEdit::keyPressEvent(event);
+        // A host's slot may have dropped or replaced the completer meanwhile.
+        if (!wordCompleter)
+            return;
+        popup = wordCompleter->popup();
+        edited = text() != before;
+    }
 
     const QString prefix = textUnderCursor();
-    if (prefix != wordCompleter->completionPrefix()) {
-        wordCompleter->setCompletionPrefix(prefix);
-        wordCompleter->popup()->setCurrentIndex(wordCompleter->completionModel()->index(0, 0));
+    // Moving the cursor or pressing a modifier types nothing: an open list stays only while the
+    // cursor stays in its word. A typed blank or an erased word ends it.
+    if (!isShortcut && (!edited || prefix.isEmpty())) {
+        if (prefix.isEmpty() || prefix != wordCompleter->completionPrefix())
+            popup->hide();
+        return;
     }
+    // Nothing is chosen in a list that opens or shows another word until the user moves into it.
+    const bool anotherWord = prefix != wordCompleter->completionPrefix();
+    if (anotherWord)
+        wordCompleter->setCompletionPrefix(prefix);
+    if (anotherWord || !popup->isVisible())
+        popup->selectionModel()->clear();
     wordCompleter->complete(
         width() >= MinimumPopupWidth ? rect() : QRect(0, 0, MinimumPopupWidth, NarrowPopupHeight));
 }

@@ -4,8 +4,6 @@
 #include "recentcolors.h"
 #include "standardpalette.h"
 
-#include <QColorDialog>
-
 namespace KIV::Common::Widgets::Controls {
 
 namespace {
@@ -51,13 +49,9 @@ bool ColorButton::isAlphaEnabled() const
 
 void ColorButton::selectColor()
 {
-    const QColor picked = QColorDialog::getColor(QColor(), this, QString(),
-                                                 alphaEnabled ? QColorDialog::ShowAlphaChannel
-                                                              : QColorDialog::ColorDialogOptions());
-    if (!picked.isValid())
-        return;
-    RecentColors::add(picked);
-    colorChanged(picked);
+    const QColor picked = RecentColors::chooseInDialog(this, color, alphaEnabled);
+    if (picked.isValid())
+        colorChanged(picked);
 }
 
 void ColorButton::colorChanged(QColor color)

@@ -6,7 +6,6 @@
 #include "standardpalette.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QMenu>
 
 namespace KIV::Common::Widgets::Controls {
@@ -73,12 +72,9 @@ void ColorPushButton::menuColorChanged()
 
 void ColorPushButton::customColorTriggered()
 {
-    const QColor picked = QColorDialog::getColor(QColor(), this, QString(),
-                                                 alphaEnabled ? QColorDialog::ShowAlphaChannel
-                                                              : QColorDialog::ColorDialogOptions());
+    const QColor picked = RecentColors::chooseInDialog(this, color, alphaEnabled);
     if (!picked.isValid())
         return;
-    RecentColors::add(picked);
     color = picked;
     showColor();
     Q_EMIT colorChanged();
@@ -107,6 +103,8 @@ void ColorPushButton::showColor()
 {
     setIconSize(QSize(SwatchSize, SwatchSize));
     setIcon(createColorIcon(color));
+    if (QMenu *palette = menu())
+        markPaletteColor(palette, this, color);
     setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 

@@ -8,8 +8,8 @@
 #include "standardpalette.h"
 
 #include <QAction>
-#include <QColorDialog>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -45,6 +45,37 @@ bool isKnownIcon(ColorToolButton::Icon icon)
     return icon >= ColorToolButton::FillColor && icon <= ColorToolButton::TextColor;
 }
 
+// Alt+Down and F4 open the palette, as they open a combo box's list: Space is the main part's
+// click, and Down alone moves the focus on as on any button.
+class PaletteKeys : public QObject
+{
+public:
+    explicit PaletteKeys(QToolButton *button)
+        : QObject(button)
+        , button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != button || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool opens = (key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                           (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+        if (!opens || button->menu() == nullptr)
+            return false;
+        button->showMenu();
+        return true;
+    }
+
+private:
+    QToolButton *button;
+};
+
 } // namespace
 
 ColorToolButton::ColorToolButton(QWidget *parent)
@@ -68,6 +99,7 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
     setIconSize(iconSize);
     setAutoFillBackground(true);
     connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
+    new PaletteKeys(this);
     const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
     setAccessibleName(name);
     setToolTip(name);
@@ -112,10 +144,9 @@ void ColorToolButton::toolButtonTriggered()
 
 void ColorToolButton::customColorTriggered()
 {
-    const QColor picked = QColorDialog::getColor(QColor(), this, QString(), {});
+    const QColor picked = RecentColors::chooseInDialog(this, color, false);
     if (!picked.isValid())
         return;
-    RecentColors::add(picked);
     color = picked;
     showColor();
     Q_EMIT colorChanged(color);
@@ -173,6 +204,8 @@ QIcon ColorToolButton::createColorIcon(QColor color)
 void ColorToolButton::showColor()
 {
     setIcon(createColorToolButtonIcon(color));
+    if (QMenu *palette = menu())
+        markPaletteColor(palette, this, color);
     setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
 }
 

@@ -18,6 +18,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QToolBar>
 #include <QWidget>
 
 namespace KIV::Common::Widgets::Controls {
@@ -93,7 +94,7 @@ void ColorTransfer::paste()
 
 bool ColorTransfer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != control || replaying)
+    if (watched != control || replaying || painting)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -117,6 +118,8 @@ bool ColorTransfer::eventFilter(QObject *watched, QEvent *event)
         return key(static_cast<QKeyEvent *>(event), false);
     case QEvent::ContextMenu:
         return contextMenu(static_cast<QContextMenuEvent *>(event));
+    case QEvent::Paint:
+        return paint(static_cast<QPaintEvent *>(event));
     case QEvent::Hide:
     case QEvent::EnabledChange:
         endPress();
@@ -128,6 +131,7 @@ bool ColorTransfer::eventFilter(QObject *watched, QEvent *event)
 
 bool ColorTransfer::mousePress(QMouseEvent *event)
 {
+    focusOnClick();
     endPress();
     dragged = false;
     if (event->button() != Qt::LeftButton || event->buttons() != Qt::LeftButton ||
@@ -180,6 +184,17 @@ bool ColorTransfer::mouseRelease(QMouseEvent *event)
         return true;
     replaying = false;
     return false;
+}
+
+void ColorTransfer::focusOnClick()
+{
+    // A tool button takes the focus from the Tab key only, as Qt gives it. In a toolbar the focus
+    // stays where the toolbar's commands act, as with Qt's own toolbar buttons.
+    const Qt::FocusPolicy policy = control->focusPolicy();
+    if ((policy & Qt::ClickFocus) || !(policy & Qt::TabFocus) ||
+        qobject_cast<QToolBar *>(control->parentWidget()) || !control->isEnabled())
+        return;
+    control->setFocus(Qt::MouseFocusReason);
 }
 
 void ColorTransfer::endPress()
@@ -265,6 +280,21 @@ bool ColorTransfer::key(QKeyEvent *event, bool overriding)
         copy();
     else
         paste();
+    return true;
+}
+
+bool ColorTransfer::paint(QPaintEvent *event)
+{
+    // Styles such as Fusion draw the focus only once the keyboard moved it in the window. The
+    // control is painted as after such a move, and the window keeps its look otherwise.
+    QWidget *window = control->window();
+    if (!control->hasFocus() || window->testAttribute(Qt::WA_KeyboardFocusChange))
+        return false;
+    window->setAttribute(Qt::WA_KeyboardFocusChange, true);
+    painting = true;
+    static_cast<QObject *>(control)->event(event);
+    painting = false;
+    window->setAttribute(Qt::WA_KeyboardFocusChange, false);
     return true;
 }
 

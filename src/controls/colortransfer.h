@@ -16,6 +16,7 @@ class QEvent;
 class QKeyEvent;
 class QMimeData;
 class QMouseEvent;
+class QPaintEvent;
 class QWidget;
 
 namespace KIV::Common::Widgets::Controls {
@@ -31,7 +32,9 @@ QMimeData *colorMimeData(const QColor &color);
 /// Lets the user drag a colour control's colour out (a press and a move beyond the drag
 /// distance; a shorter press is the control's own click, run when the button is released), drop
 /// or paste a colour onto it, and copy its colour, with the keyboard or the context menu "Copy
-/// Color" / "Paste Color". Installed on the control as its event filter and owned by it.
+/// Color" / "Paste Color". Since those keys act on the focused control, a click gives the control
+/// the focus (outside a toolbar) and the control always shows it has the focus. Installed on the
+/// control as its event filter and owned by it.
 class ColorTransfer : public QObject
 {
 public:
@@ -66,8 +69,10 @@ private:
     bool drop(QDropEvent *event);
     bool key(QKeyEvent *event, bool overriding);
     bool contextMenu(QContextMenuEvent *event);
+    bool paint(QPaintEvent *event);
     QColor acceptable(const QMimeData *data) const;
     void startDrag();
+    void focusOnClick();
     void endPress();
 
     QWidget *control;
@@ -76,6 +81,7 @@ private:
     bool pressed = false;
     bool dragged = false;
     bool replaying = false;
+    bool painting = false;
     QPoint pressPosition;
     Qt::KeyboardModifiers pressModifiers;
     // What the data of the drag over the control gave, so that each move does not read it again.

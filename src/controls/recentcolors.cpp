@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QColorDialog>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -198,6 +199,23 @@ void add(const QColor &color)
     colors.prepend(QColor::fromRgba(color.rgba()));
     while (colors.size() > Capacity)
         colors.removeLast();
+}
+
+QColor chooseInDialog(QWidget *parent, const QColor &current, bool alpha)
+{
+    QColorDialog dialog(parent);
+    dialog.setOptions(alpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
+    dialog.setCurrentColor(current);
+    // Without an alpha channel the dialog holds the colour opaque: that is what OK gives back
+    // when the user changed nothing.
+    const QColor opened = dialog.currentColor();
+    if (dialog.exec() != QDialog::Accepted)
+        return QColor();
+    const QColor picked = dialog.selectedColor();
+    if (!picked.isValid() || picked.rgba() == opened.rgba())
+        return QColor();
+    add(picked);
+    return picked;
 }
 
 bool isShown()

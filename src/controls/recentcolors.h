@@ -1,13 +1,14 @@
 #pragma once
 
-// The colours the user chose lately, shared by every colour control of the process, and the
-// "Recent" row that the palette menus show of them.
+// The colours the user chose lately, shared by every colour control of the process, the
+// "Recent" row that the palette menus show of them, and the colour dialog they are chosen in.
 
 #include <QColor>
 #include <QList>
 
 class QMenu;
 class QObject;
+class QWidget;
 
 namespace KIV::Common::Widgets::Controls::RecentColors {
 
@@ -23,6 +24,12 @@ void setColors(const QList<QColor> &colors);
 /// Puts a colour the user chose (in a colour dialog, by a drop or a paste) first in the list,
 /// once; palette colours and invalid colours are not kept.
 void add(const QColor &color);
+
+/// Opens the system colour dialog over `parent` at `current`, with an alpha channel when `alpha`,
+/// and gives the colour the user confirmed, put first in the list. Gives an invalid colour when
+/// the user cancelled or confirmed the colour the dialog opened at, so that the control changes
+/// nothing.
+QColor chooseInDialog(QWidget *parent, const QColor &current, bool alpha);
 
 /// Whether the palette menus show the "Recent" row; off until the host turns it on.
 bool isShown();

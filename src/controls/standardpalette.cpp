@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QIconEngine>
 #include <QMenu>
 #include <QPainter>
@@ -359,6 +360,30 @@ private:
     QVector<int> sides;
 };
 
+// Makes the menu's default entry, the current colour's, the current one each time the menu
+// opens, so that the keyboard starts there.
+class DefaultEntryOnShow : public QObject
+{
+public:
+    explicit DefaultEntryOnShow(QMenu *menu)
+        : QObject(menu)
+        , menu(menu)
+    {
+        menu->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == menu && event->type() == QEvent::Show && menu->defaultAction())
+            menu->setActiveAction(menu->defaultAction());
+        return false;
+    }
+
+private:
+    QMenu *menu;
+};
+
 } // namespace
 
 QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy)
@@ -382,9 +407,24 @@ void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const c
         action->setIcon(swatch(entry.color));
         QObject::connect(action, SIGNAL(triggered()), owner, member);
         menu->addAction(action);
-        if (entry.color == initial)
-            menu->setDefaultAction(action);
     }
+    markPaletteColor(menu, owner, initial);
+    new DefaultEntryOnShow(menu);
+}
+
+void markPaletteColor(QMenu *menu, const QObject *owner, const QColor &color)
+{
+    QAction *marked = nullptr;
+    if (paletteIndex(color) >= 0) {
+        for (QAction *action : menu->actions()) {
+            const QColor entry = paletteColor(action->data());
+            if (action->parent() == owner && entry.isValid() && entry.rgba() == color.rgba()) {
+                marked = action;
+                break;
+            }
+        }
+    }
+    menu->setDefaultAction(marked);
 }
 
 } // namespace KIV::Common::Widgets::Controls
