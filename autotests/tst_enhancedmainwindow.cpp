@@ -234,6 +234,8 @@ class TestEnhancedMainWindow : public QObject
 
 private slots:
     void newWindowAndFirstDock();
+    void contextMenuListsNoSideToolBar_data();
+    void contextMenuListsNoSideToolBar();
     void addPinnableWidgetArea_data();
     void addPinnableWidgetArea();
     void stateMachine_data();
@@ -295,6 +297,55 @@ void TestEnhancedMainWindow::newWindowAndFirstDock()
     QCOMPARE(dock->windowTitle(), QStringLiteral("Properties"));
     QCOMPARE(dock->parentWidget(), &window);
     QCOMPARE(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+}
+
+void TestEnhancedMainWindow::contextMenuListsNoSideToolBar_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("on a toolbar of the host") << "host toolbar";
+    QTest::newRow("on a side toolbar") << "side toolbar";
+}
+
+// Right-clicking the toolbar area offers the host's docks and toolbars; the side toolbars show
+// and hide themselves with their buttons, and a user who hid one would lose them.
+void TestEnhancedMainWindow::contextMenuListsNoSideToolBar()
+{
+    QFETCH(QString, where);
+
+    EnhancedMainWindow window;
+    window.setCentralWidget(new QTextEdit);
+    window.addPinnableWidget(panel(QStringLiteral("A")), Qt::LeftDockWidgetArea);
+    window.addPinnableWidget(panel(QStringLiteral("C")), Qt::RightDockWidgetArea);
+    QToolBar *edit = window.addToolBar(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("edit"));
+    edit->addAction(QStringLiteral("Copy"));
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Below the side toolbar's only button, or beside the host toolbar's only one.
+    QToolBar *target =
+        where == QLatin1String("host toolbar") ? edit : side(window, QStringLiteral("Left"));
+    const QPoint at = where == QLatin1String("host toolbar")
+                          ? QPoint(target->width() - 4, target->height() / 2)
+                          : QPoint(target->width() / 2, target->height() - 4);
+    QVERIFY(!target->childAt(at));
+    QString entries;
+    TestUtil::whenPopupShown([&entries](QWidget *popup) {
+        if (auto *menu = qobject_cast<QMenu *>(popup)) {
+            QStringList shown;
+            for (QAction *action : menu->actions())
+                if (action->isVisible())
+                    shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            entries = shown.join(QLatin1Char('|'));
+        }
+        popup->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(!entries.isEmpty());
+    QCOMPARE(entries, QStringLiteral("A|C|-|Edit"));
+    QCOMPARE(sidesText(window), QStringLiteral("Left:A Right:C"));
 }
 
 void TestEnhancedMainWindow::addPinnableWidgetArea_data()
