@@ -271,6 +271,8 @@ private slots:
     void noSlideWhenTheStyleSaysSo();
     void expandToTheLastSize_data();
     void expandToTheLastSize();
+    void expandingKeepsTheWindowSize_data();
+    void expandingKeepsTheWindowSize();
 };
 
 void TestEnhancedMainWindow::newWindowAndFirstDock()
@@ -1697,6 +1699,86 @@ void TestEnhancedMainWindow::expandToTheLastSize()
     settle();
     QCOMPARE(dockText(first), QStringLiteral("shown,checked"));
     QCOMPARE(extent(window, first), firstSize);
+}
+
+void TestEnhancedMainWindow::expandingKeepsTheWindowSize_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("panelMinimum");
+
+    // The central widget needs 600 x 400 of the window's 900 x 700 pixels; a wide or tall panel
+    // does not fit beside it.
+    QTest::newRow("left, a panel that fits") << int(Qt::LeftDockWidgetArea) << 120;
+    QTest::newRow("left, a wide panel") << int(Qt::LeftDockWidgetArea) << 420;
+    QTest::newRow("right, a wide panel") << int(Qt::RightDockWidgetArea) << 420;
+    QTest::newRow("top, a tall panel") << int(Qt::TopDockWidgetArea) << 380;
+    QTest::newRow("bottom, a panel that fits") << int(Qt::BottomDockWidgetArea) << 120;
+    QTest::newRow("bottom, a tall panel") << int(Qt::BottomDockWidgetArea) << 380;
+}
+
+// An expanding dock takes its room from the central widget, down to the central widget's
+// minimum and no further: the window keeps its size, and the central widget gets its room back
+// when the dock collapses. Given more room, the dock has its own minimum again.
+void TestEnhancedMainWindow::expandingKeepsTheWindowSize()
+{
+    QFETCH(int, area);
+    QFETCH(int, panelMinimum);
+
+    const bool sideways = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    auto across = [sideways](const QSize &size) { return sideways ? size.width() : size.height(); };
+    const int centralMinimum = across(QSize(600, 400));
+    for (const int slideMs : {150, 0}) {
+        const QString mode = slideMs ? QStringLiteral("sliding: ") : QStringLiteral("at once: ");
+        EnhancedMainWindow window;
+        window.setAnimationDuration(slideMs);
+        auto *central = new QTextEdit;
+        central->setMinimumSize(600, 400);
+        window.setCentralWidget(central);
+        auto *content = new QTextEdit;
+        content->setWindowTitle(QStringLiteral("P"));
+        if (sideways)
+            content->setMinimumWidth(panelMinimum);
+        else
+            content->setMinimumHeight(panelMinimum);
+        PinnableDockWidget *dock = window.addPinnableWidget(content, Qt::DockWidgetArea(area));
+        window.resize(900, 700);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        settle();
+        const QSize windowSize = window.size();
+        const int room = across(central->size());
+        QVERIFY2(room > centralMinimum, qPrintable(mode + QString::number(room)));
+
+        QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+        settle();
+        QCOMPARE(mode + dockText(dock), mode + QStringLiteral("shown,checked"));
+        QCOMPARE(window.size(), windowSize);
+        const int left = across(central->size());
+        QVERIFY2(left >= centralMinimum, qPrintable(mode + QString::number(left)));
+        if (panelMinimum + centralMinimum > room)
+            QCOMPARE(left, centralMinimum);
+        else
+            QVERIFY2(across(content->size()) >= panelMinimum,
+                     qPrintable(mode + QString::number(across(content->size()))));
+        QVERIFY2(across(dock->size()) > 0, qPrintable(mode));
+
+        // Room enough for both: the panel gets all it needs.
+        window.resize(windowSize + QSize(500, 500));
+        settle();
+        QVERIFY2(across(content->size()) >= panelMinimum,
+                 qPrintable(mode + QString::number(across(content->size()))));
+        window.resize(windowSize);
+        settle();
+
+        QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+        settle();
+        QCOMPARE(mode + dockText(dock), mode + QStringLiteral("hidden"));
+        window.resize(windowSize);
+        settle();
+        QCOMPARE(window.size(), windowSize);
+        QCOMPARE(across(central->size()), room);
+    }
 }
 
 QTEST_MAIN(TestEnhancedMainWindow)

@@ -86,6 +86,7 @@ DockController::DockController(EnhancedMainWindow *window)
     connect(&hoverTimer, &QTimer::timeout, this, &DockController::hoverTimeout);
     connect(&leaveTimer, &QTimer::timeout, this, &DockController::leaveTimeout);
     connect(qApp, &QApplication::focusChanged, this, &DockController::focusChanged);
+    window->installEventFilter(this);
 }
 
 // The slides' animations are children and go with it.
@@ -107,7 +108,10 @@ void DockController::addDock(PinnableDockWidget *dock)
     // included, which Qt counts as part of their main window).
     window->addAction(dock->expandAction());
     connect(dock, &QObject::destroyed, this, &DockController::forget);
-    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock]() { dropSlide(dock); });
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock]() {
+        dropSlide(dock);
+        liftLimit(dock);
+    });
     updateShortcuts();
 }
 
@@ -258,6 +262,7 @@ void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
     if (slide != slides.end() && !slide->opening) {
         startSlide(dock, true);
     } else if (dock->isHidden() || dock->isClosed()) {
+        const QSize keep = room();
         const QPointer<PinnableDockWidget> previousTaker = focusTaker;
         if (takeFocus)
             focusTaker = dock;
@@ -265,6 +270,8 @@ void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
             const Quiet quietly(this);
             if (PinnableToolBar *side = sideOf(dock))
                 side->collapseOthers(&button);
+            // Showing the dock lays the window out at once: it has to fit before.
+            fitIntoWindow(dock, keep);
             // Showing a closed dock reopens it and places its button, maybe beside an
             // expanded dock.
             dock->show();
@@ -407,6 +414,85 @@ void DockController::applySize(PinnableDockWidget *dock)
     const bool sideways = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
     window->resizeDocks({dock}, {sideways ? size.width() : size.height()},
                         sideways ? Qt::Horizontal : Qt::Vertical);
+}
+
+QSize DockController::room() const
+{
+    // Before the window is shown, its size is not yet settled.
+    QLayout *layout = window->layout();
+    if (!layout || !window->isVisible())
+        return QSize();
+    layout->invalidate();
+    return window->size().expandedTo(layout->totalMinimumSize());
+}
+
+void DockController::fitIntoWindow(PinnableDockWidget *dock, const QSize &room)
+{
+    // QMainWindow makes the window as large as the minimum of all it shows; an expanding dock
+    // takes its room from the central widget instead, down to that one's minimum. Where the
+    // dock's own minimum does not fit beside it, a maximum narrows the dock (Qt lets a dock's
+    // maximum override its content's minimum).
+    QLayout *layout = window->layout();
+    if (!layout || room.isEmpty() || dock->isFloating())
+        return;
+    if (!dock->isHidden()) {
+        fitIntoRoom(dock, room);
+        return;
+    }
+    // A hidden dock is measured as if it showed.
+    const QSizePolicy policy = dock->sizePolicy();
+    QSizePolicy retained = policy;
+    retained.setRetainSizeWhenHidden(true);
+    dock->setSizePolicy(retained);
+    fitIntoRoom(dock, room);
+    dock->setSizePolicy(policy);
+}
+
+void DockController::fitIntoRoom(PinnableDockWidget *dock, const QSize &room)
+{
+    QLayout *layout = window->layout();
+    // A few rounds: the dock's minimum as Qt lays it out may differ by its frame from its hint.
+    for (int round = 0; round < 4; ++round) {
+        layout->invalidate();
+        const QSize excess = layout->totalMinimumSize() - room;
+        if (excess.width() <= 0 && excess.height() <= 0)
+            return;
+        DockData &entry = data[dock];
+        if (!entry.limited) {
+            entry.limited = true;
+            entry.maximumBefore = dock->maximumSize();
+        }
+        const QSize least = dock->minimumSizeHint().boundedTo(dock->maximumSize());
+        QSize limit = dock->maximumSize();
+        if (excess.width() > 0)
+            limit.setWidth(qMax(0, least.width() - excess.width()));
+        if (excess.height() > 0)
+            limit.setHeight(qMax(0, least.height() - excess.height()));
+        if (limit == dock->maximumSize())
+            return;
+        dock->setMaximumSize(limit);
+    }
+}
+
+void DockController::liftLimit(PinnableDockWidget *dock)
+{
+    const auto entry = data.find(dock);
+    if (entry == data.end() || !entry->limited)
+        return;
+    entry->limited = false;
+    dock->setMaximumSize(entry->maximumBefore);
+}
+
+void DockController::refit()
+{
+    // Each limit is set anew for the window as it is now, before Qt lays it out again.
+    const QSize size = window->isVisible() ? window->size() : QSize();
+    for (PinnableDockWidget *dock : docks()) {
+        if (!data.value(dock).limited)
+            continue;
+        liftLimit(dock);
+        fitIntoWindow(dock, size);
+    }
 }
 
 QSize DockController::lastExpandedSize(const PinnableDockWidget *dock) const
@@ -678,6 +764,12 @@ void DockController::centralPressed(QWidget *widget)
 
 bool DockController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == window) {
+        // More room, or less, for the docks that were narrowed to fit.
+        if (event->type() == QEvent::Resize)
+            refit();
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
@@ -714,10 +806,14 @@ bool DockController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
         // Hidden by someone else, or with its window: a slide that is still closing ends so.
         if (auto *dock = qobject_cast<PinnableDockWidget *>(watched)) {
-            if (dock->isHidden())
+            if (dock->isHidden()) {
                 dropSlide(dock);
-            else
+                liftLimit(dock);
+                // The room it leaves may be enough for another one.
+                refit();
+            } else {
                 endSlide(dock);
+            }
         }
         break;
     default:

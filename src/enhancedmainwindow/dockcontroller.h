@@ -95,6 +95,10 @@ private:
         QPointer<QWidget> focusBefore;
         QSize size;
         QKeySequence assignedShortcut;
+        // While the dock is narrowed (or flattened) to fit into the window: the maximum size it
+        // had before.
+        bool limited = false;
+        QSize maximumBefore;
     };
     struct Slide
     {
@@ -117,6 +121,11 @@ private:
     void focusContent(PinnableDockWidget *dock);
     void keepSize(PinnableDockWidget *dock);
     void applySize(PinnableDockWidget *dock);
+    QSize room() const;
+    void fitIntoWindow(PinnableDockWidget *dock, const QSize &room);
+    void fitIntoRoom(PinnableDockWidget *dock, const QSize &room);
+    void liftLimit(PinnableDockWidget *dock);
+    void refit();
     void updateShortcuts();
     void forget(QObject *dock);
 
