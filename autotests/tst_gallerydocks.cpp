@@ -64,6 +64,8 @@ private slots:
     void docksMenu();
     void clickIntoAPageFieldCollapsesTheDocks();
     void layoutKeptInSettings();
+    void expandingKeepsTheWindowSize_data();
+    void expandingKeepsTheWindowSize();
     void damagedSettingsGiveTheDefaultLayout_data();
     void damagedSettingsGiveTheDefaultLayout();
 
@@ -171,7 +173,7 @@ void TestGalleryDocks::layoutKeptInSettings()
         const int initial = outline->width();
         window.resizeDocks({outline}, {initial + 60}, Qt::Horizontal);
         settle();
-        // As far as the widest page lets it.
+        // As far as the window lets it.
         widened = outline->width();
         QVERIFY(widened > initial);
         QTest::mouseClick(buttonOf(outline), Qt::LeftButton);
@@ -206,6 +208,53 @@ void TestGalleryDocks::layoutKeptInSettings()
     ::docksMenu(window)->actions().at(1)->trigger();
     settle();
     QCOMPARE(dockText(dockNamed(window, "propertiesDock")), QStringLiteral("shown,checked"));
+}
+
+void TestGalleryDocks::expandingKeepsTheWindowSize_data()
+{
+    QTest::addColumn<QString>("dock");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Outline") << "outlineDock" << int(Qt::Key_1);
+    QTest::newRow("Properties") << "propertiesDock" << int(Qt::Key_2);
+    QTest::newRow("Log") << "logDock" << int(Qt::Key_3);
+}
+
+// Each dock opens in the room of the page, which scrolls when it gets narrower than its
+// controls: the window never grows, and the page list keeps its width.
+void TestGalleryDocks::expandingKeepsTheWindowSize()
+{
+    QFETCH(QString, dock);
+    QFETCH(int, key);
+
+    Gallery::GalleryWindow window(false);
+    QVERIFY(window.showPage(QStringLiteral("Controls")));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    settle();
+    const QSize size = window.size();
+    QWidget *pageList = window.findChild<QWidget *>(QStringLiteral("pageList"));
+    const QSize listSize = pageList->size();
+    PinnableDockWidget *opened = dockNamed(window, qPrintable(dock));
+    for (const QString &how : {QStringLiteral("button"), QStringLiteral("keyboard")}) {
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(buttonOf(opened), Qt::LeftButton);
+        else
+            QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        settle();
+        QCOMPARE(how + QLatin1Char(' ') + dockText(opened), how + QStringLiteral(" shown,checked"));
+        QCOMPARE(window.size(), size);
+        // The page scrolls: the dock has all the room its panel needs.
+        const QWidget *panel = opened->widget();
+        QVERIFY2(panel->width() >= panel->minimumSizeHint().width() &&
+                     panel->height() >= panel->minimumSizeHint().height(),
+                 qPrintable(how));
+        QTest::mouseClick(buttonOf(opened), Qt::LeftButton);
+        settle();
+        QCOMPARE(how + QLatin1Char(' ') + dockText(opened), how + QStringLiteral(" hidden"));
+        QCOMPARE(window.size(), size);
+        QCOMPARE(pageList->size(), listSize);
+    }
 }
 
 void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout_data()
