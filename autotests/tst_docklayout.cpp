@@ -212,6 +212,8 @@ private slots:
     void refused_data();
     void refused();
     void everyTruncationAndFlipIsRefused();
+    void refusedByThisWindow_data();
+    void refusedByThisWindow();
     void restoreWhileSliding();
     void toolBarManagerFirst();
 };
@@ -591,6 +593,69 @@ void TestDockLayout::everyTruncationAndFlipIsRefused()
     settle();
     QCOMPARE(target.fingerprint(), before);
     QVERIFY(target.window.restoreLayout(layout));
+}
+
+void TestDockLayout::refusedByThisWindow_data()
+{
+    QTest::addColumn<QString>("change");
+
+    // What a fuzzer found: a window state whose docks have no records, sealed again.
+    QTest::newRow("a window state without any dock record") << "no records";
+    QTest::newRow("a dock of the window state without its record") << "notes record missing";
+}
+
+// Well-formed arrays whose records do not describe the docks their window state holds: no window
+// saves such a one, and the docks without a record would be left as Qt's state put them (an
+// unpinned dock shown without its button, or collapsed on another side). Refused, with nothing
+// changed.
+void TestDockLayout::refusedByThisWindow()
+{
+    QFETCH(QString, change);
+
+    Host source;
+    QVERIFY(source.show());
+    arrange(source);
+    const QByteArray layout = source.window.saveLayout();
+    const QByteArray body = content(layout);
+    const int records = recordsStart(layout);
+
+    // The records are those of Outline, Files, Search, Log and Notes, in that order.
+    QByteArray changed = body.left(records);
+    char count[4];
+    if (change == QLatin1String("no records")) {
+        qToBigEndian(quint32(0), count);
+        changed.append(count, 4);
+    } else {
+        qToBigEndian(quint32(4), count);
+        changed.append(count, 4);
+        const int notes = body.indexOf(QByteArray("\x00\x09notesDock", 11), records);
+        QVERIFY(notes > records);
+        changed.append(body.mid(records + 4, notes - records - 4));
+    }
+    const QByteArray bad = withCrc(changed);
+    SavedLayout read;
+    QVERIFY(SavedLayout::fromBytes(bad, &read));
+
+    Host target;
+    QVERIFY(target.show());
+    QTest::mouseClick(buttonOf(target.dock(QStringLiteral("Outline"))), Qt::LeftButton);
+    settle();
+    const QString before = target.fingerprint();
+    QTest::ignoreMessage(QtWarningMsg,
+                         "EnhancedMainWindow::restoreLayout: the saved window state places a "
+                         "pinnable dock the layout has no record of; nothing changes");
+    QVERIFY(!target.window.restoreLayout(bad));
+    settle();
+    QCOMPARE(target.fingerprint(), before);
+
+    // A window without the docks the records lack takes it.
+    Host lacking(QStringLiteral("Notes"));
+    if (change == QLatin1String("notes record missing")) {
+        QVERIFY(lacking.show());
+        QVERIFY(lacking.window.restoreLayout(bad));
+        settle();
+        QCOMPARE(sidesText(lacking.window), QStringLiteral("Left:Outline"));
+    }
 }
 
 // A layout restored while a dock slides open ends the slide first; the docks end as saved.

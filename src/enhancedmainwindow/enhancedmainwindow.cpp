@@ -8,6 +8,7 @@
 #include "savedlayout.h"
 
 #include <QEvent>
+#include <QStringList>
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
@@ -241,6 +242,15 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
         if (!bytes.isEmpty())
             qCWarning(lcCommonWidgets, "EnhancedMainWindow::restoreLayout: not a saved layout, "
                                        "or cut off or damaged; nothing changes");
+        return false;
+    }
+    QStringList names;
+    for (const PinnableDockWidget *dock : controller->docks())
+        names << dock->objectName();
+    if (layout.placesDockWithoutRecord(names)) {
+        qCWarning(lcCommonWidgets, "EnhancedMainWindow::restoreLayout: the saved window state "
+                                   "places a pinnable dock the layout has no record of; nothing "
+                                   "changes");
         return false;
     }
     controller->settle();
