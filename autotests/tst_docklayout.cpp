@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtEndian>
 #include <QtTest>
 
@@ -214,6 +215,8 @@ private slots:
     void everyTruncationAndFlipIsRefused();
     void refusedByThisWindow_data();
     void refusedByThisWindow();
+    void floatingDocksShowAboveTheirWindow_data();
+    void floatingDocksShowAboveTheirWindow();
     void restoreWhileSliding();
     void toolBarManagerFirst();
 };
@@ -655,6 +658,73 @@ void TestDockLayout::refusedByThisWindow()
         QVERIFY(lacking.window.restoreLayout(bad));
         settle();
         QCOMPARE(sidesText(lacking.window), QStringLiteral("Left:Outline"));
+    }
+}
+
+void TestDockLayout::floatingDocksShowAboveTheirWindow_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("into a shown window") << true;
+    QTest::newRow("before the window is shown") << false;
+}
+
+// A floating dock comes back in front of its window: a window of its own that belongs to the
+// main window, and raised once that is on the screen (a window manager stacks a window shown
+// later above one shown before, and the main window usually is shown after the layout is
+// restored).
+void TestDockLayout::floatingDocksShowAboveTheirWindow()
+{
+    QFETCH(bool, shownFirst);
+
+    Host first;
+    QVERIFY(first.show());
+    arrange(first);
+    const QByteArray layout = first.window.saveLayout();
+
+    Host second;
+    PinnableDockWidget *search = second.dock(QStringLiteral("Search"));
+    // What happens to the two windows, in order.
+    QStringList events;
+    struct Recorder : QObject
+    {
+        QStringList *events = nullptr;
+        QObject *window = nullptr;
+        QObject *dock = nullptr;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const QString who =
+                watched == window ? QStringLiteral("window") : QStringLiteral("Search");
+            if ((watched == window || watched == dock) && event->type() == QEvent::Show)
+                *events << who + QStringLiteral(" shown");
+            if (watched == dock && event->type() == QEvent::ZOrderChange)
+                *events << who + QStringLiteral(" raised");
+            return false;
+        }
+    } recorder;
+    recorder.events = &events;
+    recorder.window = &second.window;
+    recorder.dock = search;
+    second.window.installEventFilter(&recorder);
+    search->installEventFilter(&recorder);
+
+    if (shownFirst)
+        QVERIFY(second.show());
+    events.clear();
+    QVERIFY(second.window.restoreLayout(layout));
+    if (!shownFirst)
+        QVERIFY(second.show());
+    settle();
+
+    QCOMPARE(dockText(search), QStringLiteral("shown,floating,checked"));
+    QVERIFY(search->isWindow());
+    QVERIFY(search->windowHandle());
+    QCOMPARE(search->windowHandle()->transientParent(), second.window.windowHandle());
+    // Raised after it and the window are shown.
+    const int raised = int(events.lastIndexOf(QStringLiteral("Search raised")));
+    QVERIFY2(raised >= 0, qPrintable(events.join(QLatin1String(", "))));
+    for (const QString &shown : {QStringLiteral("window shown"), QStringLiteral("Search shown")}) {
+        const int at = int(events.lastIndexOf(shown));
+        QVERIFY2(at < raised, qPrintable(events.join(QLatin1String(", "))));
     }
 }
 

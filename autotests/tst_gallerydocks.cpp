@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <cctype>
@@ -66,6 +67,7 @@ private slots:
     void layoutKeptInSettings();
     void expandingKeepsTheWindowSize_data();
     void expandingKeepsTheWindowSize();
+    void floatingDockComesBackAboveTheWindow();
     void damagedSettingsGiveTheDefaultLayout_data();
     void damagedSettingsGiveTheDefaultLayout();
 
@@ -255,6 +257,53 @@ void TestGalleryDocks::expandingKeepsTheWindowSize()
         QCOMPARE(window.size(), size);
         QCOMPARE(pageList->size(), listSize);
     }
+}
+
+// The gallery started again shows a dock left floating in front of its window.
+void TestGalleryDocks::floatingDockComesBackAboveTheWindow()
+{
+    {
+        Gallery::GalleryWindow window(true);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        PinnableDockWidget *outline = dockNamed(window, "outlineDock");
+        QTest::mouseClick(buttonOf(outline), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(titleButton(outline, 2), Qt::LeftButton);
+        settle();
+        QCOMPARE(dockText(outline), QStringLiteral("shown,floating,checked"));
+        window.close();
+    }
+
+    Gallery::GalleryWindow window(true);
+    PinnableDockWidget *outline = dockNamed(window, "outlineDock");
+    // Whether the dock was raised since the window was shown.
+    bool raised = false;
+    struct Watcher : QObject
+    {
+        QObject *window = nullptr;
+        bool *raised = nullptr;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == window && event->type() == QEvent::Show)
+                *raised = false;
+            else if (watched != window && event->type() == QEvent::ZOrderChange)
+                *raised = true;
+            return false;
+        }
+    } watcher;
+    watcher.window = &window;
+    watcher.raised = &raised;
+    window.installEventFilter(&watcher);
+    outline->installEventFilter(&watcher);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    settle();
+    QCOMPARE(dockText(outline), QStringLiteral("shown,floating,checked"));
+    QCOMPARE(outline->windowHandle()->transientParent(), window.windowHandle());
+    QVERIFY(raised);
 }
 
 void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout_data()

@@ -585,6 +585,13 @@ void DockController::settle()
             endSlide(dock);
 }
 
+void DockController::raiseFloating()
+{
+    for (PinnableDockWidget *dock : docks())
+        if (dock->isFloating() && dock->isVisible())
+            dock->raise();
+}
+
 bool DockController::animates(const PinnableDockWidget *dock) const
 {
     return animationMs > 0 && quiet == 0 && window->isVisible() && !dock->isFloating() &&
@@ -768,6 +775,11 @@ bool DockController::eventFilter(QObject *watched, QEvent *event)
         // More room, or less, for the docks that were narrowed to fit.
         if (event->type() == QEvent::Resize)
             refit();
+        // A window manager stacks a window above those shown before it, and floating docks
+        // restored before the window was shown come first: raised once the window is on the
+        // screen, they stay above it.
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, &DockController::raiseFloating);
         return QObject::eventFilter(watched, event);
     }
     switch (event->type()) {

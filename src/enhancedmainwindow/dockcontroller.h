@@ -71,6 +71,8 @@ public:
     void setLastExpandedSize(PinnableDockWidget *dock, const QSize &size);
     // Ends every slide and hover expansion at once.
     void settle();
+    // Raises the shown floating docks above the window.
+    void raiseFloating();
 
     // While one lives, docks do not slide and focus moving into the central widget collapses
     // nothing: for changes the window makes itself.

@@ -294,6 +294,9 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
     // buttons.
     for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
         toolBar->setVisible(toolBar->holdsButtons());
+    // Floating docks show in front of the window; a hidden window raises them once it shows.
+    if (isVisible())
+        controller->raiseFloating();
     return true;
 }
 
