@@ -164,6 +164,24 @@ void pointAt(QWidget *widget)
     QCoreApplication::processEvents();
 }
 
+// Waits until a dock the pointer opens is sliding or, without sliding, shown.
+void waitForSlideOrShow(PinnableDockWidget *dock)
+{
+    QDeadlineTimer deadline(5000);
+    while (dock->isHidden() && !deadline.hasExpired())
+        QTest::qWait(1);
+}
+
+// Rests the pointer near the far edge of the place where a left dock ends, inside that place
+// but, while the dock still slides in from the left, beyond what of it shows.
+void pointAtFarEnd(PinnableDockWidget *dock)
+{
+    // A sliding dock stands to the left of its place by the part its mask hides.
+    const int hidden = dock->mask().isEmpty() ? 0 : dock->mask().boundingRect().left();
+    QCursor::setPos(dock->mapToGlobal(QPoint(hidden + dock->width() - 4, dock->height() / 2)));
+    QCoreApplication::processEvents();
+}
+
 // Drags the window's separator on the inner edge of `dock` by `delta` pixels away from its side.
 void dragSeparator(QMainWindow &window, QDockWidget *dock, int delta)
 {
@@ -1282,6 +1300,16 @@ void TestEnhancedMainWindow::hover_data()
         << true << "point button; wait 400; point dock; wait 450"
         << "shown,checked"
         << "central";
+    // The dock slides open under the pointer, which rests where the dock ends: the pointer never
+    // crosses into the dock.
+    QTest::newRow("onto the dock's place while it slides open")
+        << true << "point button; wait sliding; point dock end; wait 450"
+        << "shown,checked"
+        << "central";
+    QTest::newRow("from there out of the dock")
+        << true << "point button; wait sliding; point dock end; wait 450; point away; wait 450"
+        << "hidden"
+        << "central";
     QTest::newRow("leaving the dock") << true
                                       << "point button; wait 400; point dock; wait 100; point "
                                          "away; wait 450"
@@ -1333,6 +1361,10 @@ void TestEnhancedMainWindow::hover()
                 pointAt(buttonOf(f.a));
             else if (step == QLatin1String("point dock"))
                 pointAt(f.a);
+            else if (step == QLatin1String("wait sliding"))
+                waitForSlideOrShow(f.a);
+            else if (step == QLatin1String("point dock end"))
+                pointAtFarEnd(f.a);
             else if (step == QLatin1String("point away"))
                 pointAt(f.central);
             else if (step == QLatin1String("focus dock"))

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEasingCurve>
 #include <QKeyEvent>
 #include <QLayout>
@@ -41,25 +42,28 @@ void giveFocus(QWidget *widget)
 
 } // namespace
 
-// Mouse presses go to the widget under the pointer, which is any child of the central widget;
-// only an application-wide filter sees them all.
-class DockController::PressWatcher : public QObject
+// Mouse presses and moves go to the widget under the pointer, which is any child of the central
+// widget or of a dock; only an application-wide filter sees them all (Qt passes it the moves of
+// widgets that do not track the mouse, too).
+class DockController::PointerWatcher : public QObject
 {
 public:
-    explicit PressWatcher(DockController *controller)
+    explicit PointerWatcher(DockController *controller)
         : QObject(controller)
         , controller(controller)
     {
         qApp->installEventFilter(this);
     }
 
-    ~PressWatcher() override { qApp->removeEventFilter(this); }
+    ~PointerWatcher() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
             controller->centralPressed(static_cast<QWidget *>(watched));
+        else if (event->type() == QEvent::MouseMove)
+            controller->pointerMoved();
         return false;
     }
 
@@ -118,8 +122,8 @@ void DockController::addDock(PinnableDockWidget *dock)
 void DockController::watchCentralWidget(QWidget *central)
 {
     watchedCentral = central;
-    if (central && !pressWatcher)
-        pressWatcher = new PressWatcher(this);
+    if (central && !pointerWatcher)
+        pointerWatcher = new PointerWatcher(this);
 }
 
 QList<PinnableDockWidget *> DockController::docks() const
@@ -541,6 +545,8 @@ void DockController::updateShortcuts()
 void DockController::setExpandOnHover(bool on)
 {
     hoverOn = on;
+    if (on && !pointerWatcher)
+        pointerWatcher = new PointerWatcher(this);
     if (!on) {
         hoverTimer.stop();
         hoverCandidate.clear();
@@ -730,10 +736,37 @@ void DockController::hoverTimeout()
     }
 }
 
+bool DockController::pointerOver(const PinnableDockWidget *dock) const
+{
+    // Where the pointer is, not where Qt last saw it enter: a dock that slides open under a
+    // resting pointer gets no enter event.
+    const QPoint at = QCursor::pos();
+    const QWidget &button = dock->pinnableToolButton();
+    if (button.isVisible() && button.rect().contains(button.mapFromGlobal(at)))
+        return true;
+    if (!dock->isVisible())
+        return false;
+    // A sliding dock is over all of the place where it ends.
+    const auto slide = slides.constFind(dock);
+    const QRect place = slide != slides.constEnd() ? slide->target : dock->geometry();
+    return place.contains(window->mapFromGlobal(at));
+}
+
+void DockController::pointerMoved()
+{
+    PinnableDockWidget *dock = hoverDock;
+    if (!dock)
+        return;
+    if (pointerOver(dock))
+        leaveTimer.stop();
+    else if (!leaveTimer.isActive())
+        leaveTimer.start(hoverDelayMs);
+}
+
 void DockController::leaveTimeout()
 {
     PinnableDockWidget *dock = hoverDock;
-    if (!dock || dock->pinnableToolButton().underMouse() || dock->underMouse())
+    if (!dock || pointerOver(dock))
         return;
     endHover();
     if (!holdsFocus(dock))

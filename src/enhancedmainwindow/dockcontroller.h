@@ -109,7 +109,7 @@ private:
         double progress = 0;
         QRect target;
     };
-    class PressWatcher;
+    class PointerWatcher;
 
     PinnableToolBar *sideOf(const PinnableDockWidget *dock) const;
     bool holdsFocus(const PinnableDockWidget *dock) const;
@@ -139,6 +139,9 @@ private:
 
     void pointerEntered(PinnableDockWidget *dock, bool onButton);
     void pointerLeft(PinnableDockWidget *dock, bool onButton);
+    // Over the dock's button, or over the place of the (shown) dock.
+    bool pointerOver(const PinnableDockWidget *dock) const;
+    void pointerMoved();
     void hoverTimeout();
     void leaveTimeout();
     void endHover();
@@ -148,7 +151,7 @@ private:
     void centralPressed(QWidget *widget);
 
     EnhancedMainWindow *window;
-    PressWatcher *pressWatcher = nullptr;
+    PointerWatcher *pointerWatcher = nullptr;
     QPointer<QWidget> watchedCentral;
     QList<QPointer<QObject>> dockList;
     QHash<const QObject *, DockData> data;
