@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <QtEndian>
 #include <QtTest>
 
@@ -212,6 +213,10 @@ private slots:
     void refused_data();
     void refused();
     void everyTruncationAndFlipIsRefused();
+    void refusedByThisWindow_data();
+    void refusedByThisWindow();
+    void floatingDocksShowAboveTheirWindow_data();
+    void floatingDocksShowAboveTheirWindow();
     void restoreWhileSliding();
     void toolBarManagerFirst();
 };
@@ -591,6 +596,136 @@ void TestDockLayout::everyTruncationAndFlipIsRefused()
     settle();
     QCOMPARE(target.fingerprint(), before);
     QVERIFY(target.window.restoreLayout(layout));
+}
+
+void TestDockLayout::refusedByThisWindow_data()
+{
+    QTest::addColumn<QString>("change");
+
+    // What a fuzzer found: a window state whose docks have no records, sealed again.
+    QTest::newRow("a window state without any dock record") << "no records";
+    QTest::newRow("a dock of the window state without its record") << "notes record missing";
+}
+
+// Well-formed arrays whose records do not describe the docks their window state holds: no window
+// saves such a one, and the docks without a record would be left as Qt's state put them (an
+// unpinned dock shown without its button, or collapsed on another side). Refused, with nothing
+// changed.
+void TestDockLayout::refusedByThisWindow()
+{
+    QFETCH(QString, change);
+
+    Host source;
+    QVERIFY(source.show());
+    arrange(source);
+    const QByteArray layout = source.window.saveLayout();
+    const QByteArray body = content(layout);
+    const int records = recordsStart(layout);
+
+    // The records are those of Outline, Files, Search, Log and Notes, in that order.
+    QByteArray changed = body.left(records);
+    char count[4];
+    if (change == QLatin1String("no records")) {
+        qToBigEndian(quint32(0), count);
+        changed.append(count, 4);
+    } else {
+        qToBigEndian(quint32(4), count);
+        changed.append(count, 4);
+        const int notes = body.indexOf(QByteArray("\x00\x09notesDock", 11), records);
+        QVERIFY(notes > records);
+        changed.append(body.mid(records + 4, notes - records - 4));
+    }
+    const QByteArray bad = withCrc(changed);
+    SavedLayout read;
+    QVERIFY(SavedLayout::fromBytes(bad, &read));
+
+    Host target;
+    QVERIFY(target.show());
+    QTest::mouseClick(buttonOf(target.dock(QStringLiteral("Outline"))), Qt::LeftButton);
+    settle();
+    const QString before = target.fingerprint();
+    QTest::ignoreMessage(QtWarningMsg,
+                         "EnhancedMainWindow::restoreLayout: the saved window state places a "
+                         "pinnable dock the layout has no record of; nothing changes");
+    QVERIFY(!target.window.restoreLayout(bad));
+    settle();
+    QCOMPARE(target.fingerprint(), before);
+
+    // A window without the docks the records lack takes it.
+    Host lacking(QStringLiteral("Notes"));
+    if (change == QLatin1String("notes record missing")) {
+        QVERIFY(lacking.show());
+        QVERIFY(lacking.window.restoreLayout(bad));
+        settle();
+        QCOMPARE(sidesText(lacking.window), QStringLiteral("Left:Outline"));
+    }
+}
+
+void TestDockLayout::floatingDocksShowAboveTheirWindow_data()
+{
+    QTest::addColumn<bool>("shownFirst");
+    QTest::newRow("into a shown window") << true;
+    QTest::newRow("before the window is shown") << false;
+}
+
+// A floating dock comes back in front of its window: a window of its own that belongs to the
+// main window, and raised once that is on the screen (a window manager stacks a window shown
+// later above one shown before, and the main window usually is shown after the layout is
+// restored).
+void TestDockLayout::floatingDocksShowAboveTheirWindow()
+{
+    QFETCH(bool, shownFirst);
+
+    Host first;
+    QVERIFY(first.show());
+    arrange(first);
+    const QByteArray layout = first.window.saveLayout();
+
+    Host second;
+    PinnableDockWidget *search = second.dock(QStringLiteral("Search"));
+    // What happens to the two windows, in order.
+    QStringList events;
+    struct Recorder : QObject
+    {
+        QStringList *events = nullptr;
+        QObject *window = nullptr;
+        QObject *dock = nullptr;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            const QString who =
+                watched == window ? QStringLiteral("window") : QStringLiteral("Search");
+            if ((watched == window || watched == dock) && event->type() == QEvent::Show)
+                *events << who + QStringLiteral(" shown");
+            if (watched == dock && event->type() == QEvent::ZOrderChange)
+                *events << who + QStringLiteral(" raised");
+            return false;
+        }
+    } recorder;
+    recorder.events = &events;
+    recorder.window = &second.window;
+    recorder.dock = search;
+    second.window.installEventFilter(&recorder);
+    search->installEventFilter(&recorder);
+
+    if (shownFirst)
+        QVERIFY(second.show());
+    events.clear();
+    QVERIFY(second.window.restoreLayout(layout));
+    if (!shownFirst)
+        QVERIFY(second.show());
+    settle();
+
+    QCOMPARE(dockText(search), QStringLiteral("shown,floating,checked"));
+    QVERIFY(search->isWindow());
+    QVERIFY(search->windowHandle());
+    QCOMPARE(search->windowHandle()->transientParent(), second.window.windowHandle());
+    // Raised after it and the window are shown.
+    const int raised = int(events.lastIndexOf(QStringLiteral("Search raised")));
+    QVERIFY2(raised >= 0, qPrintable(events.join(QLatin1String(", "))));
+    for (const QString &shown : {QStringLiteral("window shown"), QStringLiteral("Search shown")}) {
+        const int at = int(events.lastIndexOf(shown));
+        QVERIFY2(at < raised, qPrintable(events.join(QLatin1String(", "))));
+    }
 }
 
 // A layout restored while a dock slides open ends the slide first; the docks end as saved.

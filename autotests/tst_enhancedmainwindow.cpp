@@ -164,6 +164,24 @@ void pointAt(QWidget *widget)
     QCoreApplication::processEvents();
 }
 
+// Waits until a dock the pointer opens is sliding or, without sliding, shown.
+void waitForSlideOrShow(PinnableDockWidget *dock)
+{
+    QDeadlineTimer deadline(5000);
+    while (dock->isHidden() && !deadline.hasExpired())
+        QTest::qWait(1);
+}
+
+// Rests the pointer near the far edge of the place where a left dock ends, inside that place
+// but, while the dock still slides in from the left, beyond what of it shows.
+void pointAtFarEnd(PinnableDockWidget *dock)
+{
+    // A sliding dock stands to the left of its place by the part its mask hides.
+    const int hidden = dock->mask().isEmpty() ? 0 : dock->mask().boundingRect().left();
+    QCursor::setPos(dock->mapToGlobal(QPoint(hidden + dock->width() - 4, dock->height() / 2)));
+    QCoreApplication::processEvents();
+}
+
 // Drags the window's separator on the inner edge of `dock` by `delta` pixels away from its side.
 void dragSeparator(QMainWindow &window, QDockWidget *dock, int delta)
 {
@@ -234,6 +252,8 @@ class TestEnhancedMainWindow : public QObject
 
 private slots:
     void newWindowAndFirstDock();
+    void contextMenuListsNoSideToolBar_data();
+    void contextMenuListsNoSideToolBar();
     void addPinnableWidgetArea_data();
     void addPinnableWidgetArea();
     void stateMachine_data();
@@ -269,6 +289,8 @@ private slots:
     void noSlideWhenTheStyleSaysSo();
     void expandToTheLastSize_data();
     void expandToTheLastSize();
+    void expandingKeepsTheWindowSize_data();
+    void expandingKeepsTheWindowSize();
 };
 
 void TestEnhancedMainWindow::newWindowAndFirstDock()
@@ -295,6 +317,55 @@ void TestEnhancedMainWindow::newWindowAndFirstDock()
     QCOMPARE(dock->windowTitle(), QStringLiteral("Properties"));
     QCOMPARE(dock->parentWidget(), &window);
     QCOMPARE(window.dockWidgetArea(dock), Qt::LeftDockWidgetArea);
+}
+
+void TestEnhancedMainWindow::contextMenuListsNoSideToolBar_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("on a toolbar of the host") << "host toolbar";
+    QTest::newRow("on a side toolbar") << "side toolbar";
+}
+
+// Right-clicking the toolbar area offers the host's docks and toolbars; the side toolbars show
+// and hide themselves with their buttons, and a user who hid one would lose them.
+void TestEnhancedMainWindow::contextMenuListsNoSideToolBar()
+{
+    QFETCH(QString, where);
+
+    EnhancedMainWindow window;
+    window.setCentralWidget(new QTextEdit);
+    window.addPinnableWidget(panel(QStringLiteral("A")), Qt::LeftDockWidgetArea);
+    window.addPinnableWidget(panel(QStringLiteral("C")), Qt::RightDockWidgetArea);
+    QToolBar *edit = window.addToolBar(QStringLiteral("Edit"));
+    edit->setObjectName(QStringLiteral("edit"));
+    edit->addAction(QStringLiteral("Copy"));
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // Below the side toolbar's only button, or beside the host toolbar's only one.
+    QToolBar *target =
+        where == QLatin1String("host toolbar") ? edit : side(window, QStringLiteral("Left"));
+    const QPoint at = where == QLatin1String("host toolbar")
+                          ? QPoint(target->width() - 4, target->height() / 2)
+                          : QPoint(target->width() / 2, target->height() - 4);
+    QVERIFY(!target->childAt(at));
+    QString entries;
+    TestUtil::whenPopupShown([&entries](QWidget *popup) {
+        if (auto *menu = qobject_cast<QMenu *>(popup)) {
+            QStringList shown;
+            for (QAction *action : menu->actions())
+                if (action->isVisible())
+                    shown << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            entries = shown.join(QLatin1Char('|'));
+        }
+        popup->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    QTRY_VERIFY(!entries.isEmpty());
+    QCOMPARE(entries, QStringLiteral("A|C|-|Edit"));
+    QCOMPARE(sidesText(window), QStringLiteral("Left:A Right:C"));
 }
 
 void TestEnhancedMainWindow::addPinnableWidgetArea_data()
@@ -1229,6 +1300,16 @@ void TestEnhancedMainWindow::hover_data()
         << true << "point button; wait 400; point dock; wait 450"
         << "shown,checked"
         << "central";
+    // The dock slides open under the pointer, which rests where the dock ends: the pointer never
+    // crosses into the dock.
+    QTest::newRow("onto the dock's place while it slides open")
+        << true << "point button; wait sliding; point dock end; wait 450"
+        << "shown,checked"
+        << "central";
+    QTest::newRow("from there out of the dock")
+        << true << "point button; wait sliding; point dock end; wait 450; point away; wait 450"
+        << "hidden"
+        << "central";
     QTest::newRow("leaving the dock") << true
                                       << "point button; wait 400; point dock; wait 100; point "
                                          "away; wait 450"
@@ -1280,6 +1361,10 @@ void TestEnhancedMainWindow::hover()
                 pointAt(buttonOf(f.a));
             else if (step == QLatin1String("point dock"))
                 pointAt(f.a);
+            else if (step == QLatin1String("wait sliding"))
+                waitForSlideOrShow(f.a);
+            else if (step == QLatin1String("point dock end"))
+                pointAtFarEnd(f.a);
             else if (step == QLatin1String("point away"))
                 pointAt(f.central);
             else if (step == QLatin1String("focus dock"))
@@ -1646,6 +1731,86 @@ void TestEnhancedMainWindow::expandToTheLastSize()
     settle();
     QCOMPARE(dockText(first), QStringLiteral("shown,checked"));
     QCOMPARE(extent(window, first), firstSize);
+}
+
+void TestEnhancedMainWindow::expandingKeepsTheWindowSize_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("panelMinimum");
+
+    // The central widget needs 600 x 400 of the window's 900 x 700 pixels; a wide or tall panel
+    // does not fit beside it.
+    QTest::newRow("left, a panel that fits") << int(Qt::LeftDockWidgetArea) << 120;
+    QTest::newRow("left, a wide panel") << int(Qt::LeftDockWidgetArea) << 420;
+    QTest::newRow("right, a wide panel") << int(Qt::RightDockWidgetArea) << 420;
+    QTest::newRow("top, a tall panel") << int(Qt::TopDockWidgetArea) << 380;
+    QTest::newRow("bottom, a panel that fits") << int(Qt::BottomDockWidgetArea) << 120;
+    QTest::newRow("bottom, a tall panel") << int(Qt::BottomDockWidgetArea) << 380;
+}
+
+// An expanding dock takes its room from the central widget, down to the central widget's
+// minimum and no further: the window keeps its size, and the central widget gets its room back
+// when the dock collapses. Given more room, the dock has its own minimum again.
+void TestEnhancedMainWindow::expandingKeepsTheWindowSize()
+{
+    QFETCH(int, area);
+    QFETCH(int, panelMinimum);
+
+    const bool sideways = area == Qt::LeftDockWidgetArea || area == Qt::RightDockWidgetArea;
+    auto across = [sideways](const QSize &size) { return sideways ? size.width() : size.height(); };
+    const int centralMinimum = across(QSize(600, 400));
+    for (const int slideMs : {150, 0}) {
+        const QString mode = slideMs ? QStringLiteral("sliding: ") : QStringLiteral("at once: ");
+        EnhancedMainWindow window;
+        window.setAnimationDuration(slideMs);
+        auto *central = new QTextEdit;
+        central->setMinimumSize(600, 400);
+        window.setCentralWidget(central);
+        auto *content = new QTextEdit;
+        content->setWindowTitle(QStringLiteral("P"));
+        if (sideways)
+            content->setMinimumWidth(panelMinimum);
+        else
+            content->setMinimumHeight(panelMinimum);
+        PinnableDockWidget *dock = window.addPinnableWidget(content, Qt::DockWidgetArea(area));
+        window.resize(900, 700);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        settle();
+        const QSize windowSize = window.size();
+        const int room = across(central->size());
+        QVERIFY2(room > centralMinimum, qPrintable(mode + QString::number(room)));
+
+        QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+        settle();
+        QCOMPARE(mode + dockText(dock), mode + QStringLiteral("shown,checked"));
+        QCOMPARE(window.size(), windowSize);
+        const int left = across(central->size());
+        QVERIFY2(left >= centralMinimum, qPrintable(mode + QString::number(left)));
+        if (panelMinimum + centralMinimum > room)
+            QCOMPARE(left, centralMinimum);
+        else
+            QVERIFY2(across(content->size()) >= panelMinimum,
+                     qPrintable(mode + QString::number(across(content->size()))));
+        QVERIFY2(across(dock->size()) > 0, qPrintable(mode));
+
+        // Room enough for both: the panel gets all it needs.
+        window.resize(windowSize + QSize(500, 500));
+        settle();
+        QVERIFY2(across(content->size()) >= panelMinimum,
+                 qPrintable(mode + QString::number(across(content->size()))));
+        window.resize(windowSize);
+        settle();
+
+        QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+        settle();
+        QCOMPARE(mode + dockText(dock), mode + QStringLiteral("hidden"));
+        window.resize(windowSize);
+        settle();
+        QCOMPARE(window.size(), windowSize);
+        QCOMPARE(across(central->size()), room);
+    }
 }
 
 QTEST_MAIN(TestEnhancedMainWindow)

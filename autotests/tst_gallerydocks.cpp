@@ -15,6 +15,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <cctype>
@@ -64,6 +65,9 @@ private slots:
     void docksMenu();
     void clickIntoAPageFieldCollapsesTheDocks();
     void layoutKeptInSettings();
+    void expandingKeepsTheWindowSize_data();
+    void expandingKeepsTheWindowSize();
+    void floatingDockComesBackAboveTheWindow();
     void damagedSettingsGiveTheDefaultLayout_data();
     void damagedSettingsGiveTheDefaultLayout();
 
@@ -171,7 +175,7 @@ void TestGalleryDocks::layoutKeptInSettings()
         const int initial = outline->width();
         window.resizeDocks({outline}, {initial + 60}, Qt::Horizontal);
         settle();
-        // As far as the widest page lets it.
+        // As far as the window lets it.
         widened = outline->width();
         QVERIFY(widened > initial);
         QTest::mouseClick(buttonOf(outline), Qt::LeftButton);
@@ -206,6 +210,100 @@ void TestGalleryDocks::layoutKeptInSettings()
     ::docksMenu(window)->actions().at(1)->trigger();
     settle();
     QCOMPARE(dockText(dockNamed(window, "propertiesDock")), QStringLiteral("shown,checked"));
+}
+
+void TestGalleryDocks::expandingKeepsTheWindowSize_data()
+{
+    QTest::addColumn<QString>("dock");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Outline") << "outlineDock" << int(Qt::Key_1);
+    QTest::newRow("Properties") << "propertiesDock" << int(Qt::Key_2);
+    QTest::newRow("Log") << "logDock" << int(Qt::Key_3);
+}
+
+// Each dock opens in the room of the page, which scrolls when it gets narrower than its
+// controls: the window never grows, and the page list keeps its width.
+void TestGalleryDocks::expandingKeepsTheWindowSize()
+{
+    QFETCH(QString, dock);
+    QFETCH(int, key);
+
+    Gallery::GalleryWindow window(false);
+    QVERIFY(window.showPage(QStringLiteral("Controls")));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    settle();
+    const QSize size = window.size();
+    QWidget *pageList = window.findChild<QWidget *>(QStringLiteral("pageList"));
+    const QSize listSize = pageList->size();
+    PinnableDockWidget *opened = dockNamed(window, qPrintable(dock));
+    for (const QString &how : {QStringLiteral("button"), QStringLiteral("keyboard")}) {
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(buttonOf(opened), Qt::LeftButton);
+        else
+            QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
+        settle();
+        QCOMPARE(how + QLatin1Char(' ') + dockText(opened), how + QStringLiteral(" shown,checked"));
+        QCOMPARE(window.size(), size);
+        // The page scrolls: the dock has all the room its panel needs.
+        const QWidget *panel = opened->widget();
+        QVERIFY2(panel->width() >= panel->minimumSizeHint().width() &&
+                     panel->height() >= panel->minimumSizeHint().height(),
+                 qPrintable(how));
+        QTest::mouseClick(buttonOf(opened), Qt::LeftButton);
+        settle();
+        QCOMPARE(how + QLatin1Char(' ') + dockText(opened), how + QStringLiteral(" hidden"));
+        QCOMPARE(window.size(), size);
+        QCOMPARE(pageList->size(), listSize);
+    }
+}
+
+// The gallery started again shows a dock left floating in front of its window.
+void TestGalleryDocks::floatingDockComesBackAboveTheWindow()
+{
+    {
+        Gallery::GalleryWindow window(true);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        PinnableDockWidget *outline = dockNamed(window, "outlineDock");
+        QTest::mouseClick(buttonOf(outline), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(titleButton(outline, 2), Qt::LeftButton);
+        settle();
+        QCOMPARE(dockText(outline), QStringLiteral("shown,floating,checked"));
+        window.close();
+    }
+
+    Gallery::GalleryWindow window(true);
+    PinnableDockWidget *outline = dockNamed(window, "outlineDock");
+    // Whether the dock was raised since the window was shown.
+    bool raised = false;
+    struct Watcher : QObject
+    {
+        QObject *window = nullptr;
+        bool *raised = nullptr;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (watched == window && event->type() == QEvent::Show)
+                *raised = false;
+            else if (watched != window && event->type() == QEvent::ZOrderChange)
+                *raised = true;
+            return false;
+        }
+    } watcher;
+    watcher.window = &window;
+    watcher.raised = &raised;
+    window.installEventFilter(&watcher);
+    outline->installEventFilter(&watcher);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    settle();
+    QCOMPARE(dockText(outline), QStringLiteral("shown,floating,checked"));
+    QCOMPARE(outline->windowHandle()->transientParent(), window.windowHandle());
+    QVERIFY(raised);
 }
 
 void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout_data()

@@ -9,8 +9,11 @@
 // trusts its input, and forged states are out of the layout's reach) and its checksum made to
 // match, so that the dock records behind it get fuzzed too.
 //
-// The seeds in fuzz/corpus/docklayout/ are layouts saved by this host; to write them again:
+// The seeds in fuzz/corpus/docklayout/ are layouts saved by this host, which can be written
+// again with
 //   KIV_FUZZ_WRITE_SEEDS=fuzz/corpus/docklayout build/fuzz/fuzz/fuzz_docklayout
+// and the inputs that found faults ("state-without-...": resealed, a window state with docks
+// that have no record).
 
 #include "enhancedmainwindow/pinnabletoolbutton.h"
 #include "enhancedmainwindow/savedlayout.h"

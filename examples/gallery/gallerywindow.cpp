@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -57,7 +58,13 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     auto *splitter = new QSplitter(this);
     pageList = new QListWidget(splitter);
     pageList->setObjectName(QStringLiteral("pageList"));
-    stack = new QStackedWidget(splitter);
+    // A page scrolls rather than holding the window at its own width: an expanded dock takes
+    // its room from here.
+    auto *pageArea = new QScrollArea(splitter);
+    pageArea->setObjectName(QStringLiteral("pageArea"));
+    pageArea->setFrameShape(QFrame::NoFrame);
+    pageArea->setWidgetResizable(true);
+    stack = new QStackedWidget;
     stack->setObjectName(QStringLiteral("pageStack"));
     for (const Page &page : pages()) {
         pageList->addItem(page.name);
@@ -65,8 +72,11 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
         widget->setObjectName(QStringLiteral("page:") + page.name);
         stack->addWidget(widget);
     }
+    pageArea->setWidget(stack);
     pageList->setMinimumWidth(pageList->sizeHintForColumn(0) + 2 * pageList->frameWidth() + 24);
     splitter->setStretchFactor(1, 1);
+    // The list as narrow as its names, the page all the rest.
+    splitter->setSizes({pageList->minimumWidth(), QWIDGETSIZE_MAX});
     splitter->setCollapsible(0, false);
     setCentralWidget(splitter);
     connect(pageList, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);

@@ -104,8 +104,9 @@ public:
     /// QMainWindow::restoreState, which trusts them.
     ///
     /// Docks the array names but the window lacks are skipped; docks it does not name keep their
-    /// state. Unpinned docks come back collapsed and expand to their saved size. True when the
-    /// layout was applied.
+    /// state. An array whose window state places a pinnable dock of this window that it has no
+    /// record of (which saveLayout never writes) is refused as well. Unpinned docks come back
+    /// collapsed and expand to their saved size. True when the layout was applied.
     bool restoreLayout(const QByteArray &layout);
 
 protected Q_SLOTS:

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QEasingCurve>
 #include <QKeyEvent>
 #include <QLayout>
@@ -41,25 +42,28 @@ void giveFocus(QWidget *widget)
 
 } // namespace
 
-// Mouse presses go to the widget under the pointer, which is any child of the central widget;
-// only an application-wide filter sees them all.
-class DockController::PressWatcher : public QObject
+// Mouse presses and moves go to the widget under the pointer, which is any child of the central
+// widget or of a dock; only an application-wide filter sees them all (Qt passes it the moves of
+// widgets that do not track the mouse, too).
+class DockController::PointerWatcher : public QObject
 {
 public:
-    explicit PressWatcher(DockController *controller)
+    explicit PointerWatcher(DockController *controller)
         : QObject(controller)
         , controller(controller)
     {
         qApp->installEventFilter(this);
     }
 
-    ~PressWatcher() override { qApp->removeEventFilter(this); }
+    ~PointerWatcher() override { qApp->removeEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType())
             controller->centralPressed(static_cast<QWidget *>(watched));
+        else if (event->type() == QEvent::MouseMove)
+            controller->pointerMoved();
         return false;
     }
 
@@ -86,6 +90,7 @@ DockController::DockController(EnhancedMainWindow *window)
     connect(&hoverTimer, &QTimer::timeout, this, &DockController::hoverTimeout);
     connect(&leaveTimer, &QTimer::timeout, this, &DockController::leaveTimeout);
     connect(qApp, &QApplication::focusChanged, this, &DockController::focusChanged);
+    window->installEventFilter(this);
 }
 
 // The slides' animations are children and go with it.
@@ -107,15 +112,18 @@ void DockController::addDock(PinnableDockWidget *dock)
     // included, which Qt counts as part of their main window).
     window->addAction(dock->expandAction());
     connect(dock, &QObject::destroyed, this, &DockController::forget);
-    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock]() { dropSlide(dock); });
+    connect(dock, &QDockWidget::topLevelChanged, this, [this, dock]() {
+        dropSlide(dock);
+        liftLimit(dock);
+    });
     updateShortcuts();
 }
 
 void DockController::watchCentralWidget(QWidget *central)
 {
     watchedCentral = central;
-    if (central && !pressWatcher)
-        pressWatcher = new PressWatcher(this);
+    if (central && !pointerWatcher)
+        pointerWatcher = new PointerWatcher(this);
 }
 
 QList<PinnableDockWidget *> DockController::docks() const
@@ -258,6 +266,7 @@ void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
     if (slide != slides.end() && !slide->opening) {
         startSlide(dock, true);
     } else if (dock->isHidden() || dock->isClosed()) {
+        const QSize keep = room();
         const QPointer<PinnableDockWidget> previousTaker = focusTaker;
         if (takeFocus)
             focusTaker = dock;
@@ -265,6 +274,8 @@ void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
             const Quiet quietly(this);
             if (PinnableToolBar *side = sideOf(dock))
                 side->collapseOthers(&button);
+            // Showing the dock lays the window out at once: it has to fit before.
+            fitIntoWindow(dock, keep);
             // Showing a closed dock reopens it and places its button, maybe beside an
             // expanded dock.
             dock->show();
@@ -409,6 +420,85 @@ void DockController::applySize(PinnableDockWidget *dock)
                         sideways ? Qt::Horizontal : Qt::Vertical);
 }
 
+QSize DockController::room() const
+{
+    // Before the window is shown, its size is not yet settled.
+    QLayout *layout = window->layout();
+    if (!layout || !window->isVisible())
+        return QSize();
+    layout->invalidate();
+    return window->size().expandedTo(layout->totalMinimumSize());
+}
+
+void DockController::fitIntoWindow(PinnableDockWidget *dock, const QSize &room)
+{
+    // QMainWindow makes the window as large as the minimum of all it shows; an expanding dock
+    // takes its room from the central widget instead, down to that one's minimum. Where the
+    // dock's own minimum does not fit beside it, a maximum narrows the dock (Qt lets a dock's
+    // maximum override its content's minimum).
+    QLayout *layout = window->layout();
+    if (!layout || room.isEmpty() || dock->isFloating())
+        return;
+    if (!dock->isHidden()) {
+        fitIntoRoom(dock, room);
+        return;
+    }
+    // A hidden dock is measured as if it showed.
+    const QSizePolicy policy = dock->sizePolicy();
+    QSizePolicy retained = policy;
+    retained.setRetainSizeWhenHidden(true);
+    dock->setSizePolicy(retained);
+    fitIntoRoom(dock, room);
+    dock->setSizePolicy(policy);
+}
+
+void DockController::fitIntoRoom(PinnableDockWidget *dock, const QSize &room)
+{
+    QLayout *layout = window->layout();
+    // A few rounds: the dock's minimum as Qt lays it out may differ by its frame from its hint.
+    for (int round = 0; round < 4; ++round) {
+        layout->invalidate();
+        const QSize excess = layout->totalMinimumSize() - room;
+        if (excess.width() <= 0 && excess.height() <= 0)
+            return;
+        DockData &entry = data[dock];
+        if (!entry.limited) {
+            entry.limited = true;
+            entry.maximumBefore = dock->maximumSize();
+        }
+        const QSize least = dock->minimumSizeHint().boundedTo(dock->maximumSize());
+        QSize limit = dock->maximumSize();
+        if (excess.width() > 0)
+            limit.setWidth(qMax(0, least.width() - excess.width()));
+        if (excess.height() > 0)
+            limit.setHeight(qMax(0, least.height() - excess.height()));
+        if (limit == dock->maximumSize())
+            return;
+        dock->setMaximumSize(limit);
+    }
+}
+
+void DockController::liftLimit(PinnableDockWidget *dock)
+{
+    const auto entry = data.find(dock);
+    if (entry == data.end() || !entry->limited)
+        return;
+    entry->limited = false;
+    dock->setMaximumSize(entry->maximumBefore);
+}
+
+void DockController::refit()
+{
+    // Each limit is set anew for the window as it is now, before Qt lays it out again.
+    const QSize size = window->isVisible() ? window->size() : QSize();
+    for (PinnableDockWidget *dock : docks()) {
+        if (!data.value(dock).limited)
+            continue;
+        liftLimit(dock);
+        fitIntoWindow(dock, size);
+    }
+}
+
 QSize DockController::lastExpandedSize(const PinnableDockWidget *dock) const
 {
     if (isUnpinnedDocked(dock) && isExpanded(dock))
@@ -455,6 +545,8 @@ void DockController::updateShortcuts()
 void DockController::setExpandOnHover(bool on)
 {
     hoverOn = on;
+    if (on && !pointerWatcher)
+        pointerWatcher = new PointerWatcher(this);
     if (!on) {
         hoverTimer.stop();
         hoverCandidate.clear();
@@ -497,6 +589,13 @@ void DockController::settle()
     for (PinnableDockWidget *dock : docks())
         if (sliding.contains(dock))
             endSlide(dock);
+}
+
+void DockController::raiseFloating()
+{
+    for (PinnableDockWidget *dock : docks())
+        if (dock->isFloating() && dock->isVisible())
+            dock->raise();
 }
 
 bool DockController::animates(const PinnableDockWidget *dock) const
@@ -637,10 +736,37 @@ void DockController::hoverTimeout()
     }
 }
 
+bool DockController::pointerOver(const PinnableDockWidget *dock) const
+{
+    // Where the pointer is, not where Qt last saw it enter: a dock that slides open under a
+    // resting pointer gets no enter event.
+    const QPoint at = QCursor::pos();
+    const QWidget &button = dock->pinnableToolButton();
+    if (button.isVisible() && button.rect().contains(button.mapFromGlobal(at)))
+        return true;
+    if (!dock->isVisible())
+        return false;
+    // A sliding dock is over all of the place where it ends.
+    const auto slide = slides.constFind(dock);
+    const QRect place = slide != slides.constEnd() ? slide->target : dock->geometry();
+    return place.contains(window->mapFromGlobal(at));
+}
+
+void DockController::pointerMoved()
+{
+    PinnableDockWidget *dock = hoverDock;
+    if (!dock)
+        return;
+    if (pointerOver(dock))
+        leaveTimer.stop();
+    else if (!leaveTimer.isActive())
+        leaveTimer.start(hoverDelayMs);
+}
+
 void DockController::leaveTimeout()
 {
     PinnableDockWidget *dock = hoverDock;
-    if (!dock || dock->pinnableToolButton().underMouse() || dock->underMouse())
+    if (!dock || pointerOver(dock))
         return;
     endHover();
     if (!holdsFocus(dock))
@@ -678,6 +804,17 @@ void DockController::centralPressed(QWidget *widget)
 
 bool DockController::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == window) {
+        // More room, or less, for the docks that were narrowed to fit.
+        if (event->type() == QEvent::Resize)
+            refit();
+        // A window manager stacks a window above those shown before it, and floating docks
+        // restored before the window was shown come first: raised once the window is on the
+        // screen, they stay above it.
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, this, &DockController::raiseFloating);
+        return QObject::eventFilter(watched, event);
+    }
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
@@ -714,10 +851,14 @@ bool DockController::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Hide:
         // Hidden by someone else, or with its window: a slide that is still closing ends so.
         if (auto *dock = qobject_cast<PinnableDockWidget *>(watched)) {
-            if (dock->isHidden())
+            if (dock->isHidden()) {
                 dropSlide(dock);
-            else
+                liftLimit(dock);
+                // The room it leaves may be enough for another one.
+                refit();
+            } else {
                 endSlide(dock);
+            }
         }
         break;
     default:

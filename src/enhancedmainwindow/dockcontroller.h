@@ -71,6 +71,8 @@ public:
     void setLastExpandedSize(PinnableDockWidget *dock, const QSize &size);
     // Ends every slide and hover expansion at once.
     void settle();
+    // Raises the shown floating docks above the window.
+    void raiseFloating();
 
     // While one lives, docks do not slide and focus moving into the central widget collapses
     // nothing: for changes the window makes itself.
@@ -95,6 +97,10 @@ private:
         QPointer<QWidget> focusBefore;
         QSize size;
         QKeySequence assignedShortcut;
+        // While the dock is narrowed (or flattened) to fit into the window: the maximum size it
+        // had before.
+        bool limited = false;
+        QSize maximumBefore;
     };
     struct Slide
     {
@@ -103,7 +109,7 @@ private:
         double progress = 0;
         QRect target;
     };
-    class PressWatcher;
+    class PointerWatcher;
 
     PinnableToolBar *sideOf(const PinnableDockWidget *dock) const;
     bool holdsFocus(const PinnableDockWidget *dock) const;
@@ -117,6 +123,11 @@ private:
     void focusContent(PinnableDockWidget *dock);
     void keepSize(PinnableDockWidget *dock);
     void applySize(PinnableDockWidget *dock);
+    QSize room() const;
+    void fitIntoWindow(PinnableDockWidget *dock, const QSize &room);
+    void fitIntoRoom(PinnableDockWidget *dock, const QSize &room);
+    void liftLimit(PinnableDockWidget *dock);
+    void refit();
     void updateShortcuts();
     void forget(QObject *dock);
 
@@ -128,6 +139,9 @@ private:
 
     void pointerEntered(PinnableDockWidget *dock, bool onButton);
     void pointerLeft(PinnableDockWidget *dock, bool onButton);
+    // Over the dock's button, or over the place of the (shown) dock.
+    bool pointerOver(const PinnableDockWidget *dock) const;
+    void pointerMoved();
     void hoverTimeout();
     void leaveTimeout();
     void endHover();
@@ -137,7 +151,7 @@ private:
     void centralPressed(QWidget *widget);
 
     EnhancedMainWindow *window;
-    PressWatcher *pressWatcher = nullptr;
+    PointerWatcher *pointerWatcher = nullptr;
     QPointer<QWidget> watchedCentral;
     QList<QPointer<QObject>> dockList;
     QHash<const QObject *, DockData> data;

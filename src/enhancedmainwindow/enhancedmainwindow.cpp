@@ -8,6 +8,7 @@
 #include "savedlayout.h"
 
 #include <QEvent>
+#include <QStringList>
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
@@ -243,6 +244,15 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
                                        "or cut off or damaged; nothing changes");
         return false;
     }
+    QStringList names;
+    for (const PinnableDockWidget *dock : controller->docks())
+        names << dock->objectName();
+    if (layout.placesDockWithoutRecord(names)) {
+        qCWarning(lcCommonWidgets, "EnhancedMainWindow::restoreLayout: the saved window state "
+                                   "places a pinnable dock the layout has no record of; nothing "
+                                   "changes");
+        return false;
+    }
     controller->settle();
     const DockController::Quiet quietly(controller.get());
     if (!restoreState(layout.windowState, 0)) {
@@ -284,6 +294,9 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
     // buttons.
     for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
         toolBar->setVisible(toolBar->holdsButtons());
+    // Floating docks show in front of the window; a hidden window raises them once it shows.
+    if (isVisible())
+        controller->raiseFloating();
     return true;
 }
 

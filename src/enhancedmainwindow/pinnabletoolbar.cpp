@@ -51,6 +51,8 @@ PinnableToolBar::PinnableToolBar(Qt::ToolBarArea area, const QString &name, QWid
     setObjectName(name);
     setAllowedAreas(area);
     setMovable(false);
+    // It shows exactly while it holds buttons: no entry of the window's context menu may hide it.
+    toggleViewAction()->setVisible(false);
 }
 
 PinnableToolBar::~PinnableToolBar()

@@ -198,4 +198,28 @@ bool SavedLayout::fromBytes(const QByteArray &bytes, SavedLayout *layout)
     return true;
 }
 
+bool SavedLayout::placesDockWithoutRecord(const QStringList &names) const
+{
+    for (const QString &name : names) {
+        // A name no record can hold (see toBytes) has none in any layout.
+        const qsizetype nameBytes = name.toUtf8().size();
+        if (nameBytes == 0 || nameBytes > maxNameBytes)
+            continue;
+        bool recorded = false;
+        for (const SavedDock &dock : docks)
+            recorded = recorded || dock.name == name;
+        if (recorded)
+            continue;
+        // QMainWindow::saveState names each dock as QDataStream writes a QString: its length in
+        // bytes, then its UTF-16 code units, all big-endian.
+        QByteArray written;
+        append<quint32>(written, quint32(name.size() * 2));
+        for (const QChar c : name)
+            append<quint16>(written, c.unicode());
+        if (windowState.contains(written))
+            return true;
+    }
+    return false;
+}
+
 } // namespace KIV::Common::Widgets::EnhancedMainWindow

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
@@ -40,6 +41,9 @@ struct SavedLayout
     // Checks every byte of `bytes` before it fills `layout`; false, with `layout` untouched,
     // when any check fails.
     static bool fromBytes(const QByteArray &bytes, SavedLayout *layout);
+    // Whether a dock of one of `names` stands in the window state without a record of its own.
+    // saveLayout never writes such a layout, and the dock would stay as QMainWindow left it.
+    bool placesDockWithoutRecord(const QStringList &names) const;
 };
 
 } // namespace KIV::Common::Widgets::EnhancedMainWindow
