@@ -11,7 +11,8 @@
 #  5. for each Qt the test suite passes again under AddressSanitizer and
 #     UndefinedBehaviorSanitizer (Qt 6 only on a machine with 2 cores or fewer; KIV_SANITIZE_QT
 #     sets the list);
-#  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6).
+#  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6; clang++
+#     is required).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -100,7 +101,9 @@ for qt in $sanitize_qt; do
 done
 
 step "Fuzzing (${fuzz_seconds}s per target)"
-if command -v clang++ >/dev/null 2>&1 && compgen -G "fuzz/fuzz_*.cpp" >/dev/null; then
+command -v clang++ >/dev/null 2>&1 ||
+    { echo "The fuzz targets need clang++ (Debian package clang)." >&2; exit 1; }
+if compgen -G "fuzz/fuzz_*.cpp" >/dev/null; then
     CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKIV_QT_MAJOR_VERSION=6 -DKIV_BUILD_FUZZERS=ON -DKIV_BUILD_TESTS=OFF \
         -DKIV_BUILD_BENCHMARKS=OFF -DKIV_BUILD_GALLERY=OFF -DKIV_BUILD_DESIGNER_PLUGIN=OFF
@@ -118,7 +121,7 @@ if command -v clang++ >/dev/null 2>&1 && compgen -G "fuzz/fuzz_*.cpp" >/dev/null
         rm -rf "$corpus"
     done
 else
-    echo "no clang or no fuzz targets; skipped"
+    echo "no fuzz targets; skipped"
 fi
 
 step "All checks passed"
