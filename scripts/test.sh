@@ -8,10 +8,12 @@
 #     (through CMake and through pkg-config), which builds and runs; each Designer plugin lies
 #     in its Qt's designer folder below the prefix; a project that mixes the two Qt majors is
 #     refused with the packages' own message;
-#  5. for each Qt the test suite passes again under AddressSanitizer and
+#  5. for each Qt tests/consumer builds the library as a subproject (FetchContent), which builds
+#     only the library and leaves the host's cache alone, and runs;
+#  6. for each Qt the test suite passes again under AddressSanitizer and
 #     UndefinedBehaviorSanitizer (Qt 6 only on a machine with 2 cores or fewer; KIV_SANITIZE_QT
 #     sets the list);
-#  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6; clang++
+#  7. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6; clang++
 #     is required).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -89,6 +91,51 @@ for packages in "kivCommonWidgets;kivCommonWidgets-qt6" "kivCommonWidgets-qt6;ki
     grep -q "cannot be used together\|but this project already uses" build/mixedqt.log ||
         { cat build/mixedqt.log >&2; echo "No clear refusal for $packages." >&2; exit 1; }
     echo "-- refused: $packages"
+done
+
+step "The library as a subproject (FetchContent in tests/consumer)"
+# Built within a host, only the library builds unless the host asks for more: none of the
+# library's own programs or tests appear, the host's ctest lists only the host's own test, and
+# the host's build type, compiler launcher, C++ standard and compile-commands switch stay as it
+# set them (unset). Its install rules put the library and its package into the host's prefix.
+for qt in 6 5; do
+    host="build/subproject-qt$qt"
+    rm -rf "$host"
+    cmake -S tests/consumer -B "$host" -G Ninja -DKIV_SOURCE_DIR="$root" \
+        -DKIV_QT_MAJOR_VERSION="$qt"
+    cmake --build "$host" -j "$jobs"
+    ctest --test-dir "$host" --output-on-failure
+    tests=$(ctest --test-dir "$host" -N | sed -n 's/^ *Test *#[0-9]*: //p' | tr '\n' ' ')
+    [ "$tests" = "kivConsumer " ] ||
+        { echo "The host's ctest lists '$tests', not only kivConsumer." >&2; exit 1; }
+    targets=$(cmake --build "$host" --target help | sed 's/: .*//; s|.*/||')
+    own='^(tst_|bench_|fuzz_|kivGallery|kivCommonWidgetsDesigner$|kivcommonwidgets_python$'
+    own+='|kiv_drawicons$|kiv_header_check|docs$|update-translations$|regenerate-icons$)'
+    if extra=$(grep -E "$own" <<<"$targets"); then
+        echo "The host builds the library's own targets: $(tr '\n' ' ' <<<"$extra")" >&2
+        exit 1
+    fi
+    for variable in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER_LAUNCHER CMAKE_CXX_STANDARD \
+        CMAKE_EXPORT_COMPILE_COMMANDS; do
+        if grep -E "^$variable:[A-Z]+=.+" "$host/CMakeCache.txt"; then
+            echo "The library set the host's $variable." >&2
+            exit 1
+        fi
+    done
+    commands=$(ninja -C "$host" -t commands kivConsumer)
+    if grep -q ccache <<<"$commands"; then
+        echo "The library compiles through ccache in a host that did not ask for it." >&2
+        exit 1
+    fi
+    cmake --install "$host" --prefix "$root/$host/prefix" >/dev/null
+    package=kivCommonWidgets
+    [ "$qt" = 6 ] && package=kivCommonWidgets-qt6
+    for file in "lib/lib$package.so.1" "include/$package/controls/colortoolbutton.h" \
+        "lib/cmake/$package/${package}Config.cmake"; do
+        [ -e "$host/prefix/$file" ] ||
+            { echo "The host's install does not put $file into its prefix." >&2; exit 1; }
+    done
+    echo "-- Qt $qt: the host built only the library"
 done
 
 for qt in $sanitize_qt; do
