@@ -10,10 +10,12 @@
 #     refused with the packages' own message;
 #  5. for each Qt tests/consumer builds the library as a subproject (FetchContent), which builds
 #     only the library and leaves the host's cache alone, and runs;
-#  6. for each Qt the test suite passes again under AddressSanitizer and
+#  6. Qt 6 builds with each of the tests, benchmarks, gallery, Designer plugin and Python module
+#     left out on its own;
+#  7. for each Qt the test suite passes again under AddressSanitizer and
 #     UndefinedBehaviorSanitizer (Qt 6 only on a machine with 2 cores or fewer; KIV_SANITIZE_QT
 #     sets the list);
-#  7. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6; clang++
+#  8. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6; clang++
 #     is required).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,6 +34,9 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 step() { printf '\n==== %s\n' "$*"; }
 stage="$root/build/stage"
+# ccache (which the build uses when it is installed) keys objects by paths relative to the tree,
+# not by build directory, so that the builds with one option off reuse the main builds' objects.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 
 step "Code format"
 mapfile -t sources < <(find include src autotests benchmarks fuzz examples tests resources \
@@ -136,6 +141,37 @@ for qt in 6 5; do
             { echo "The host's install does not put $file into its prefix." >&2; exit 1; }
     done
     echo "-- Qt $qt: the host built only the library"
+done
+
+step "Qt 6: each optional part off on its own"
+# Each configuration builds in a directory of its own; ccache brings the objects that do not
+# change over from the Qt 6 build above. Nothing of the part left out may remain among the
+# targets or the tests.
+for option in TESTS BENCHMARKS GALLERY DESIGNER_PLUGIN PYTHON; do
+    dir="build/without-${option,,}"
+    case "$option" in
+    TESTS) absent_targets='^tst_' absent_tests='.' ;;
+    BENCHMARKS) absent_targets='^bench_' absent_tests='^bench_' ;;
+    GALLERY) absent_targets='^(kivGallery|tst_gallery)' absent_tests='^tst_gallery|_scaled_dark$' ;;
+    DESIGNER_PLUGIN) absent_targets='^(kivCommonWidgetsDesigner|tst_designer)'
+        absent_tests='^tst_designer' ;;
+    PYTHON) absent_targets='^kivcommonwidgets_python$' absent_tests='^python_' ;;
+    esac
+    echo "-- KIV_BUILD_$option=OFF"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_QT_MAJOR_VERSION=6 \
+        -DKIV_WARNINGS_AS_ERRORS=ON "-DKIV_BUILD_$option=OFF" --log-level=WARNING
+    cmake --build "$dir" -j "$jobs"
+    targets=$(cmake --build "$dir" --target help | sed 's/: .*//; s|.*/||')
+    tests=$(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: //p')
+    if found=$(grep -E "$absent_targets" <<<"$targets") ||
+        found=$(grep -E "$absent_tests" <<<"$tests"); then
+        echo "Built without KIV_BUILD_$option, these remain: $(tr '\n' ' ' <<<"$found")" >&2
+        exit 1
+    fi
+    if [ "$option" = GALLERY ] && ! grep -qx tst_accessibility <<<"$tests"; then
+        echo "Without the gallery, tst_accessibility is not built." >&2
+        exit 1
+    fi
 done
 
 for qt in $sanitize_qt; do
