@@ -1,11 +1,14 @@
 // What a screen reader finds: every button and combo box of the gallery's pages, docks and
 // customization dialog has an accessible name, the library's icon-only controls name themselves
 // (in the installed language) and offer a tool tip, and the picker lists name every item.
+// The gallery's cases are built with the gallery (KIV_HAVE_GALLERY), the library's always.
 
 #include "translationtesting.h"
 
+#ifdef KIV_HAVE_GALLERY
 #include "gallerypage.h"
 #include "gallerywindow.h"
+#endif
 
 #include "enhancedmainwindow/pinnabletoolbutton.h"
 
@@ -162,11 +165,13 @@ class TestAccessibility : public QObject
     Q_OBJECT
 
 private slots:
+#ifdef KIV_HAVE_GALLERY
     void initTestCase();
     void galleryPages_data();
     void galleryPages();
     void galleryDocks();
     void customizationDialog();
+#endif
     void iconOnlyControls_data();
     void iconOnlyControls();
     void pickerItems_data();
@@ -177,6 +182,7 @@ private slots:
     void richTextToolBar();
 };
 
+#ifdef KIV_HAVE_GALLERY
 // The suite runs once more in the gallery's dark theme (and on a screen scaled to 200 %).
 void TestAccessibility::initTestCase()
 {
@@ -271,6 +277,7 @@ void TestAccessibility::customizationDialog()
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
 }
+#endif
 
 void TestAccessibility::iconOnlyControls_data()
 {

@@ -7,11 +7,17 @@
 #  4. both builds install into one prefix; each installed package is found by tests/consumer
 #     (through CMake and through pkg-config), which builds and runs; each Designer plugin lies
 #     in its Qt's designer folder below the prefix; a project that mixes the two Qt majors is
-#     refused with the packages' own message;
-#  5. for each Qt the test suite passes again under AddressSanitizer and
+#     refused with the packages' own message; the two installs share no file outside share/doc,
+#     and both Python modules import from the prefix;
+#  5. for each Qt tests/consumer builds the library as a subproject (FetchContent), which builds
+#     only the library and leaves the host's cache alone, and runs;
+#  6. Qt 6 builds with each of the tests, benchmarks, gallery, Designer plugin and Python module
+#     left out on its own;
+#  7. for each Qt the test suite passes again under AddressSanitizer and
 #     UndefinedBehaviorSanitizer (Qt 6 only on a machine with 2 cores or fewer; KIV_SANITIZE_QT
 #     sets the list);
-#  6. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6).
+#  8. each fuzz target runs for FUZZ_SECONDS (default 60) under AddressSanitizer (Qt 6; clang++
+#     is required).
 # After every configure, each CMake package configuration and program it took from the system
 # must come from a Debian package that the lists of scripts/common.sh install or pull in.
 set -euo pipefail
@@ -32,6 +38,9 @@ export QT_QPA_PLATFORM=offscreen
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 step() { printf '\n==== %s\n' "$*"; }
 stage="$root/build/stage"
+# ccache (which the build uses when it is installed) keys objects by paths relative to the tree,
+# not by build directory, so that the builds with one option off reuse the main builds' objects.
+export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$root} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-true}
 
 # Every configure below is checked against what the package lists bring, so that a build that
 # works only thanks to a package installed by earlier work fails here, not on a fresh machine.
@@ -124,6 +133,82 @@ for module in kivcommonwidgets.qt6, kivcommonwidgets.qt5:
     print("--", module.__name__, module.__file__)
 ' "$stage"
 
+step "The library as a subproject (FetchContent in tests/consumer)"
+# Built within a host, only the library builds unless the host asks for more: none of the
+# library's own programs or tests appear, the host's ctest lists only the host's own test, and
+# the host's build type, compiler launcher, C++ standard and compile-commands switch stay as it
+# set them (unset). Its install rules put the library and its package into the host's prefix.
+for qt in 6 5; do
+    host="build/subproject-qt$qt"
+    rm -rf "$host"
+    configure "$host" -S tests/consumer -G Ninja -DKIV_SOURCE_DIR="$root" \
+        -DKIV_QT_MAJOR_VERSION="$qt"
+    cmake --build "$host" -j "$jobs"
+    ctest --test-dir "$host" --output-on-failure
+    tests=$(ctest --test-dir "$host" -N | sed -n 's/^ *Test *#[0-9]*: //p' | tr '\n' ' ')
+    [ "$tests" = "kivConsumer " ] ||
+        { echo "The host's ctest lists '$tests', not only kivConsumer." >&2; exit 1; }
+    targets=$(cmake --build "$host" --target help | sed 's/: .*//; s|.*/||')
+    own='^(tst_|bench_|fuzz_|kivGallery|kivCommonWidgetsDesigner$|kivcommonwidgets_python$'
+    own+='|kiv_drawicons$|kiv_header_check|docs$|update-translations$|regenerate-icons$)'
+    if extra=$(grep -E "$own" <<<"$targets"); then
+        echo "The host builds the library's own targets: $(tr '\n' ' ' <<<"$extra")" >&2
+        exit 1
+    fi
+    for variable in CMAKE_BUILD_TYPE CMAKE_CXX_COMPILER_LAUNCHER CMAKE_CXX_STANDARD \
+        CMAKE_EXPORT_COMPILE_COMMANDS; do
+        if grep -E "^$variable:[A-Z]+=.+" "$host/CMakeCache.txt"; then
+            echo "The library set the host's $variable." >&2
+            exit 1
+        fi
+    done
+    commands=$(ninja -C "$host" -t commands kivConsumer)
+    if grep -q ccache <<<"$commands"; then
+        echo "The library compiles through ccache in a host that did not ask for it." >&2
+        exit 1
+    fi
+    cmake --install "$host" --prefix "$root/$host/prefix" >/dev/null
+    package=kivCommonWidgets
+    [ "$qt" = 6 ] && package=kivCommonWidgets-qt6
+    for file in "lib/lib$package.so.1" "include/$package/controls/colortoolbutton.h" \
+        "lib/cmake/$package/${package}Config.cmake"; do
+        [ -e "$host/prefix/$file" ] ||
+            { echo "The host's install does not put $file into its prefix." >&2; exit 1; }
+    done
+    echo "-- Qt $qt: the host built only the library"
+done
+
+step "Qt 6: each optional part off on its own"
+# Each configuration builds in a directory of its own; ccache brings the objects that do not
+# change over from the Qt 6 build above. Nothing of the part left out may remain among the
+# targets or the tests.
+for option in TESTS BENCHMARKS GALLERY DESIGNER_PLUGIN PYTHON; do
+    dir="build/without-${option,,}"
+    case "$option" in
+    TESTS) absent_targets='^tst_' absent_tests='.' ;;
+    BENCHMARKS) absent_targets='^bench_' absent_tests='^bench_' ;;
+    GALLERY) absent_targets='^(kivGallery|tst_gallery)' absent_tests='^tst_gallery|_scaled_dark$' ;;
+    DESIGNER_PLUGIN) absent_targets='^(kivCommonWidgetsDesigner|tst_designer)'
+        absent_tests='^tst_designer' ;;
+    PYTHON) absent_targets='^kivcommonwidgets_python$' absent_tests='^python_' ;;
+    esac
+    echo "-- KIV_BUILD_$option=OFF"
+    configure "$dir" -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIV_QT_MAJOR_VERSION=6 \
+        -DKIV_WARNINGS_AS_ERRORS=ON "-DKIV_BUILD_$option=OFF" --log-level=WARNING
+    cmake --build "$dir" -j "$jobs"
+    targets=$(cmake --build "$dir" --target help | sed 's/: .*//; s|.*/||')
+    tests=$(ctest --test-dir "$dir" -N | sed -n 's/^ *Test *#[0-9]*: //p')
+    if found=$(grep -E "$absent_targets" <<<"$targets") ||
+        found=$(grep -E "$absent_tests" <<<"$tests"); then
+        echo "Built without KIV_BUILD_$option, these remain: $(tr '\n' ' ' <<<"$found")" >&2
+        exit 1
+    fi
+    if [ "$option" = GALLERY ] && ! grep -qx tst_accessibility <<<"$tests"; then
+        echo "Without the gallery, tst_accessibility is not built." >&2
+        exit 1
+    fi
+done
+
 for qt in $sanitize_qt; do
     step "Qt $qt: sanitizers (address, undefined)"
     configure "build/asan-qt$qt" -S . -G Ninja -DCMAKE_BUILD_TYPE=Debug \
@@ -134,7 +219,9 @@ for qt in $sanitize_qt; do
 done
 
 step "Fuzzing (${fuzz_seconds}s per target)"
-if command -v clang++ >/dev/null 2>&1 && compgen -G "fuzz/fuzz_*.cpp" >/dev/null; then
+command -v clang++ >/dev/null 2>&1 ||
+    { echo "The fuzz targets need clang++ (Debian package clang)." >&2; exit 1; }
+if compgen -G "fuzz/fuzz_*.cpp" >/dev/null; then
     CXX=clang++ configure build/fuzz -S . -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKIV_QT_MAJOR_VERSION=6 -DKIV_BUILD_FUZZERS=ON -DKIV_BUILD_TESTS=OFF \
         -DKIV_BUILD_BENCHMARKS=OFF -DKIV_BUILD_GALLERY=OFF -DKIV_BUILD_DESIGNER_PLUGIN=OFF
@@ -152,7 +239,7 @@ if command -v clang++ >/dev/null 2>&1 && compgen -G "fuzz/fuzz_*.cpp" >/dev/null
         rm -rf "$corpus"
     done
 else
-    echo "no clang or no fuzz targets; skipped"
+    echo "no fuzz targets; skipped"
 fi
 
 step "All checks passed"

@@ -1,4 +1,4 @@
-// Links the installed library, loads one of its icons and shows a widget.
+// Links the library (installed, or built within the host), loads an icon and shows a widget.
 
 #include <kivcommonwidgets_constants.h>
 #include <kivcommonwidgets_export.h>
