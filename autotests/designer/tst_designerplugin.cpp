@@ -359,7 +359,19 @@ void TestDesignerPlugin::widgetBoxEntries()
         QCOMPARE(objectName.at(0), shortName(w->name()).at(0).toLower());
         QCOMPARE(objectName.mid(1), shortName(w->name()).mid(1));
         QStringList children;
+        QString geometry;
         while (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("property")) {
+                QCOMPARE(xml.attributes().value(QLatin1String("name")), QLatin1String("geometry"));
+                QStringList rect;
+                QVERIFY(xml.readNextStartElement());
+                QCOMPARE(xml.name(), QLatin1String("rect"));
+                while (xml.readNextStartElement())
+                    rect << xml.name().toString() + QLatin1Char('=') + xml.readElementText();
+                geometry = rect.join(QLatin1Char(' '));
+                xml.skipCurrentElement();
+                continue;
+            }
             children << xml.attributes().value(QLatin1String("class")).toString() +
                             QLatin1Char(' ') +
                             xml.attributes().value(QLatin1String("name")).toString();
@@ -368,11 +380,12 @@ void TestDesignerPlugin::widgetBoxEntries()
         while (!xml.atEnd())
             xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        // A new main window form made from the entry gets its central widget.
+        // A new main window form made from the entry gets its central widget, and the size of
+        // Qt's own main window template rather than the few pixels of an empty window.
+        const bool mainWindow = w->name().endsWith(QLatin1String("EnhancedMainWindow"));
         QCOMPARE(children.join(QLatin1Char('|')),
-                 w->name().endsWith(QLatin1String("EnhancedMainWindow"))
-                     ? QStringLiteral("QWidget centralwidget")
-                     : QString());
+                 mainWindow ? QStringLiteral("QWidget centralwidget") : QString());
+        QCOMPARE(geometry, mainWindow ? QStringLiteral("x=0 y=0 width=800 height=600") : QString());
     }
 }
 
