@@ -1,15 +1,61 @@
-// The library frame: the embedded icon bundle, the library-wide constants and the logging
-// category.
+// The library frame: the embedded icon bundle, the library-wide constants, the logging
+// category, and the meta-object of every public class.
 
+#include <blankrowtableview.h>
+#include <buttonitemdelegate.h>
+#include <controls/advancedlineedit.h>
+#include <controls/alignmentcombobox.h>
+#include <controls/arrowdelegate.h>
+#include <controls/arrowstylecombobox.h>
+#include <controls/borderstylecombo.h>
+#include <controls/brushstylecombobox.h>
+#include <controls/brushstyledelegate.h>
+#include <controls/clickablemenu.h>
+#include <controls/colorbutton.h>
+#include <controls/colorcombobox.h>
+#include <controls/colorpushbutton.h>
+#include <controls/colorrowmenu.h>
+#include <controls/colortoolbutton.h>
+#include <controls/focustreeview.h>
+#include <controls/fontbutton.h>
+#include <controls/fontcolorbutton.h>
+#include <controls/fontlabel.h>
 #include <controls/formattingtoolbutton.h>
+#include <controls/htmldelegate.h>
+#include <controls/infinitescrollbar.h>
+#include <controls/linestylecombo.h>
+#include <controls/linestyledelegate.h>
+#include <controls/lineweightcombobox.h>
+#include <controls/lineweightdelegate.h>
+#include <controls/mdiarea.h>
+#include <controls/richtextcombobox.h>
+#include <controls/richtextcomboboxdelegate.h>
+#include <controls/sortablecombobox.h>
+#include <dialogs/richtexteditordialog.h>
+#include <enhancedmainwindow/enhancedmainwindow.h>
+#include <enhancedmainwindow/pinnabledockwidget.h>
+#include <itemmodels/blankrowmodel.h>
+#include <itemmodels/blankrowproxymodel.h>
+#include <itemmodels/extracolumnmodel.h>
 #include <kivcommonwidgets_constants.h>
+#include <richtexteditwidget.h>
+#include <toolbarmanager/toolbardialog.h>
+#include <toolbarmanager/toolbarmanager.h>
+#include <toolbarmanager/toolbarmenu.h>
 
 #include <QDataStream>
+#include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
 #include <QLoggingCategory>
+#include <QMainWindow>
+#include <QRegularExpression>
 #include <QResource>
 #include <QtTest>
+
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<QObject *(QWidget *)>)
 
 namespace {
 
@@ -123,6 +169,85 @@ QString enabledLevels(const char *categoryName)
     return levels;
 }
 
+using MakeObject = std::function<QObject *(QWidget *parent)>;
+
+template <class Class>
+MakeObject withParent()
+{
+    return [](QWidget *parent) -> QObject * { return new Class(parent); };
+}
+
+// One way to build each public QObject class, under its full name.
+QList<QPair<QString, MakeObject>> publicObjectClasses()
+{
+    using namespace KIV::Common::Widgets;
+    using namespace KIV::Common::Widgets::Controls;
+    QList<QPair<QString, MakeObject>> list;
+    const auto add = [&list](const char *name, MakeObject make) {
+        list.append({QStringLiteral("KIV::Common::Widgets::") + QLatin1String(name), make});
+    };
+    add("BlankRowTableView", withParent<BlankRowTableView>());
+    add("ButtonItemDelegate", [](QWidget *parent) -> QObject * {
+        return new ButtonItemDelegate(QString(), QString(), -1, parent);
+    });
+    add("Controls::AdvancedLineEdit", withParent<AdvancedLineEdit>());
+    add("Controls::AlignmentComboBox", withParent<AlignmentComboBox>());
+    add("Controls::ArrowDelegate", withParent<ArrowDelegate>());
+    add("Controls::ArrowStyleComboBox", withParent<ArrowStyleComboBox>());
+    add("Controls::BorderStyleCombo", withParent<BorderStyleCombo>());
+    add("Controls::BrushStyleComboBox", withParent<BrushStyleComboBox>());
+    add("Controls::BrushStyleDelegate", withParent<BrushStyleDelegate>());
+    add("Controls::ClickableMenu", [](QWidget *parent) -> QObject * {
+        return new ClickableMenu(QStringLiteral("Menu"), parent);
+    });
+    add("Controls::ColorButton", withParent<ColorButton>());
+    add("Controls::ColorComboBox", withParent<ColorComboBox>());
+    add("Controls::ColorPushButton", withParent<ColorPushButton>());
+    add("Controls::ColorRowMenu",
+        [](QWidget *parent) -> QObject * { return new ColorRowMenu(false, parent); });
+    add("Controls::ColorToolButton", withParent<ColorToolButton>());
+    add("Controls::FocusTreeView", withParent<FocusTreeView>());
+    add("Controls::FontButton", withParent<FontButton>());
+    add("Controls::FontColorButton", withParent<FontColorButton>());
+    add("Controls::FontLabel", withParent<FontLabel>());
+    add("Controls::FormattingToolButton", [](QWidget *parent) -> QObject * {
+        return new FormattingToolButton(FormattingToolButton::Bold, parent);
+    });
+    add("Controls::HtmlDelegate", withParent<HtmlDelegate>());
+    add("Controls::InfiniteScrollBar", withParent<InfiniteScrollBar>());
+    add("Controls::LineStyleCombo", withParent<LineStyleCombo>());
+    add("Controls::LineStyleDelegate", withParent<LineStyleDelegate>());
+    add("Controls::LineWeightComboBox", withParent<LineWeightComboBox>());
+    add("Controls::LineWeightDelegate", withParent<LineWeightDelegate>());
+    add("Controls::MdiArea", withParent<MdiArea>());
+    add("Controls::RichTextComboBox", withParent<RichTextComboBox>());
+    add("Controls::RichTextComboBoxDelegate", withParent<RichTextComboBoxDelegate>());
+    add("Controls::SortableComboBox", withParent<SortableComboBox>());
+    add("Dialogs::RichTextEditorDialog", withParent<Dialogs::RichTextEditorDialog>());
+    add("EnhancedMainWindow::EnhancedMainWindow",
+        withParent<EnhancedMainWindow::EnhancedMainWindow>());
+    add("EnhancedMainWindow::PinnableDockWidget", [](QWidget *parent) -> QObject * {
+        auto *dock = new EnhancedMainWindow::PinnableDockWidget(QStringLiteral("Dock"));
+        dock->setParent(parent);
+        return dock;
+    });
+    add("ItemModels::BlankRowModel",
+        [](QWidget *parent) -> QObject * { return new ItemModels::BlankRowModel({}, parent); });
+    add("ItemModels::BlankRowProxyModel", withParent<ItemModels::BlankRowProxyModel>());
+    add("ItemModels::ExtraColumnModel",
+        [](QWidget *parent) -> QObject * { return new ItemModels::ExtraColumnModel(1, parent); });
+    add("RichTextEditWidget", withParent<RichTextEditWidget>());
+    add("ToolbarManager::ToolBarDialog", withParent<ToolbarManager::ToolBarDialog>());
+    add("ToolbarManager::ToolBarManager", [](QWidget *parent) -> QObject * {
+        return new ToolbarManager::ToolBarManager(qobject_cast<QMainWindow *>(parent));
+    });
+    add("ToolbarManager::ToolBarMenu", [](QWidget *parent) -> QObject * {
+        auto *manager = new ToolbarManager::ToolBarManager(qobject_cast<QMainWindow *>(parent));
+        return new ToolbarManager::ToolBarMenu(manager, false, parent);
+    });
+    return list;
+}
+
 } // namespace
 
 class TestLibraryFrame : public QObject
@@ -140,6 +265,9 @@ private slots:
     void colorImagesKeepTheirBox();
     void constants();
     void loggingCategory();
+    void publicClassesHaveTheirOwnMetaObject_data();
+    void publicClassesHaveTheirOwnMetaObject();
+    void everyPublicClassIsChecked();
 };
 
 void TestLibraryFrame::iconBundle_data()
@@ -370,6 +498,67 @@ void TestLibraryFrame::loggingCategory()
         QLoggingCategory::setFilterRules(QString());
         QCOMPARE(caught, QStringList());
     }
+}
+
+void TestLibraryFrame::publicClassesHaveTheirOwnMetaObject_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<MakeObject>("make");
+    for (const auto &[name, make] : publicObjectClasses())
+        QTest::newRow(qPrintable(name.section(QStringLiteral("::"), -1))) << name << make;
+}
+
+// Designer, QUiLoader, qobject_cast and the Python module's type lookup all go by the
+// meta-object: a class without one of its own passes for its base class.
+void TestLibraryFrame::publicClassesHaveTheirOwnMetaObject()
+{
+    QFETCH(QString, className);
+    QFETCH(MakeObject, make);
+    QMainWindow window;
+    QObject *object = make(&window);
+    QVERIFY(object);
+    QCOMPARE(QString::fromLatin1(object->metaObject()->className()), className);
+    QVERIFY(object->parent());
+}
+
+// Every exported class of the headers is in the table above, or is no QObject.
+void TestLibraryFrame::everyPublicClassIsChecked()
+{
+    const QStringList notObjects = {
+        QStringLiteral("KIV::Common::Widgets::Dialogs::FileDialog"),
+        QStringLiteral("KIV::Common::Widgets::Dialogs::IGuiFileDialog")};
+    QStringList checked;
+    for (const auto &entry : publicObjectClasses())
+        checked << entry.first;
+    const QRegularExpression namespaceDecl(QStringLiteral("^namespace ([\\w:]+) \\{"),
+                                           QRegularExpression::MultilineOption);
+    const QRegularExpression classDecl(QStringLiteral("^class KIVCOMMONWIDGETS_EXPORT (\\w+)"),
+                                       QRegularExpression::MultilineOption);
+    QStringList missing;
+    int classes = 0;
+    QDirIterator it(QStringLiteral(KIV_INCLUDE_DIR), {QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString code = QString::fromUtf8(file.readAll());
+        for (auto m = classDecl.globalMatch(code); m.hasNext();) {
+            const QRegularExpressionMatch match = m.next();
+            // The namespace the class is declared in: the last one opened before it.
+            QString ns;
+            for (auto n = namespaceDecl.globalMatch(code); n.hasNext();) {
+                const QRegularExpressionMatch opened = n.next();
+                if (opened.capturedStart() < match.capturedStart())
+                    ns = opened.captured(1);
+            }
+            const QString name = ns + QStringLiteral("::") + match.captured(1);
+            ++classes;
+            if (!checked.contains(name) && !notObjects.contains(name))
+                missing << name;
+        }
+    }
+    QCOMPARE(classes, checked.size() + notObjects.size());
+    QCOMPARE(missing.join(QLatin1Char(' ')), QString());
 }
 
 QTEST_MAIN(TestLibraryFrame)

@@ -143,7 +143,7 @@ std::vector<WidgetInfo> libraryWidgets()
 
     // Meant as the base of a form (File > New Form > Widgets): a main window is a window of its
     // own also when it has a parent. Designer builds that form from the widget box entry, which
-    // therefore carries the central widget.
+    // therefore carries the central widget, and the size of Qt's own main window template.
     list.push_back(container(
         widget<EnhancedMainWindow::EnhancedMainWindow>(
             windowGroup, "EnhancedMainWindow::EnhancedMainWindow",
@@ -151,6 +151,8 @@ std::vector<WidgetInfo> libraryWidgets()
             "Main window whose docks can be unpinned to buttons on side toolbars; make a new "
             "form of it rather than placing it in one",
             ":/general/unpin"),
+        "<property name=\"geometry\"><rect><x>0</x><y>0</y><width>800</width>"
+        "<height>600</height></rect></property>"
         "<widget class=\"QWidget\" name=\"centralwidget\"/>"));
 
     return list;

@@ -28,10 +28,15 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QMetaProperty>
 #include <QPluginLoader>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUiLoader>
 #include <QXmlStreamReader>
+#include <QtDesigner/QFormBuilder>
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
@@ -151,6 +156,65 @@ QString shortName(const QString &className)
     return className.mid(className.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
+// A value of the widget's USER property other than the one it starts with, or none.
+QVariant changedValue(const QString &className)
+{
+    const QString name = shortName(className);
+    if (name.startsWith(QLatin1String("Color")) || name == QLatin1String("FontColorButton"))
+        return QColor(Qt::darkCyan);
+    const QHash<QString, QVariant> values = {
+        {QStringLiteral("LineStyleCombo"), int(Qt::DotLine)},
+        {QStringLiteral("LineWeightComboBox"), 4.0},
+        {QStringLiteral("BrushStyleComboBox"), int(Qt::BDiagPattern)},
+        {QStringLiteral("ArrowStyleComboBox"), int(FilledArrow)},
+        {QStringLiteral("BorderStyleCombo"), int(AllBorders)},
+        {QStringLiteral("AlignmentComboBox"), int(Qt::AlignCenter)},
+        {QStringLiteral("RichTextEditWidget"), QStringLiteral("<p>Saved in a form</p>")},
+    };
+    return values.value(name);
+}
+
+// Saves a form as Designer does: each widget by its meta-object's class name, and the children
+// only of the form's own widget, since a custom widget's inner parts are its own business.
+class DesignerLikeBuilder : public QFormBuilder
+{
+public:
+    explicit DesignerLikeBuilder(QWidget *form)
+        : form(form)
+    {}
+
+protected:
+    DomWidget *createDom(QWidget *widget, DomWidget *parent, bool recursive) override
+    {
+        const bool intoChildren = recursive && widget == form && !qobject_cast<QMainWindow *>(form);
+        return QFormBuilder::createDom(widget, parent, intoChildren);
+    }
+
+private:
+    QWidget *form;
+};
+
+// QFormBuilder reports each property whose type it cannot write, for every widget; Designer
+// writes only the properties a user changed, so those reports say nothing here.
+QtMessageHandler previousHandler = nullptr;
+void dropUnwrittenProperties(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("Designer: The property ")) &&
+        text.contains(QLatin1String(" could not be written.")))
+        return;
+    previousHandler(type, context, text);
+}
+
+QString userPropertyText(QWidget *widget)
+{
+    const QMetaProperty user = widget->metaObject()->userProperty();
+    if (!user.isValid())
+        return QStringLiteral("(none)");
+    const QVariant value = user.read(widget);
+    return QLatin1String(user.name()) + QLatin1Char('=') +
+           (value.canConvert<QString>() ? value.toString() : QString::fromLatin1(value.typeName()));
+}
+
 } // namespace
 
 class TestDesignerPlugin : public QObject
@@ -165,6 +229,8 @@ private slots:
     void widgetBoxEntries();
     void loadsFormsThroughQUiLoader();
     void formsSetTheValues();
+    void roundTripsEachWidget_data();
+    void roundTripsEachWidget();
 
 private:
     QDesignerCustomWidgetInterface *widget(const QString &className) const;
@@ -237,13 +303,8 @@ void TestDesignerPlugin::offersEachWidget()
     QVERIFY(created);
     QCOMPARE(created->parentWidget(), &parent);
     QVERIFY(isA(created));
-    // Designer warns of a class name mismatch unless the meta-object names the class;
-    // FontColorButton has no meta-object of its own.
-    const QString metaClass = QString::fromLatin1(created->metaObject()->className());
-    if (shortName(className) == QLatin1String("FontColorButton"))
-        QCOMPARE(metaClass, prefix + QStringLiteral("Controls::ColorButton"));
-    else
-        QCOMPARE(metaClass, className);
+    // Designer warns of a class name mismatch unless the meta-object names the class.
+    QCOMPARE(QString::fromLatin1(created->metaObject()->className()), className);
 }
 
 // Every exported class of the headers is offered or named above as one that cannot be.
@@ -298,7 +359,19 @@ void TestDesignerPlugin::widgetBoxEntries()
         QCOMPARE(objectName.at(0), shortName(w->name()).at(0).toLower());
         QCOMPARE(objectName.mid(1), shortName(w->name()).mid(1));
         QStringList children;
+        QString geometry;
         while (xml.readNextStartElement()) {
+            if (xml.name() == QLatin1String("property")) {
+                QCOMPARE(xml.attributes().value(QLatin1String("name")), QLatin1String("geometry"));
+                QStringList rect;
+                QVERIFY(xml.readNextStartElement());
+                QCOMPARE(xml.name(), QLatin1String("rect"));
+                while (xml.readNextStartElement())
+                    rect << xml.name().toString() + QLatin1Char('=') + xml.readElementText();
+                geometry = rect.join(QLatin1Char(' '));
+                xml.skipCurrentElement();
+                continue;
+            }
             children << xml.attributes().value(QLatin1String("class")).toString() +
                             QLatin1Char(' ') +
                             xml.attributes().value(QLatin1String("name")).toString();
@@ -307,11 +380,12 @@ void TestDesignerPlugin::widgetBoxEntries()
         while (!xml.atEnd())
             xml.readNext();
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        // A new main window form made from the entry gets its central widget.
+        // A new main window form made from the entry gets its central widget, and the size of
+        // Qt's own main window template rather than the few pixels of an empty window.
+        const bool mainWindow = w->name().endsWith(QLatin1String("EnhancedMainWindow"));
         QCOMPARE(children.join(QLatin1Char('|')),
-                 w->name().endsWith(QLatin1String("EnhancedMainWindow"))
-                     ? QStringLiteral("QWidget centralwidget")
-                     : QString());
+                 mainWindow ? QStringLiteral("QWidget centralwidget") : QString());
+        QCOMPARE(geometry, mainWindow ? QStringLiteral("x=0 y=0 width=800 height=600") : QString());
     }
 }
 
@@ -394,6 +468,83 @@ void TestDesignerPlugin::formsSetTheValues()
              Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(qobject_cast<Controls::ColorComboBox *>(find("color"))->getColor(),
              QColor(Qt::darkCyan));
+}
+
+void TestDesignerPlugin::roundTripsEachWidget_data()
+{
+    offersEachWidget_data();
+}
+
+// A widget made by the plugin, saved into a form as Designer saves it (by its meta-object), comes
+// back as the same class with the same USER property from QUiLoader, and uic builds that class.
+void TestDesignerPlugin::roundTripsEachWidget()
+{
+    QFETCH(QString, className);
+    QDesignerCustomWidgetInterface *plugin = widget(className);
+    QVERIFY(plugin);
+
+    // A main window is the form itself; any other widget is placed on one.
+    const bool isWindow = className.endsWith(QLatin1String("EnhancedMainWindow"));
+    std::unique_ptr<QWidget> form(isWindow ? plugin->createWidget(nullptr) : new QWidget);
+    form->setObjectName(QStringLiteral("Form"));
+    QWidget *created = form.get();
+    if (isWindow) {
+        auto *central = new QWidget;
+        central->setObjectName(QStringLiteral("centralwidget"));
+        static_cast<QMainWindow *>(form.get())->setCentralWidget(central);
+    } else {
+        created = plugin->createWidget(form.get());
+        created->setObjectName(QStringLiteral("subject"));
+    }
+    const QVariant value = changedValue(className);
+    if (value.isValid()) {
+        const QMetaProperty user = created->metaObject()->userProperty();
+        QVERIFY(user.isValid());
+        const QString before = userPropertyText(created);
+        QVERIFY(user.write(created, value));
+        QVERIFY2(userPropertyText(created) != before, "the value was the default one");
+    }
+    const QString expectedUser = userPropertyText(created);
+
+    DesignerLikeBuilder builder(form.get());
+    QByteArray ui;
+    {
+        QBuffer buffer(&ui);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        previousHandler = qInstallMessageHandler(dropUnwrittenProperties);
+        builder.save(&buffer, form.get());
+        qInstallMessageHandler(previousHandler);
+    }
+    QVERIFY2(ui.contains("class=\"" + className.toLatin1() + '"'), ui.constData());
+
+    QUiLoader uiLoader;
+    uiLoader.clearPluginPaths();
+    uiLoader.addPluginPath(QFileInfo(QStringLiteral(KIV_DESIGNER_PLUGIN_PATH)).absolutePath());
+    QBuffer input(&ui);
+    QVERIFY(input.open(QIODevice::ReadOnly));
+    std::unique_ptr<QWidget> loaded(uiLoader.load(&input));
+    QVERIFY2(loaded, qPrintable(uiLoader.errorString()));
+    QWidget *reloaded =
+        isWindow ? loaded.get() : loaded->findChild<QWidget *>(QStringLiteral("subject"));
+    QVERIFY(reloaded);
+    QCOMPARE(QString::fromLatin1(reloaded->metaObject()->className()), className);
+    QCOMPARE(userPropertyText(reloaded), expectedUser);
+
+    // uic builds the widget as the class the form names.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("form.ui")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ui);
+    file.close();
+    QProcess uic;
+    uic.start(QStringLiteral(KIV_UIC), {file.fileName()});
+    QVERIFY(uic.waitForFinished());
+    QCOMPARE(uic.exitCode(), 0);
+    const QString code = QString::fromUtf8(uic.readAllStandardOutput());
+    const QString construction = isWindow ? QStringLiteral("void setupUi(") + className
+                                          : QStringLiteral("new ") + className + QLatin1Char('(');
+    QVERIFY2(code.contains(construction), qPrintable(code));
 }
 
 QTEST_MAIN(TestDesignerPlugin)

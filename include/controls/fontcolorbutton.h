@@ -11,9 +11,10 @@ namespace KIV::Common::Widgets::Controls {
 class FontLabel;
 
 /// A ColorButton that also passes every applied colour to a FontLabel, so the label draws its
-/// font in that colour. The colour counterpart of FontButton; it shares ColorButton's meta-object.
+/// font in that colour. The colour counterpart of FontButton.
 class KIVCOMMONWIDGETS_EXPORT FontColorButton : public ColorButton
 {
+    Q_OBJECT
 public:
     /// A colour button without a label.
     explicit FontColorButton(QWidget *parent = nullptr);

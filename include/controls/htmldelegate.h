@@ -12,6 +12,7 @@ namespace KIV::Common::Widgets::Controls {
 /// (bold, coloured parts ...) in the view's text colour. Install it with setItemDelegate().
 class KIVCOMMONWIDGETS_EXPORT HtmlDelegate : public QItemDelegate
 {
+    Q_OBJECT
 public:
     /// A delegate to install on a view with setItemDelegate().
     explicit HtmlDelegate(QObject *parent = nullptr);
