@@ -716,9 +716,11 @@ void TestColorTransfer::clickFocusesForPaste()
     }
     const bool closed = opens == QLatin1String("dialog") || opens == QLatin1String("menu");
     QTRY_COMPARE(closer.seen, closed ? QStringList{opens} : QStringList());
-    // The offscreen platform gives the activation back to no window once a dialog closed.
+    // The offscreen platform gives the activation back to no window once a dialog closed, and
+    // leaves it with a closed menu's window; the window counts as active already while that
+    // window, its transient child, has it, so wait until the application has moved in again.
     subject.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&subject.window));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&subject.window));
     QCOMPARE(QApplication::focusWidget(), subject.control);
 
     QGuiApplication::clipboard()->setText(QStringLiteral("teal"));
