@@ -286,6 +286,7 @@ private slots:
     void slideEndsAsWithout_data();
     void slideEndsAsWithout();
     void collapseTurnsASlideRound();
+    void expandWhileClosingGoesOnFromThere();
     void noSlideWhenTheStyleSaysSo();
     void expandToTheLastSize_data();
     void expandToTheLastSize();
@@ -1526,6 +1527,7 @@ void TestEnhancedMainWindow::slideEndsAsWithout_data()
     QTest::newRow("close while open") << "A click button; A click close; A show";
     QTest::newRow("quick succession")
         << "A click button!; A click button!; A click button!; B click button";
+    QTest::newRow("open while closing") << "A click button; A click button!; A click button";
 }
 
 // With and without sliding the same signals come, in the same order, and everything ends the
@@ -1628,6 +1630,39 @@ void TestEnhancedMainWindow::collapseTurnsASlideRound()
         QVERIFY2(width <= openedBy + 2,
                  qPrintable(QStringLiteral("%1 > %2").arg(width).arg(openedBy)));
     QVERIFY(std::is_sorted(widths.rbegin(), widths.rend()));
+}
+
+// Expanded again while it slides closed, the dock hides and shows, as it does without a slide,
+// and slides open from where it stood, not from the side of the window.
+void TestEnhancedMainWindow::expandWhileClosingGoesOnFromThere()
+{
+    EnhancedMainWindow window;
+    window.setCentralWidget(new QLineEdit);
+    PinnableDockWidget *dock =
+        window.addPinnableWidget(panel(QStringLiteral("A")), Qt::LeftDockWidgetArea);
+    window.resize(900, 700);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.setAnimationDuration(0);
+    QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+    QVERIFY(dock->isVisible());
+
+    // So slow that the dock is still nearly open at the next click, however busy the machine.
+    window.setAnimationDuration(1000000);
+    QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+    const int closingAt = dock->mask().boundingRect().width();
+    QVERIFY2(closingAt > 1, qPrintable(QString::number(closingAt)));
+    QSignalSpy visibility(dock, &QDockWidget::visibilityChanged);
+    QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+    QCOMPARE(visibility.count(), 2);
+    QCOMPARE(visibility.at(0).at(0).toBool(), false);
+    QCOMPARE(visibility.at(1).at(0).toBool(), true);
+    QVERIFY(dock->isVisible());
+    QCOMPARE(dockText(dock), QStringLiteral("shown,checked"));
+    const int openingAt = dock->mask().boundingRect().width();
+    // A pixel either way for the rounding of a position that moved on a frame.
+    QVERIFY2(qAbs(openingAt - closingAt) <= 1,
+             qPrintable(QStringLiteral("%1, %2").arg(openingAt).arg(closingAt)));
 }
 
 // No slide when the duration is 0 or the style asks widgets not to animate: the dock is in its

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -359,6 +360,8 @@ void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout()
     }
     if (damage.startsWith(QLatin1String("file"))) {
         QFile file(QSettings().fileName());
+        // The time the settings saw when they last wrote the file.
+        const QDateTime written = QFileInfo(file).lastModified();
         QVERIFY(file.open(QIODevice::ReadOnly));
         QByteArray text = file.readAll();
         file.close();
@@ -379,12 +382,17 @@ void TestGalleryDocks::damagedSettingsGiveTheDefaultLayout()
             text[inside] = text.at(inside) == '0' ? '1' : '0';
         }
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(text);
+        QCOMPARE(file.write(text), qint64(text.size()));
         // Written later than the settings last read it, as by an earlier run: QSettings reads
-        // a file again only when its size or time changed.
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(10),
-                                 QFileDevice::FileModificationTime));
+        // a file again only when its size or time changed, and a changed character keeps the
+        // size. The bytes go out before the time is set, or closing the file would write them
+        // and give it the present time, which the coarse file clock may make equal to the one
+        // the settings saw.
+        QVERIFY(file.flush());
+        const QDateTime later = written.addSecs(10);
+        QVERIFY(file.setFileTime(later, QFileDevice::FileModificationTime));
         file.close();
+        QCOMPARE(QFileInfo(file).lastModified(), later);
     }
 
     // The window reports the layout it refuses.

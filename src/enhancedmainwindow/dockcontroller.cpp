@@ -262,10 +262,20 @@ void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
     // Taken before the other docks of the side collapse and move the focus.
     rememberFocus(dock);
     PinnableToolButton &button = dock->pinnableToolButton();
+    double from = 0.0;
     const auto slide = slides.find(dock);
     if (slide != slides.end() && !slide->opening) {
-        startSlide(dock, true);
-    } else if (dock->isHidden() || dock->isClosed()) {
+        if (dock->isPinned()) {
+            // Pinned on its way closed: it stays shown at the end, so it merely turns round.
+            startSlide(dock, true, from);
+        } else {
+            // Without a slide the collapse hid the dock: it hides now and shows again, which
+            // gives the same signals, and slides open from where it stands.
+            from = slide->progress;
+            endSlide(dock);
+        }
+    }
+    if (dock->isHidden() || dock->isClosed()) {
         const QSize keep = room();
         const QPointer<PinnableDockWidget> previousTaker = focusTaker;
         if (takeFocus)
@@ -285,7 +295,7 @@ void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
         focusTaker = previousTaker;
         applySize(dock);
         if (animates(dock))
-            startSlide(dock, true);
+            startSlide(dock, true, from);
     }
     dock->raise();
     if (takeFocus)
@@ -305,7 +315,7 @@ void DockController::collapse(PinnableDockWidget *dock)
     PinnableToolButton &button = dock->pinnableToolButton();
     button.setChecked(false);
     if (animates(dock)) {
-        startSlide(dock, false);
+        startSlide(dock, false, 1.0);
     } else {
         dock->close();
         button.setChecked(dock->isVisible());
@@ -604,9 +614,8 @@ bool DockController::animates(const PinnableDockWidget *dock) const
            window->style()->styleHint(QStyle::SH_Widget_Animate, nullptr, window) != 0;
 }
 
-void DockController::startSlide(PinnableDockWidget *dock, bool opening)
+void DockController::startSlide(PinnableDockWidget *dock, bool opening, double from)
 {
-    double from = opening ? 0.0 : 1.0;
     auto slide = slides.find(dock);
     if (slide != slides.end()) {
         // Turned round where it stands.

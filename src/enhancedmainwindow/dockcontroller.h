@@ -132,7 +132,8 @@ private:
     void forget(QObject *dock);
 
     bool animates(const PinnableDockWidget *dock) const;
-    void startSlide(PinnableDockWidget *dock, bool opening);
+    // A new slide starts at `from` (0 closed, 1 open); one under way turns round where it is.
+    void startSlide(PinnableDockWidget *dock, bool opening, double from);
     void showSlide(PinnableDockWidget *dock, double progress);
     void endSlide(PinnableDockWidget *dock);
     void dropSlide(PinnableDockWidget *dock);
