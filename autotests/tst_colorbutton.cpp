@@ -54,7 +54,7 @@ private slots:
     void overrideSeesEveryColor();
     void alphaChannel_data();
     void alphaChannel();
-    void fontColorButtonSharesTheMetaObject();
+    void fontColorButtonHasItsOwnMetaObject();
     void fontColorButtonColorsItsLabel_data();
     void fontColorButtonColorsItsLabel();
     void fontColorButtonDialog();
@@ -183,12 +183,15 @@ void TestColorButton::overrideSeesEveryColor()
     QCOMPARE(button->applied, (QList<QColor>{QColor(Qt::green), QColor(1, 2, 3)}));
 }
 
-void TestColorButton::fontColorButtonSharesTheMetaObject()
+// Its own class to Designer, QUiLoader and qobject_cast, and a ColorButton all the same.
+void TestColorButton::fontColorButtonHasItsOwnMetaObject()
 {
     FontColorButton button;
-    QCOMPARE(button.metaObject(), &ColorButton::staticMetaObject);
-    QCOMPARE(button.metaObject()->className(), "KIV::Common::Widgets::Controls::ColorButton");
+    QCOMPARE(button.metaObject(), &FontColorButton::staticMetaObject);
+    QCOMPARE(button.metaObject()->className(), "KIV::Common::Widgets::Controls::FontColorButton");
+    QCOMPARE(button.metaObject()->superClass(), &ColorButton::staticMetaObject);
     QVERIFY(button.inherits("KIV::Common::Widgets::Controls::ColorButton"));
+    QCOMPARE(qobject_cast<FontColorButton *>(static_cast<QObject *>(&button)), &button);
     QCOMPARE(button.size(), QSize(24, 24));
     QCOMPARE(button.getColor(), QColor(Qt::black));
 }
