@@ -88,7 +88,7 @@ QTextEdit *textEdit(RichTextEditWidget &widget)
 
 // What the writer keeps of a document, resolved the way a reader sees it: runs without a family
 // or size take the body's, a block's alignment is the one of the four that the writer names.
-// A line break and an empty paragraph carry no format of their own in the written HTML.
+// An empty paragraph carries no format of its own in the written HTML.
 QString describe(const QTextDocument *document)
 {
     QStringList blocks;
@@ -129,15 +129,13 @@ QString describe(const QTextDocument *document)
                     .join(QLatin1Char(','));
             // Runs of equal properties may be split or merged differently after reading.
             for (const QChar c : fragment.text()) {
-                if (c == QChar::LineSeparator) {
-                    text += QStringLiteral(" <br>");
-                    lastRun.clear();
-                    continue;
-                }
                 if (properties != lastRun)
                     text += QStringLiteral(" [") + properties + QStringLiteral("] ");
                 lastRun = properties;
-                text += c;
+                if (c == QChar::LineSeparator)
+                    text += QStringLiteral("<br>");
+                else
+                    text += c;
             }
         }
         blocks << text;
@@ -392,12 +390,26 @@ void TestRichTextHtml::writesExactly_data()
     QTest::newRow("escaped text") << DocumentBuilder([](QTextDocument *d) {
         paragraph(d, QStringLiteral("a<b & c>d %1 %2 \"q\" 'a' &amp;"));
     }) << QStringLiteral("<p align=\"left\">a&lt;b &amp; c&gt;d %1 %2 \"q\" 'a' &amp;amp;</p>");
+    // Inside the run's markup, a line break keeps the run's format.
     QTest::newRow("soft line breaks") << DocumentBuilder([bold](QTextDocument *d) {
         paragraph(d, QStringLiteral("one\u2028two\u2028"), bold);
-    }) << QStringLiteral("<p align=\"left\"><b>one</b><br /><b>two</b><br /><b></b></p>");
+    }) << QStringLiteral("<p align=\"left\"><b>one<br />two<br /></b></p>");
+
     QTest::newRow("line break only")
         << DocumentBuilder([](QTextDocument *d) { paragraph(d, QStringLiteral("\u2028")); })
         << QStringLiteral("<p align=\"left\"><br /></p>");
+    // Fragments that differ only in what the markup does not say (the weight of a bold run, a
+    // link) are one run to a reader, and written as one.
+    QTest::newRow("fragments written alike") << DocumentBuilder([bold](QTextDocument *d) {
+        paragraph(d, QStringLiteral("a"), bold);
+        run(d, QStringLiteral("b"), charFormat({{QTextFormat::FontWeight, int(QFont::DemiBold)}}));
+        QTextCharFormat link = bold;
+        link.setAnchor(true);
+        link.setAnchorHref(QStringLiteral("https://example.org/"));
+        run(d, QStringLiteral("c\u2028d"), link);
+        run(d, QStringLiteral("e"));
+        run(d, QStringLiteral("f"), bold);
+    }) << QStringLiteral("<p align=\"left\"><b>abc<br />d</b>e<b>f</b></p>");
     QTest::newRow("two fragments, spans not merged")
         << DocumentBuilder([](QTextDocument *d) {
                paragraph(d, QStringLiteral("a"),

@@ -238,6 +238,7 @@ private:
                 if (fragment.isValid())
                     writeFragment(fragment);
             }
+            closeRun();
             out += QStringLiteral("</p>");
         } else if (list == nullptr) {
             out += EmptyParagraphHtml;
@@ -266,11 +267,19 @@ private:
 
     void writeFragment(const QTextFragment &fragment)
     {
-        const RunMarkup &markup = markupFor(fragment);
+        const std::size_t index = markupIndex(fragment);
+        const RunMarkup &markup = markups[index];
+        // Runs that differ only in what the markup does not say are written as one, since a
+        // reader gives them one format and would write them so.
+        if (!openRun || markups[openIndex].open != markup.open) {
+            closeRun();
+            out += markup.open;
+            openRun = true;
+            openIndex = index;
+        }
         const QString text = fragment.text();
         const QChar *run = text.constData();
         const QChar *const end = run + text.size();
-        out += markup.open;
         for (const QChar *p = run; p != end; ++p) {
             const char16_t c = p->unicode();
             const QLatin1String reference = markupReference(c);
@@ -278,20 +287,25 @@ private:
                 continue;
             out.append(run, int(p - run));
             run = p + 1;
-            if (!reference.isNull()) {
+            // A line break inside the run's markup keeps the run's format, which gives an empty
+            // line its height.
+            if (!reference.isNull())
                 out += reference;
-            } else {
-                // Each line is wrapped on its own, empty ones included.
-                out += markup.close;
+            else
                 out += QStringLiteral("<br />");
-                out += markup.open;
-            }
         }
         out.append(run, int(end - run));
-        out += markup.close;
     }
 
-    const RunMarkup &markupFor(const QTextFragment &fragment)
+    void closeRun()
+    {
+        if (openRun)
+            out += markups[openIndex].close;
+        openRun = false;
+    }
+
+    // The index of the fragment's markup in `markups`, which it may grow.
+    std::size_t markupIndex(const QTextFragment &fragment)
     {
         const auto index = static_cast<std::size_t>(fragment.charFormatIndex());
         if (index >= markups.size())
@@ -299,13 +313,16 @@ private:
         RunMarkup &markup = markups[index];
         if (!markup.ready)
             markup = runMarkup(fragment.charFormat());
-        return markup;
+        return index;
     }
 
     const QTextDocument &document;
     QString out;
     // By the document's format index: documents hold few distinct formats.
     std::vector<RunMarkup> markups;
+    // The run whose markup is open in the current paragraph.
+    bool openRun = false;
+    std::size_t openIndex = 0;
 
     struct OpenList
     {
