@@ -649,7 +649,8 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
             << QTextFormat(format) << span(style) << bodyFont(QLatin1Char(' ') + style);
     }
 
-    // Colours: six hexadecimal digits without alpha; only opaque black is left out.
+    // Colours: six hexadecimal digits without alpha; black, which is what a reader gives text
+    // without a colour, is left out.
     const std::tuple<const char *, QColor, QString> colors[] = {
         {"half-transparent red", QColor(255, 0, 0, 128), QStringLiteral("#ff0000")},
         {"colour from floats", QColor::fromRgbF(0.3, 0.6, 0.9), QStringLiteral("#4d99e6")},
@@ -664,8 +665,7 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
     }
     QTextCharFormat transparent;
     transparent.setForeground(QColor(0, 0, 0, 0));
-    QTest::newRow("transparent black")
-        << QTextFormat(transparent) << span(QStringLiteral("color: #000000;")) << plain;
+    QTest::newRow("transparent black") << QTextFormat(transparent) << QStringLiteral("x") << plain;
 }
 
 void TestRichTextHtml::writesEachQtsFormatsAlike()

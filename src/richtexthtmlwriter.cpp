@@ -108,7 +108,8 @@ RunMarkup runMarkup(const QTextCharFormat &format)
         familyPart =
             QStringLiteral("font-family: '") + familyForStyle(family) + QStringLiteral("';");
     QString colorPart;
-    if (color.rgba() != qRgb(0, 0, 0))
+    // Written without alpha, any black reads back as the default colour.
+    if (color.rgb() != qRgb(0, 0, 0))
         colorPart = QStringLiteral("color: ") + color.name() + QLatin1Char(';');
     QString sizePart;
     if (size > 0)
