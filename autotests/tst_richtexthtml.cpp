@@ -368,8 +368,8 @@ void TestRichTextHtml::writesExactly_data()
          QStringLiteral("font-size: 8pt;")},
         {"family with markup and quotes",
          charFormat(
-             {{QTextFormat::FontFamilies, QStringList{QStringLiteral("A\"B'C<o>&D\\E %1")}}}),
-         QStringLiteral("font-family: 'A&quot;B\\&#39;C&lt;o&gt;&amp;D\\\\E %1';")},
+             {{QTextFormat::FontFamilies, QStringList{QStringLiteral("A\"B'C<o>&D\\X %1")}}}),
+         QStringLiteral("font-family: 'A&quot;B\\&#39;C&lt;o&gt;&amp;D\\\\X %1';")},
         {"family with line breaks",
          charFormat({{QTextFormat::FontFamilies, QStringList{QStringLiteral("Li\nne\r\fs")}}}),
          QStringLiteral("font-family: 'Lines';")},
@@ -829,6 +829,10 @@ void TestRichTextHtml::familiesComeBackUnchanged_data()
         QTest::newRow(qPrintable(family)) << family << family;
     QTest::newRow("line breaks dropped")
         << QStringLiteral("one\ntwo\r\nthree\f") << QStringLiteral("onetwothree");
+    // Qt's reader turns a backslash before a hexadecimal digit into a character escape, also
+    // where a line break stood between them.
+    QTest::newRow("backslashes before hexadecimal digits dropped")
+        << QStringLiteral("a\\f \\1 \\g \\\n3 \\\\e \\\\") << QStringLiteral("af 1 \\g 3 e \\\\");
 }
 
 void TestRichTextHtml::familiesComeBackUnchanged()

@@ -41,16 +41,28 @@ QLatin1String markupReference(char16_t c)
     }
 }
 
+bool isHexDigit(QChar ch)
+{
+    const char16_t c = ch.unicode();
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
 // The family goes into a CSS string in single quotes inside a double-quoted attribute. Markup
 // characters become character references; a quote or backslash also needs a CSS backslash once
 // Qt's reader has turned the reference back. NUL, line feed, form feed and carriage return
 // cannot stand in a CSS string at all (Qt's reader would drop the whole style), so they are left
-// out.
-QString familyForStyle(const QString &family)
+// out, and so are backslashes before a hexadecimal digit, which Qt's reader takes for a
+// character escape however they are written.
+QString familyForStyle(QString family)
 {
+    family.remove(QChar(0));
+    family.remove(QLatin1Char('\n'));
+    family.remove(QLatin1Char('\f'));
+    family.remove(QLatin1Char('\r'));
     QString out;
     out.reserve(family.size() + 8);
-    for (const QChar ch : family) {
+    for (qsizetype i = 0; i < family.size(); ++i) {
+        const QChar ch = family.at(i);
         const QLatin1String reference = markupReference(ch.unicode());
         if (!reference.isNull()) {
             out += reference;
@@ -63,14 +75,16 @@ QString familyForStyle(const QString &family)
         case '\'':
             out += QStringLiteral("\\&#39;");
             break;
-        case '\\':
-            out += QStringLiteral("\\\\");
+        case '\\': {
+            qsizetype end = i + 1;
+            while (end < family.size() && family.at(end) == QLatin1Char('\\'))
+                ++end;
+            if (end == family.size() || !isHexDigit(family.at(end)))
+                for (qsizetype n = i; n < end; ++n)
+                    out += QStringLiteral("\\\\");
+            i = end - 1;
             break;
-        case 0:
-        case '\n':
-        case '\f':
-        case '\r':
-            break;
+        }
         default:
             out += ch;
         }
