@@ -74,10 +74,11 @@ void align(QTextCursor cursor, Qt::Alignment alignment)
     cursor.mergeBlockFormat(format);
 }
 
-QTextList *listOf(QTextCursor cursor, int style)
+QTextList *listOf(QTextCursor cursor, int style, int indent = 1)
 {
     QTextListFormat format;
     format.setStyle(static_cast<QTextListFormat::Style>(style));
+    format.setIndent(indent);
     return cursor.createList(format);
 }
 
@@ -423,23 +424,23 @@ void TestRichTextHtml::writesExactly_data()
         << QStringLiteral("<p align=\"left\"><span style=\"font-size: 12pt; \"><b>a</b></span>"
                           "<span style=\"font-size: 12pt; \"><i>b</i></span>c</p>");
 
-    // Lists of every style, each with one item.
+    // Lists of every style, each with one item, at the indent they have.
     const QList<std::pair<int, QString>> listTags = {
-        {-1, QStringLiteral("<ul style=\"-qt-list-indent: 1;\">|</ul>")},
-        {-2, QStringLiteral("<ul type=\"circle\" style=\"-qt-list-indent: 1;\">|</ul>")},
-        {-3, QStringLiteral("<ul type=\"square\" style=\"-qt-list-indent: 1;\">|</ul>")},
-        {-4, QStringLiteral("<ol style=\"-qt-list-indent: 1;\">|</ol>")},
-        {-5, QStringLiteral("<ol type=\"a\" style=\"-qt-list-indent: 1;\">|</ol>")},
-        {-6, QStringLiteral("<ol type=\"A\" style=\"-qt-list-indent: 1;\">|</ol>")},
-        {-7, QStringLiteral("<ol type=\"i\" style=\"-qt-list-indent: 1;\">|</ol>")},
-        {-8, QStringLiteral("<ol type=\"I\" style=\"-qt-list-indent: 1;\">|</ol>")},
+        {-1, QStringLiteral("<ul style=\"-qt-list-indent: 3;\">|</ul>")},
+        {-2, QStringLiteral("<ul type=\"circle\" style=\"-qt-list-indent: 3;\">|</ul>")},
+        {-3, QStringLiteral("<ul type=\"square\" style=\"-qt-list-indent: 3;\">|</ul>")},
+        {-4, QStringLiteral("<ol style=\"-qt-list-indent: 3;\">|</ol>")},
+        {-5, QStringLiteral("<ol type=\"a\" style=\"-qt-list-indent: 3;\">|</ol>")},
+        {-6, QStringLiteral("<ol type=\"A\" style=\"-qt-list-indent: 3;\">|</ol>")},
+        {-7, QStringLiteral("<ol type=\"i\" style=\"-qt-list-indent: 3;\">|</ol>")},
+        {-8, QStringLiteral("<ol type=\"I\" style=\"-qt-list-indent: 3;\">|</ol>")},
     };
     for (const auto &[style, tagPair] : listTags) {
         const QStringList pair = tagPair.split(QLatin1Char('|'));
         QTest::addRow("list style %d", style) << DocumentBuilder([s = style](QTextDocument *d) {
             QTextListFormat format;
             format.setStyle(static_cast<QTextListFormat::Style>(s));
-            format.setIndent(3); // written as 1 whatever it is
+            format.setIndent(3); // the list's own indent
             paragraph(d, QStringLiteral("x")).createList(format);
         }) << pair[0] + Item + QStringLiteral("<p align=\"left\">x</p></li>") + pair[1];
     }
@@ -492,6 +493,16 @@ void TestRichTextHtml::writesExactly_data()
                QStringLiteral("<p align=\"left\">b</p></li>") + Item +
                QStringLiteral("<p align=\"left\">c</p></li>") + Item +
                QStringLiteral("<p align=\"left\">d</p></li></ol></ul><p align=\"left\">after</p>");
+    QTest::newRow("list indents")
+        << DocumentBuilder([](QTextDocument *d) {
+               QTextList *outer = listOf(paragraph(d, QStringLiteral("a")), -1, 0);
+               listOf(paragraph(d, QStringLiteral("b")), -4, 2);
+               outer->add(paragraph(d, QStringLiteral("c")).block());
+           })
+        << QStringLiteral("<ul style=\"-qt-list-indent: 0;\">") + Item +
+               QStringLiteral("<p align=\"left\">a</p></li><ol style=\"-qt-list-indent: 2;\">") +
+               Item + QStringLiteral("<p align=\"left\">b</p></li></ol>") + Item +
+               QStringLiteral("<p align=\"left\">c</p></li></ul>");
     QTest::newRow("formatted list item")
         << DocumentBuilder([bold](QTextDocument *d) {
                QTextCursor cursor = paragraph(d, QStringLiteral("x"), bold);

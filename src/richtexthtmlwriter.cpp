@@ -157,30 +157,22 @@ QString alignmentAttribute(Qt::Alignment alignment)
     return QString();
 }
 
-// The markup around the items of each list style the writer knows; lists of any other style are
-// written as plain paragraphs.
+// The start tag of each list style the writer knows, up to its style, and its end tag; lists of
+// any other style are written as plain paragraphs.
 const struct ListMarkup
 {
     QTextListFormat::Style style;
     QLatin1String start;
     QLatin1String end;
 } ListMarkups[] = {
-    {QTextListFormat::ListDisc, QLatin1String("<ul style=\"-qt-list-indent: 1;\">"),
-     QLatin1String("</ul>")},
-    {QTextListFormat::ListCircle,
-     QLatin1String("<ul type=\"circle\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ul>")},
-    {QTextListFormat::ListSquare,
-     QLatin1String("<ul type=\"square\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ul>")},
-    {QTextListFormat::ListDecimal, QLatin1String("<ol style=\"-qt-list-indent: 1;\">"),
-     QLatin1String("</ol>")},
-    {QTextListFormat::ListLowerAlpha,
-     QLatin1String("<ol type=\"a\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ol>")},
-    {QTextListFormat::ListUpperAlpha,
-     QLatin1String("<ol type=\"A\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ol>")},
-    {QTextListFormat::ListLowerRoman,
-     QLatin1String("<ol type=\"i\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ol>")},
-    {QTextListFormat::ListUpperRoman,
-     QLatin1String("<ol type=\"I\" style=\"-qt-list-indent: 1;\">"), QLatin1String("</ol>")},
+    {QTextListFormat::ListDisc, QLatin1String("<ul"), QLatin1String("</ul>")},
+    {QTextListFormat::ListCircle, QLatin1String("<ul type=\"circle\""), QLatin1String("</ul>")},
+    {QTextListFormat::ListSquare, QLatin1String("<ul type=\"square\""), QLatin1String("</ul>")},
+    {QTextListFormat::ListDecimal, QLatin1String("<ol"), QLatin1String("</ol>")},
+    {QTextListFormat::ListLowerAlpha, QLatin1String("<ol type=\"a\""), QLatin1String("</ol>")},
+    {QTextListFormat::ListUpperAlpha, QLatin1String("<ol type=\"A\""), QLatin1String("</ol>")},
+    {QTextListFormat::ListLowerRoman, QLatin1String("<ol type=\"i\""), QLatin1String("</ol>")},
+    {QTextListFormat::ListUpperRoman, QLatin1String("<ol type=\"I\""), QLatin1String("</ol>")},
 };
 
 const ListMarkup *listMarkup(const QTextList *list)
@@ -237,6 +229,8 @@ private:
         const bool hasRuns = !it.atEnd();
         if (first) {
             out += markup->start;
+            out += QStringLiteral(" style=\"-qt-list-indent: ") +
+                   QString::number(list->format().indent()) + QStringLiteral(";\">");
             openLists.push_back({list, markup, false});
         }
         if (markup != nullptr) {
