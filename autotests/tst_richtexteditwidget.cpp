@@ -482,8 +482,9 @@ void TestRichTextEditWidget::clearRestoresTheDefaultFormat()
     QCOMPARE(editor.widget.getHtmlText(),
              QStringLiteral("<style type=\"text/css\">p, ul, ol, li { white-space: pre-wrap; "
                             "margin: 0px; }</style><body style=\"font-family:'MS Shell Dlg 2'; "
-                            "font-size:10pt;\"><p align=\"left\"><span style=\"font-family: 'MS "
-                            "Shell Dlg 2';  font-size: 10pt; \">styled</span> plain</p></body>"));
+                            "font-size:10pt;\"><p align=\"left\" style=\"margin-top:12px; "
+                            "margin-bottom:12px;\"><span style=\"font-family: 'MS Shell Dlg 2';  "
+                            "font-size: 10pt; \">styled</span> plain</p></body>"));
     QCOMPARE(editor.controls().section(QLatin1Char('|'), 2),
              QStringLiteral("align-left|#ff000000|Standard"));
 }

@@ -88,8 +88,8 @@ QTextEdit *textEdit(RichTextEditWidget &widget)
 }
 
 // What the writer keeps of a document, resolved the way a reader sees it: runs without a family
-// or size take the body's, a block's alignment is the one of the four that the writer names.
-// An empty paragraph carries no format of its own in the written HTML.
+// or size take the body's, a block's alignment is the one of the four that the writer names,
+// margins are whole pixels. An empty paragraph carries no format of its own in the written HTML.
 QString describe(const QTextDocument *document)
 {
     QStringList blocks;
@@ -104,10 +104,21 @@ QString describe(const QTextDocument *document)
                    : a & Qt::AlignJustify                      ? QStringLiteral("justify")
                                                                : QStringLiteral("none");
         }
+        const QTextBlockFormat format = block.blockFormat();
+        text += QStringLiteral(" margins %1,%2,%3,%4 indent %5,%6")
+                    .arg(qRound(format.topMargin()))
+                    .arg(qRound(format.bottomMargin()))
+                    .arg(qRound(format.leftMargin()))
+                    .arg(qRound(format.rightMargin()))
+                    .arg(format.indent())
+                    .arg(format.textIndent());
         if (const QTextList *list = block.textList()) {
             const int number = lists.value(list, lists.size());
             lists.insert(list, number);
-            text += QStringLiteral(" list%1(%2)").arg(number).arg(list->format().style());
+            text += QStringLiteral(" list%1(%2,%3)")
+                        .arg(number)
+                        .arg(list->format().style())
+                        .arg(list->format().indent());
         }
         QString lastRun;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -171,6 +182,8 @@ void randomDocument(QTextDocument *document, quint32 seed)
                                   QColor(0x12, 0x34, 0x56)};
     const QList<Qt::Alignment> alignments = {Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
                                              Qt::AlignRight | Qt::AlignAbsolute, Qt::AlignJustify};
+    const QList<qreal> margins = {0, 0, 0, 4, 12, 12.5, 40};
+    const QList<qreal> textIndents = {0, 0, 15, -7.5};
 
     QTextList *outer = nullptr;
     QTextList *inner = nullptr;
@@ -178,6 +191,14 @@ void randomDocument(QTextDocument *document, quint32 seed)
     for (int b = 0; b < blockCount; ++b) {
         QTextCursor cursor = paragraph(document);
         align(cursor, pick(alignments));
+        QTextBlockFormat spacing;
+        spacing.setTopMargin(pick(margins));
+        spacing.setBottomMargin(pick(margins));
+        spacing.setLeftMargin(pick(margins));
+        spacing.setRightMargin(pick(margins));
+        spacing.setIndent(random.bounded(3) == 0 ? random.bounded(1, 3) : 0);
+        spacing.setTextIndent(pick(textIndents));
+        cursor.mergeBlockFormat(spacing);
         // Lists: in no list, in an outer list, or in a list nested inside it.
         const int level = random.bounded(3);
         if (level == 0) {
@@ -187,12 +208,12 @@ void randomDocument(QTextDocument *document, quint32 seed)
             // Back in the outer list the nested one has ended: lists nest, they do not overlap.
             inner = nullptr;
             if (outer == nullptr || random.bounded(4) == 0)
-                outer = listOf(cursor, -1 - random.bounded(8));
+                outer = listOf(cursor, -1 - random.bounded(8), random.bounded(4));
             else
                 outer->add(cursor.block());
         } else {
             if (inner == nullptr || random.bounded(4) == 0)
-                inner = listOf(cursor, -1 - random.bounded(8));
+                inner = listOf(cursor, -1 - random.bounded(8), random.bounded(1, 5));
             else
                 inner->add(cursor.block());
         }
@@ -290,6 +311,57 @@ void TestRichTextHtml::writesExactly_data()
                })
             << QStringLiteral("<p ") + alignment.second + QStringLiteral(">x</p>");
     }
+
+    // Spacing and indents: only what differs from a plain paragraph, margins in whole pixels.
+    const auto spaced = [](qreal top, qreal bottom, qreal left, qreal right, int indent,
+                           qreal textIndent) {
+        QTextBlockFormat format;
+        format.setTopMargin(top);
+        format.setBottomMargin(bottom);
+        format.setLeftMargin(left);
+        format.setRightMargin(right);
+        format.setIndent(indent);
+        format.setTextIndent(textIndent);
+        return format;
+    };
+    const QList<std::tuple<const char *, QTextBlockFormat, QString>> spacings = {
+        {"paragraph margins", spaced(12, 12, 0, 0, 0, 0),
+         QStringLiteral("style=\"margin-top:12px; margin-bottom:12px;\"")},
+        {"every margin and indent", spaced(1, 2, 3, 4, 2, -7.5),
+         QStringLiteral("style=\"margin-top:1px; margin-bottom:2px; margin-left:3px; "
+                        "margin-right:4px; -qt-block-indent:2; text-indent:-7.5px;\"")},
+        {"margins rounded", spaced(12.5, 0.4, 0, -3.6, 0, 0),
+         QStringLiteral("style=\"margin-top:13px; margin-right:-4px;\"")},
+        {"text indent only", spaced(0, 0, 0, 0, 0, 0.25),
+         QStringLiteral("style=\"text-indent:0.25px;\"")},
+        {"no spacing", spaced(0, 0.2, 0, 0, 0, 0), QString()},
+    };
+    for (const auto &[name, format, style] : spacings) {
+        const QString attribute = style.isEmpty() ? QString() : QLatin1Char(' ') + style;
+        QTest::newRow(name) << DocumentBuilder([f = format](QTextDocument *d) {
+            paragraph(d, QStringLiteral("x")).mergeBlockFormat(f);
+        }) << QStringLiteral("<p align=\"left\"") + attribute + QStringLiteral(">x</p>");
+        QTest::addRow("%s, empty paragraph", name)
+            << DocumentBuilder([f = format](QTextDocument *d) { paragraph(d).mergeBlockFormat(f); })
+            << (style.isEmpty() ? EmptyParagraphHtml
+                                : QStringLiteral("<p style=\"-qt-paragraph-type:empty; ") +
+                                      style.mid(7) + QStringLiteral("><br /></p>"));
+    }
+    QTest::newRow("spaced list items")
+        << DocumentBuilder([spaced](QTextDocument *d) {
+               QTextCursor first = paragraph(d, QStringLiteral("x"));
+               first.mergeBlockFormat(spaced(12, 0, 0, 0, 1, 5));
+               QTextList *list = listOf(first, -1);
+               QTextCursor second = paragraph(d);
+               second.mergeBlockFormat(spaced(0, 12, 0, 0, 1, 5));
+               list->add(second.block());
+           })
+        << Disc + Item +
+               QStringLiteral("<p align=\"left\" style=\"margin-top:12px; "
+                              "-qt-block-indent:1; text-indent:5px;\">x</p></li>"
+                              "<li style=\"-qt-paragraph-type:empty; "
+                              "margin-bottom:12px; -qt-block-indent:1; "
+                              "text-indent:5px;\"></li></ul>");
 
     // Tags: the first in the order sub/sup, i, u, b, s, o is the innermost.
     const QList<std::tuple<const char *, QTextCharFormat, QString>> tags = {
@@ -478,8 +550,11 @@ void TestRichTextHtml::writesExactly_data()
                list->add(paragraph(d, QStringLiteral("b")).block());
            })
         << QStringLiteral("<ul type=\"circle\" style=\"-qt-list-indent: 1;\">") + Item +
-               QStringLiteral("<p align=\"left\">a</p></li><p align=\"left\">plain</p>") +
-               EmptyParagraphHtml + Item + QStringLiteral("<p align=\"left\">b</p></li></ul>");
+               QStringLiteral(
+                   "<p align=\"left\">a</p></li><p align=\"left\" "
+                   "style=\"-qt-block-indent:0;\">plain</p><p "
+                   "style=\"-qt-paragraph-type:empty; -qt-block-indent:0;\"><br /></p>") +
+               Item + QStringLiteral("<p align=\"left\">b</p></li></ul>");
     // A host can interleave two lists; the outer one then closes after the inner one.
     QTest::newRow("interleaved lists")
         << DocumentBuilder([](QTextDocument *d) {
@@ -704,22 +779,24 @@ void TestRichTextHtml::readsOtherHtml_data()
     // each gives the same text on both.
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("body");
+    // Qt's reader spaces paragraphs, headings and lists, as they are then shown.
+    const QString spaced = QStringLiteral("<p align=\"left\" style=\"margin-top:12px; "
+                                          "margin-bottom:12px;\">");
 
     QTest::newRow("CSS family list")
         << QStringLiteral("<p><span style=\"font-family:'DejaVu Serif','DejaVu Sans'\">x</span>"
                           "</p>")
-        << QStringLiteral("<p align=\"left\"><span style=\"font-family: 'DejaVu Serif'; \">x"
-                          "</span></p>");
+        << spaced + QStringLiteral("<span style=\"font-family: 'DejaVu Serif'; \">x</span></p>");
     QTest::newRow("font element")
         << QStringLiteral("<p><font face=\"Arial\" color=\"#0000ff\">x</font></p>")
-        << QStringLiteral("<p align=\"left\"><span style=\"font-family: 'Arial'; color: "
-                          "#0000ff; \">x</span></p>");
+        << spaced + QStringLiteral("<span style=\"font-family: 'Arial'; color: #0000ff; \">x"
+                                   "</span></p>");
     QTest::newRow("CSS weights")
         << QStringLiteral("<p><span style=\"font-weight:600\">a</span> <span "
                           "style=\"font-weight:300\">b</span> <span style=\"font-weight:bold\">c"
                           "</span> <strong>d</strong> <span style=\"font-weight:900\">e</span>"
                           "</p>")
-        << QStringLiteral("<p align=\"left\"><b>a</b> b <b>c</b> <b>d</b> <b>e</b></p>");
+        << spaced + QStringLiteral("<b>a</b> b <b>c</b> <b>d</b> <b>e</b></p>");
     // Qt 5 writes bold as weight 600, Qt 6 as 700.
     const QString qtParagraph = QStringLiteral(
         "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
@@ -732,22 +809,27 @@ void TestRichTextHtml::readsOtherHtml_data()
     QTest::newRow("Qt 6 HTML") << qtParagraph.arg(700) << qtWritten;
     QTest::newRow("size and colour")
         << QStringLiteral("<p><span style=\"font-size:10.5pt; color:#00ff00\">x</span></p>")
-        << QStringLiteral("<p align=\"left\"><span style=\"color: #00ff00; font-size: 10.5pt; "
-                          "\">x</span></p>");
+        << spaced + QStringLiteral("<span style=\"color: #00ff00; font-size: 10.5pt; \">x</span>"
+                                   "</p>");
     QTest::newRow("tags") << QStringLiteral("<p><span style=\"text-decoration: overline\">o</span> "
                                             "<s>s</s> <u>u</u> <i>i</i> <sub>1</sub><sup>2</sup>"
                                             "</p>")
-                          << QStringLiteral("<p align=\"left\"><o>o</o> <s>s</s> <u>u</u> <i>i</i> "
-                                            "<sub>1</sub><sup>2</sup></p>");
+                          << spaced + QStringLiteral("<o>o</o> <s>s</s> <u>u</u> <i>i</i> "
+                                                     "<sub>1</sub><sup>2</sup></p>");
     QTest::newRow("heading and alignment")
         << QStringLiteral("<h1>Title</h1><p align=\"center\">c</p><p align=\"right\">r</p>")
-        << QStringLiteral("<p align=\"left\"><b>Title</b></p><p align=\"center\">c</p>"
-                          "<p align=\"right\">r</p>");
+        << QStringLiteral("<p align=\"left\" style=\"margin-top:18px; margin-bottom:12px;\"><b>"
+                          "Title</b></p><p align=\"center\" style=\"margin-top:12px; "
+                          "margin-bottom:12px;\">c</p><p align=\"right\" style=\"margin-top:12px; "
+                          "margin-bottom:12px;\">r</p>");
     QTest::newRow("list and line break")
         << QStringLiteral("<ol type=\"a\"><li>one<br>two</li><li>three</li></ol>")
         << QStringLiteral("<ol type=\"a\" style=\"-qt-list-indent: 1;\">") + Item +
-               QStringLiteral("<p align=\"left\">one<br />two</p></li>") + Item +
-               QStringLiteral("<p align=\"left\">three</p></li></ol>");
+               QStringLiteral(
+                   "<p align=\"left\" style=\"margin-top:12px;\">one<br />two</p></li>") +
+               Item +
+               QStringLiteral(
+                   "<p align=\"left\" style=\"margin-bottom:12px;\">three</p></li></ol>");
 }
 
 void TestRichTextHtml::readsOtherHtml()

@@ -9,6 +9,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace KIV::Common::Widgets {
@@ -187,6 +188,24 @@ const ListMarkup *listMarkup(const QTextList *list)
     return nullptr;
 }
 
+// The margins of a paragraph as declarations, each followed by a blank; none for the margins of
+// the style element (0). Qt's reader keeps whole pixels only, so that is what is written.
+QString marginDeclarations(const QTextBlockFormat &format)
+{
+    const std::pair<QLatin1String, qreal> margins[] = {
+        {QLatin1String("margin-top:"), format.topMargin()},
+        {QLatin1String("margin-bottom:"), format.bottomMargin()},
+        {QLatin1String("margin-left:"), format.leftMargin()},
+        {QLatin1String("margin-right:"), format.rightMargin()},
+    };
+    QString declarations;
+    for (const auto &[name, margin] : margins) {
+        if (const int pixels = qRound(margin); pixels != 0)
+            declarations += name + QString::number(pixels) + QStringLiteral("px; ");
+    }
+    return declarations;
+}
+
 class Writer
 {
 public:
@@ -227,20 +246,39 @@ private:
         // Every valid fragment writes something, so the block's runs are empty exactly when it
         // has none.
         const bool hasRuns = !it.atEnd();
+        const QTextBlockFormat format = block.blockFormat();
         if (first) {
             out += markup->start;
             out += QStringLiteral(" style=\"-qt-list-indent: ") +
                    QString::number(list->format().indent()) + QStringLiteral(";\">");
             openLists.push_back({list, markup, false});
         }
-        if (markup != nullptr) {
-            out += hasRuns ? QStringLiteral("<li style=\"-qt-block-indent:0; text-indent:0px;\">")
-                           : QStringLiteral("<li style=\"-qt-paragraph-type:empty; "
-                                            "-qt-block-indent:0; text-indent:0px;\">");
+        // The spacing and indents of a paragraph, or of an item's paragraph; Qt's reader takes
+        // those of an empty item from the item itself.
+        QString paragraphStyle = marginDeclarations(format);
+        if (markup != nullptr && !hasRuns) {
+            out += QStringLiteral("<li style=\"-qt-paragraph-type:empty; ") + paragraphStyle +
+                   QStringLiteral("-qt-block-indent:") + QString::number(format.indent()) +
+                   QStringLiteral("; text-indent:") + QString::number(format.textIndent()) +
+                   QStringLiteral("px;\">");
+        } else {
+            if (markup != nullptr)
+                out += QStringLiteral("<li style=\"-qt-block-indent:0; text-indent:0px;\">");
+            // Inside a list's element Qt's reader indents a paragraph of no list by the list's
+            // depth unless it is told otherwise.
+            if (format.indent() != 0 || (markup == nullptr && !openLists.empty()))
+                paragraphStyle += QStringLiteral("-qt-block-indent:") +
+                                  QString::number(format.indent()) + QStringLiteral("; ");
+            if (format.textIndent() != 0)
+                paragraphStyle += QStringLiteral("text-indent:") +
+                                  QString::number(format.textIndent()) + QStringLiteral("px; ");
+            paragraphStyle.chop(1);
         }
         if (hasRuns) {
             out += QStringLiteral("<p ");
-            out += alignmentAttribute(block.blockFormat().alignment());
+            out += alignmentAttribute(format.alignment());
+            if (!paragraphStyle.isEmpty())
+                out += QStringLiteral(" style=\"") + paragraphStyle + QLatin1Char('"');
             out += QLatin1Char('>');
             for (; !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
@@ -250,7 +288,11 @@ private:
             closeRun();
             out += QStringLiteral("</p>");
         } else if (list == nullptr) {
-            out += EmptyParagraphHtml;
+            if (paragraphStyle.isEmpty())
+                out += EmptyParagraphHtml;
+            else
+                out += QStringLiteral("<p style=\"-qt-paragraph-type:empty; ") + paragraphStyle +
+                       QStringLiteral("\"><br /></p>");
         }
         if (markup != nullptr)
             out += QStringLiteral("</li>");

@@ -1,8 +1,8 @@
 #pragma once
 
 // The compact HTML that RichTextEditWidget hands to hosts: one style element, one body, a p
-// element per paragraph (inside ul/ol markup for lists), short tags (sub, sup, i, u, b, s, o) and
-// one span with family, colour and size per run.
+// element per paragraph (inside ul/ol markup for lists) with its spacing and indents where it has
+// any, short tags (sub, sup, i, u, b, s, o) and one span with family, colour and size per run.
 
 #include <QString>
 
