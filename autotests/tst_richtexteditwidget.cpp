@@ -4,6 +4,7 @@
 
 #include "menutesting.h"
 #include "qtversion.h"
+#include "richtexttesting.h"
 #include "testutil.h"
 
 #include <controls/colortoolbutton.h>
@@ -212,6 +213,8 @@ private slots:
     void commandInEmptySpaceFormatsTypedText();
     void familyAndSize();
     void familyReplacesAFamilyList();
+    void sizeBoxSaysTheShownSize_data();
+    void sizeBoxSaysTheShownSize();
     void invalidSizesAreIgnored_data();
     void invalidSizesAreIgnored();
     void subscriptAndSuperscriptAreExclusive();
@@ -413,6 +416,71 @@ void TestRichTextEditWidget::familyReplacesAFamilyList()
     QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("<span style=\"font-family: '") +
                                                  chosen +
                                                  QStringLiteral("';  font-size: 10pt; \">one")));
+}
+
+void TestRichTextEditWidget::sizeBoxSaysTheShownSize_data()
+{
+    QTest::addColumn<QString>("html");        // null: the plain text "one two"
+    QTest::addColumn<int>("applicationSize"); // 0: the platform's
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("HTML naming no size")
+        << QStringLiteral("<p>one two</p>") << 0 << QStringLiteral("10");
+    QTest::newRow("plain text") << QString() << 0 << QStringLiteral("10");
+    QTest::newRow("compact HTML")
+        << QStringLiteral("<style type=\"text/css\">p, ul, ol, li { white-space: pre-wrap; "
+                          "margin: 0px; }</style><body style=\"font-family:'MS Shell Dlg 2'; "
+                          "font-size:10pt;\"><p align=\"left\">one two</p></body>")
+        << 0 << QStringLiteral("10");
+    QTest::newRow("large application font")
+        << QStringLiteral("<p>one two</p>") << 15 << QStringLiteral("10");
+    QTest::newRow("small application font")
+        << QStringLiteral("<p>one two</p>") << 7 << QStringLiteral("10");
+    QTest::newRow("size of the body")
+        << QStringLiteral("<body style=\"font-size:9pt;\"><p>one two</p></body>") << 0
+        << QStringLiteral("9");
+    QTest::newRow("size of the text")
+        << QStringLiteral("<p><span style=\"font-size:14pt\">one two</span></p>") << 0
+        << QStringLiteral("14");
+}
+
+void TestRichTextEditWidget::sizeBoxSaysTheShownSize()
+{
+    // The size box, the text on screen and the written HTML read back agree on the size, whatever
+    // the application's font.
+    QFETCH(QString, html);
+    QFETCH(int, applicationSize);
+    QFETCH(QString, size);
+    const QFont applicationFont = QApplication::font();
+    const auto restore =
+        qScopeGuard([applicationFont]() { QApplication::setFont(applicationFont); });
+    if (applicationSize > 0) {
+        QFont font = applicationFont;
+        font.setPointSize(applicationSize);
+        QApplication::setFont(font);
+    }
+    Editor editor;
+    if (html.isNull())
+        editor.widget.setPlainText(QStringLiteral("one two"));
+    else
+        editor.widget.setHtmlText(html);
+    QTextCursor inTwo(editor.edit->document());
+    inTwo.setPosition(5);
+    QTest::mouseClick(editor.edit->viewport(), Qt::LeftButton, {},
+                      editor.edit->cursorRect(inTwo).center());
+    QCOMPARE(editor.edit->textCursor().position(), 5);
+
+    const auto shownSize = [](const QTextEdit *edit, int position) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(position);
+        return QString::number(
+            cursor.charFormat().font().resolve(edit->document()->defaultFont()).pointSizeF());
+    };
+    QCOMPARE(editor.size->currentText(), size);
+    QCOMPARE(shownSize(editor.edit, 5), size);
+    RichTextEditWidget reader(nullptr);
+    reader.setHtmlText(editor.widget.getHtmlText());
+    QCOMPARE(shownSize(reader.findChild<QTextEdit *>(), 5), size);
 }
 
 void TestRichTextEditWidget::invalidSizesAreIgnored_data()
@@ -672,6 +740,14 @@ void TestRichTextEditWidget::standardOnAListItem()
     QVERIFY(editor.edit->document()->begin().textList() != nullptr);
     QCOMPARE(editor.list->currentIndex(), 0);
     QVERIFY(!editor.buttons.value(QStringLiteral("bold"))->isChecked());
+
+    // The paragraph now stands between the list's items; written and read back, it stays there,
+    // neither indented nor in the list.
+    RichTextEditWidget reader(nullptr);
+    reader.setHtmlText(editor.widget.getHtmlText());
+    QCOMPARE(TestUtil::shownText(reader.findChild<QTextEdit *>()->document()),
+             TestUtil::shownText(editor.edit->document()));
+    QCOMPARE(reader.getHtmlText(), editor.widget.getHtmlText());
 }
 
 void TestRichTextEditWidget::listStyleIsOneUndoStep()

@@ -467,7 +467,6 @@ void TestRichTextHtml::writesExactly_data()
     QTest::newRow("soft line breaks") << DocumentBuilder([bold](QTextDocument *d) {
         paragraph(d, QStringLiteral("one\u2028two\u2028"), bold);
     }) << QStringLiteral("<p align=\"left\"><b>one<br />two<br /></b></p>");
-
     QTest::newRow("line break only")
         << DocumentBuilder([](QTextDocument *d) { paragraph(d, QStringLiteral("\u2028")); })
         << QStringLiteral("<p align=\"left\"><br /></p>");
@@ -628,21 +627,15 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
 {
     // Formats made through the API that both Qt 5 and Qt 6 offer, which each stores in its own
     // way (a single family or a family list, weights in its own units). The expected texts are
-    // the same whichever Qt the library is built against.
+    // the same whichever Qt the library is built against, and read back they are written again
+    // as they stand.
     QTest::addColumn<QTextFormat>("format");
     QTest::addColumn<QString>("written"); // the run "x"
-    QTest::addColumn<QString>("reread");  // after setHtmlText() of the written text
 
     const auto span = [](const QString &style, const QString &text = QStringLiteral("x")) {
         return QStringLiteral("<span style=\"") + style + QStringLiteral(" \">") + text +
                QStringLiteral("</span>");
     };
-    // Reading gives every run the body's family and size where it has none of its own.
-    const auto bodyFont = [&span](const QString &style, const QString &text = QStringLiteral("x")) {
-        return span(QStringLiteral("font-family: 'MS Shell Dlg 2'; ") + style, text);
-    };
-    const QString plain = bodyFont(QStringLiteral(" font-size: 10pt;"));
-    const QString bold = bodyFont(QStringLiteral(" font-size: 10pt;"), QStringLiteral("<b>x</b>"));
     const auto withFont = [](const QFont &font,
                              QTextCharFormat::FontPropertiesInheritanceBehavior behavior =
                                  QTextCharFormat::FontPropertiesSpecifiedOnly) {
@@ -655,14 +648,11 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
         format.setFontFamilies(families);
         return format;
     };
-    const auto familySpans = [&span](const QString &family) {
-        const QString style = QStringLiteral("font-family: '") + family + QStringLiteral("';");
-        return std::make_pair(span(style), span(style + QStringLiteral("  font-size: 10pt;")));
-    };
-    const auto addFamilyRow = [&familySpans](const char *name, const QTextCharFormat &format,
-                                             const QString &family) {
-        const auto [written, reread] = familySpans(family);
-        QTest::newRow(name) << QTextFormat(format) << written << reread;
+    const auto addFamilyRow = [&span](const char *name, const QTextCharFormat &format,
+                                      const QString &family) {
+        const QString written =
+            span(QStringLiteral("font-family: '") + family + QStringLiteral("';"));
+        QTest::newRow(name) << QTextFormat(format) << written;
     };
 
     // The family: the first of a list, wherever the format keeps it.
@@ -688,8 +678,7 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
     QTextCharFormat noFamily = withFamilies({});
     noFamily.setFontPointSize(12);
     QTest::newRow("empty family list")
-        << QTextFormat(noFamily) << span(QStringLiteral("font-size: 12pt;"))
-        << bodyFont(QStringLiteral(" font-size: 12pt;"));
+        << QTextFormat(noFamily) << span(QStringLiteral("font-size: 12pt;"));
 
     // Weights: bold above QFont::Normal, in whichever units the Qt counts.
     const std::tuple<const char *, QFont::Weight, bool> weights[] = {
@@ -703,22 +692,19 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
         QTextCharFormat format;
         format.setFontWeight(weight);
         QTest::addRow("weight %s", name)
-            << QTextFormat(format) << (isBold ? QStringLiteral("<b>x</b>") : QStringLiteral("x"))
-            << (isBold ? bold : plain);
+            << QTextFormat(format) << (isBold ? QStringLiteral("<b>x</b>") : QStringLiteral("x"));
     }
     QFont boldFont;
     boldFont.setBold(true);
-    QTest::newRow("bold font") << QTextFormat(withFont(boldFont)) << QStringLiteral("<b>x</b>")
-                               << bold;
+    QTest::newRow("bold font") << QTextFormat(withFont(boldFont)) << QStringLiteral("<b>x</b>");
     QFont notBoldFont;
     notBoldFont.setBold(false);
     QTest::newRow("bold font turned off")
-        << QTextFormat(withFont(notBoldFont)) << QStringLiteral("x") << plain;
+        << QTextFormat(withFont(notBoldFont)) << QStringLiteral("x");
     const QString arial12 = QStringLiteral("font-family: 'Arial';  font-size: 12pt;");
     QTest::newRow("every property of a font")
         << QTextFormat(withFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, true),
                                 QTextCharFormat::FontPropertiesAll))
-        << span(arial12, QStringLiteral("<b><i>x</i></b>"))
         << span(arial12, QStringLiteral("<b><i>x</i></b>"));
 
     // Sizes in general format with six significant digits.
@@ -731,8 +717,7 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
         QTextCharFormat format;
         format.setFontPointSize(size);
         const QString style = QStringLiteral("font-size: ") + text + QStringLiteral("pt;");
-        QTest::addRow("size %s", qPrintable(text))
-            << QTextFormat(format) << span(style) << bodyFont(QLatin1Char(' ') + style);
+        QTest::addRow("size %s", qPrintable(text)) << QTextFormat(format) << span(style);
     }
 
     // Colours: six hexadecimal digits without alpha; black, which is what a reader gives text
@@ -746,19 +731,17 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
         QTextCharFormat format;
         format.setForeground(color);
         const QString style = QStringLiteral("color: ") + hex + QLatin1Char(';');
-        QTest::newRow(name) << QTextFormat(format) << span(style)
-                            << bodyFont(style + QStringLiteral(" font-size: 10pt;"));
+        QTest::newRow(name) << QTextFormat(format) << span(style);
     }
     QTextCharFormat transparent;
     transparent.setForeground(QColor(0, 0, 0, 0));
-    QTest::newRow("transparent black") << QTextFormat(transparent) << QStringLiteral("x") << plain;
+    QTest::newRow("transparent black") << QTextFormat(transparent) << QStringLiteral("x");
 }
 
 void TestRichTextHtml::writesEachQtsFormatsAlike()
 {
     QFETCH(QTextFormat, format);
     QFETCH(QString, written);
-    QFETCH(QString, reread);
     RichTextEditWidget widget(nullptr);
     QTextDocument *document = textEdit(widget)->document();
     paragraph(document, QStringLiteral("x"), format.toCharFormat());
@@ -768,8 +751,7 @@ void TestRichTextHtml::writesEachQtsFormatsAlike()
              Head + QStringLiteral("<p align=\"left\">") + written + QStringLiteral("</p>") + Tail);
 
     widget.setHtmlText(html);
-    QCOMPARE(widget.getHtmlText(),
-             Head + QStringLiteral("<p align=\"left\">") + reread + QStringLiteral("</p>") + Tail);
+    QCOMPARE(widget.getHtmlText(), html);
     QCOMPARE(describe(document), original);
 }
 
@@ -863,10 +845,8 @@ void TestRichTextHtml::roundTrip()
     QCOMPARE(describe(textEdit(widget)->document()), original);
     QCOMPARE(widget.getPlainText(), plain);
 
-    // Reading gives every run the body's family and size, so the output settles after one read.
-    const QString second = widget.getHtmlText();
-    widget.setHtmlText(second);
-    QCOMPARE(widget.getHtmlText(), second);
+    // Byte for byte, as a host's text taken through an editor without an edit.
+    QCOMPARE(widget.getHtmlText(), first);
 }
 
 void TestRichTextHtml::overlineTagsAreTranslated_data()

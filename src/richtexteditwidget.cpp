@@ -50,19 +50,24 @@ const struct
     {QTextListFormat::ListUpperRoman, "Ordered List (Roman upper)"},
 };
 
-// The size of the default character format, as the compact HTML's body states it.
-constexpr int DefaultPointSize = 10;
+constexpr int DefaultPointSize = RichTextHtmlWriter::DefaultPointSize;
 
 // Cursor moves through varied text meet the same few fonts again and again.
 constexpr int MaxRememberedFonts = 256;
 
-QTextCharFormat defaultCharFormat()
+// The font of the compact HTML's body, so also of text that names no family or size of its own.
+QFont defaultFont()
 {
     QFont font(DefaultFontFamily);
     font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
     font.setPointSize(DefaultPointSize);
+    return font;
+}
+
+QTextCharFormat defaultCharFormat()
+{
     QTextCharFormat format;
-    format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    format.setFont(defaultFont(), QTextCharFormat::FontPropertiesSpecifiedOnly);
     format.setForeground(QBrush(Qt::black));
     format.setProperty(QTextFormat::TextVerticalAlignment, int(QTextCharFormat::AlignNormal));
     format.setProperty(QTextFormat::FontStrikeOut, false);
@@ -141,6 +146,9 @@ public:
 RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
 {
     textEdit = new QTextEdit(q);
+    // The document's default font is the text edit's: text without a size of its own is shown,
+    // followed by the size box and written at the body's size, not at the application's.
+    textEdit->setFont(defaultFont());
 
     fontFamilyBox = new QFontComboBox(q);
     fontFamilyBox->setMinimumSize(120, 25);

@@ -218,8 +218,7 @@ public:
         out.reserve(document.characterCount() + document.blockCount() * 32 + 256);
         out += QStringLiteral("<style type=\"text/css\">p, ul, ol, li { white-space: pre-wrap; "
                               "margin: 0px; }</style>");
-        out += QStringLiteral("<body style=\"font-family:'") + DefaultFontFamily +
-               QStringLiteral("'; font-size:10pt;\">");
+        out += RichTextHtmlWriter::bodyStartTag();
         for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
             writeBlock(block);
         for (auto it = openLists.rbegin(); it != openLists.rend(); ++it)
@@ -399,7 +398,19 @@ QString RichTextHtmlWriter::toQtHtml(const QString &compactHtml)
                      QLatin1String("<span style = \"text-decoration: overline\">"));
     if (html.contains(QLatin1String("</o>")))
         html.replace(QLatin1String("</o>"), QLatin1String("</span>"));
+    // Qt's reader would give the body's family and size to every run as its own, and they would
+    // then be written with each run; the editor's default font is the body's.
+    const QString body = bodyStartTag();
+    if (html.contains(body))
+        html.replace(body, QStringLiteral("<body>"));
     return html;
+}
+
+QString RichTextHtmlWriter::bodyStartTag()
+{
+    return QStringLiteral("<body style=\"font-family:'") + DefaultFontFamily +
+           QStringLiteral("'; font-size:") + QString::number(DefaultPointSize) +
+           QStringLiteral("pt;\">");
 }
 
 } // namespace KIV::Common::Widgets
