@@ -851,6 +851,8 @@ void TestRichTextEditWidget::everyCommandIsReachable_data()
     QTest::newRow("600 px") << 600 << true;
     QTest::newRow("1024 px") << 1024 << false;
     QTest::newRow("1600 px") << 1600 << false;
+    // As narrow as the editor goes: the first tool alone stays on the bar.
+    QTest::newRow("narrowest") << 1 << true;
 }
 
 void TestRichTextEditWidget::everyCommandIsReachable()

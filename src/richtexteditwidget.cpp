@@ -318,9 +318,12 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
         more->setFocusPolicy(Qt::TabFocus);
     }
 
+    // The bar is an item of the layout, not its menu bar, so that the editor is never narrower
+    // than the first tool and the button for the others.
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(3, 3, 3, 3);
-    layout->setMenuBar(toolBar);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
     layout->addWidget(textEdit);
     q->setLayout(layout);
 
