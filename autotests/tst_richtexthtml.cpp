@@ -334,6 +334,8 @@ void TestRichTextHtml::writesExactly_data()
          QStringLiteral("style=\"margin-top:13px; margin-right:-4px;\"")},
         {"text indent only", spaced(0, 0, 0, 0, 0, 0.25),
          QStringLiteral("style=\"text-indent:0.25px;\"")},
+        {"large indents", spaced(1e12, 0, 0, 0, 0, -12345678),
+         QStringLiteral("style=\"margin-top:2147483647px; text-indent:-12345700px;\"")},
         {"no spacing", spaced(0, 0.2, 0, 0, 0, 0), QString()},
     };
     for (const auto &[name, format, style] : spacings) {
@@ -421,8 +423,11 @@ void TestRichTextHtml::writesExactly_data()
          QStringLiteral("font-size: 12pt;")},
         {"half size", charFormat({{QTextFormat::FontPointSize, 10.5}}),
          QStringLiteral("font-size: 10.5pt;")},
+        // Six significant digits, without the exponent Qt's reader does not take.
         {"large size", charFormat({{QTextFormat::FontPointSize, 1234567.0}}),
-         QStringLiteral("font-size: 1.23457e+06pt;")},
+         QStringLiteral("font-size: 1234570pt;")},
+        {"tiny size", charFormat({{QTextFormat::FontPointSize, 0.0000123456}}),
+         QStringLiteral("font-size: 0.0000123456pt;")},
         {"family and size",
          charFormat({{QTextFormat::FontFamilies, QStringList{DefaultFontFamily}},
                      {QTextFormat::FontPointSize, 10.0}}),

@@ -9,6 +9,7 @@
 #include <QTextList>
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,25 @@ QLatin1String markupReference(char16_t c)
     default:
         return QLatin1String();
     }
+}
+
+// A number with six significant digits, as QString::number() writes it, but never in exponent
+// notation, which Qt's CSS reader does not take.
+QString cssNumber(double value)
+{
+    QString text = QString::number(value, 'g', 6);
+    const qsizetype e = text.indexOf(QLatin1Char('e'));
+    if (e < 0)
+        return text;
+    const int exponent = text.mid(e + 1).toInt();
+    text = QString::number(text.toDouble(), 'f', qMax(0, 5 - exponent));
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
 }
 
 bool isHexDigit(QChar ch)
@@ -128,7 +148,7 @@ RunMarkup runMarkup(const QTextCharFormat &format)
         colorPart = QStringLiteral("color: ") + color.name() + QLatin1Char(';');
     QString sizePart;
     if (size > 0)
-        sizePart = QStringLiteral("font-size: %1pt;").arg(size);
+        sizePart = QStringLiteral("font-size: ") + cssNumber(size) + QStringLiteral("pt;");
     const QString style =
         QString(familyPart + QLatin1Char(' ') + colorPart + QLatin1Char(' ') + sizePart).trimmed();
 
@@ -200,7 +220,8 @@ QString marginDeclarations(const QTextBlockFormat &format)
     };
     QString declarations;
     for (const auto &[name, margin] : margins) {
-        if (const int pixels = qRound(margin); pixels != 0)
+        const int pixels = qRound(qBound(qreal(INT_MIN), margin, qreal(INT_MAX)));
+        if (pixels != 0)
             declarations += name + QString::number(pixels) + QStringLiteral("px; ");
     }
     return declarations;
@@ -258,7 +279,7 @@ private:
         if (markup != nullptr && !hasRuns) {
             out += QStringLiteral("<li style=\"-qt-paragraph-type:empty; ") + paragraphStyle +
                    QStringLiteral("-qt-block-indent:") + QString::number(format.indent()) +
-                   QStringLiteral("; text-indent:") + QString::number(format.textIndent()) +
+                   QStringLiteral("; text-indent:") + cssNumber(format.textIndent()) +
                    QStringLiteral("px;\">");
         } else {
             if (markup != nullptr)
@@ -269,8 +290,8 @@ private:
                 paragraphStyle += QStringLiteral("-qt-block-indent:") +
                                   QString::number(format.indent()) + QStringLiteral("; ");
             if (format.textIndent() != 0)
-                paragraphStyle += QStringLiteral("text-indent:") +
-                                  QString::number(format.textIndent()) + QStringLiteral("px; ");
+                paragraphStyle += QStringLiteral("text-indent:") + cssNumber(format.textIndent()) +
+                                  QStringLiteral("px; ");
             paragraphStyle.chop(1);
         }
         if (hasRuns) {
