@@ -451,6 +451,10 @@ void TestRichTextHtml::writesExactly_data()
         {"family with line breaks",
          charFormat({{QTextFormat::FontFamilies, QStringList{QStringLiteral("Li\nne\r\fs")}}}),
          QStringLiteral("font-family: 'Lines';")},
+        {"family of left-out characters",
+         charFormat({{QTextFormat::FontFamilies, QStringList{QStringLiteral("\n\r\f")}},
+                     {QTextFormat::FontPointSize, 12.0}}),
+         QStringLiteral("font-size: 12pt;")},
     };
     for (const auto &[name, format, style] : spans) {
         QTest::newRow(name) << DocumentBuilder([f = format](QTextDocument *d) {

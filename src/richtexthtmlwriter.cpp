@@ -138,10 +138,11 @@ RunMarkup runMarkup(const QTextCharFormat &format)
     const QString family = QtVersion::firstFontFamily(format);
     const QColor color = format.foreground().color();
     const double size = format.doubleProperty(QTextFormat::FontPointSize);
+    // A family of characters that are all left out is no family to a reader.
+    const QString writtenFamily = familyForStyle(family);
     QString familyPart;
-    if (!family.isEmpty())
-        familyPart =
-            QStringLiteral("font-family: '") + familyForStyle(family) + QStringLiteral("';");
+    if (!writtenFamily.isEmpty())
+        familyPart = QStringLiteral("font-family: '") + writtenFamily + QStringLiteral("';");
     QString colorPart;
     // Written without alpha, any black reads back as the default colour.
     if (color.rgb() != qRgb(0, 0, 0))
