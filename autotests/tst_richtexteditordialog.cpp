@@ -1,6 +1,8 @@
 // RichTextEditorDialog run modally as a host runs it: OK reports the edit before closing,
-// Cancel and Escape close without it, and the text stays as edited either way.
+// Cancel and Escape close without it, the text stays as edited either way, and a text taken
+// through the dialog without an edit comes back as it went in.
 
+#include "richtexttesting.h"
 #include "testutil.h"
 
 #include <dialogs/richtexteditordialog.h>
@@ -25,6 +27,8 @@ private slots:
     void closing_data();
     void closing();
     void forwardsTexts();
+    void roundTripWithoutEdit_data();
+    void roundTripWithoutEdit();
 };
 
 void TestRichTextEditorDialog::layout()
@@ -105,6 +109,82 @@ void TestRichTextEditorDialog::forwardsTexts()
     QVERIFY(dialog.getHtmlText().contains(QStringLiteral("<o>b</o>")));
     dialog.setPlainText(QStringLiteral("<i>x</i>"));
     QCOMPARE(editor->getPlainText(), QStringLiteral("<i>x</i>"));
+}
+
+void TestRichTextEditorDialog::roundTripWithoutEdit_data()
+{
+    QTest::addColumn<QString>("html");
+
+    QTest::newRow("paragraph spacing")
+        << QStringLiteral("<p>one</p><p>two</p><p style=\"margin-top:4px; margin-bottom:20px; "
+                          "margin-left:8px; margin-right:3px\">three</p><blockquote>quoted"
+                          "</blockquote>");
+    QTest::newRow("indents") << QStringLiteral(
+        "<p style=\"text-indent:15px\">first line</p>"
+        "<p style=\"-qt-block-indent:2; text-indent:-7.5px\">hanging</p>");
+    QTest::newRow("empty paragraphs")
+        << QStringLiteral("<p>a</p><p><br /></p><p style=\"margin:0px\"><br /></p><p>b<br />"
+                          "</p>");
+    QTest::newRow("lists") << QStringLiteral(
+        "<ul><li>disc</li><li>two</li></ul><ol type=\"A\"><li>upper</li>"
+        "</ol><ul type=\"square\"><li></li><li>after an empty item</li></ul>");
+    QTest::newRow("paragraph between list items")
+        << QStringLiteral("<ul><li>a</li><p style=\"-qt-block-indent:0\">between</p><p "
+                          "style=\"-qt-block-indent:0\"><br /></p><li>b</li></ul>");
+    QTest::newRow("soft line breaks")
+        << QStringLiteral("<p><b>bold line<br />next</b><br /><i>italic</i><br /></p>");
+    QTest::newRow("nested lists") << QStringLiteral(
+        "<ul><li>outer<ol type=\"i\"><li>inner</li><li>inner two</li></ol>"
+        "</li><li>outer two</li></ul><p>after</p>");
+    QTest::newRow("sizes") << QStringLiteral(
+        "<p><span style=\"font-size:16pt\"><b>big</b></span> body <span "
+        "style=\"font-size:7.5pt\">small</span> <span style=\"font-size:10pt\">ten</span></p>");
+    QTest::newRow("families") << QStringLiteral(
+        "<p><span style=\"font-family:'Serif'\">serif</span> body <span "
+        "style=\"font-family:'MS Shell Dlg 2'; font-size:12pt\">default family</span></p>");
+    QTest::newRow("colours") << QStringLiteral(
+        "<p><span style=\"color:#c00000\">red</span> <font color=\"#0000ff\">blue</font> "
+        "<span style=\"color:#000000\">black</span></p>");
+    QTest::newRow("overline and other tags")
+        << QStringLiteral("<p align=\"center\">a <o>over</o> <s>struck</s> <u>under</u> "
+                          "<i>italic</i> x<sub>2</sub> e<sup>x</sup></p>");
+    QTest::newRow("markup as text") << QStringLiteral("<p>&lt;b&gt; &amp; 100%1 <o>o</o></p>");
+    QTest::newRow("Qt's own HTML") << QStringLiteral(
+        "<html><head><style type=\"text/css\">p, li { white-space: pre-wrap; }</style></head>"
+        "<body style=\" font-family:'Sans Serif'; font-size:9pt; font-weight:400; "
+        "font-style:normal;\"><p style=\" margin-top:12px; margin-bottom:12px; margin-left:0px; "
+        "margin-right:0px; -qt-block-indent:0; text-indent:0px;\">nine <span style=\" "
+        "font-weight:700;\">bold</span></p></body></html>");
+}
+
+void TestRichTextEditorDialog::roundTripWithoutEdit()
+{
+    // The host's editor, its text taken into the dialog and back on OK, as a host does it.
+    QFETCH(QString, html);
+    RichTextEditWidget host(nullptr);
+    host.resize(700, 300);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    host.setHtmlText(html);
+    const QTextDocument *hostDocument = host.findChild<QTextEdit *>()->document();
+    const QString shown = TestUtil::shownText(hostDocument);
+    const QString written = host.getHtmlText();
+
+    RichTextEditorDialog dialog(&host);
+    dialog.setHtmlText(host.getHtmlText());
+    connect(&dialog, &RichTextEditorDialog::editingDone, &host,
+            [&]() { host.setHtmlText(dialog.getHtmlText()); });
+    QString shownInDialog;
+    TestUtil::whenModalShown([&shownInDialog](QWidget *modal) {
+        shownInDialog = TestUtil::shownText(modal->findChild<QTextEdit *>()->document());
+        auto *buttons = modal->findChild<QDialogButtonBox *>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+
+    QCOMPARE(shownInDialog, shown);
+    QCOMPARE(TestUtil::shownText(hostDocument), shown);
+    QCOMPARE(host.getHtmlText(), written);
 }
 
 QTEST_MAIN(TestRichTextEditorDialog)

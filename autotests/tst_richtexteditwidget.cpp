@@ -4,6 +4,7 @@
 
 #include "menutesting.h"
 #include "qtversion.h"
+#include "richtexttesting.h"
 #include "testutil.h"
 
 #include <controls/colortoolbutton.h>
@@ -44,10 +45,10 @@ const QStringList ButtonImages = {
 // The editor shown on screen, with its toolbar's controls named by what they show.
 struct Editor
 {
-    Editor()
+    explicit Editor(int width = 1400)
         : widget(nullptr)
     {
-        widget.resize(1400, 300);
+        widget.resize(width, 300);
         widget.show();
         if (!QTest::qWaitForWindowExposed(&widget))
             qWarning("editor not exposed");
@@ -197,6 +198,49 @@ QAction *colorAction(ColorToolButton *button, const QString &text)
     return TestUtil::menuEntry(button->menu(), text);
 }
 
+// Clicks the entries of `path` in the next menu that opens, each in the submenu the one before
+// opened; `entries` gets the texts the first menu shows.
+void whenMenuShownPick(QStringList path, QStringList *entries = nullptr)
+{
+    TestUtil::whenPopupShown([path, entries](QWidget *popup) mutable {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        if (menu == nullptr) {
+            popup->close();
+            return;
+        }
+        if (entries != nullptr)
+            for (const QAction *action : menu->actions())
+                if (action->isVisible() && !action->isSeparator())
+                    *entries << action->text();
+        QAction *entry = TestUtil::menuEntry(menu, path.takeFirst());
+        if (entry == nullptr) {
+            menu->close();
+            return;
+        }
+        if (!path.isEmpty()) {
+            TestUtil::Detail::whenShown(
+                [menu]() {
+                    QWidget *open = QApplication::activePopupWidget();
+                    return open != menu ? open : nullptr;
+                },
+                [path](QWidget *submenu) {
+                    if (QWidget *popup = QApplication::activePopupWidget(); popup != submenu)
+                        return;
+                    auto *sub = qobject_cast<QMenu *>(submenu);
+                    QAction *subEntry = sub ? TestUtil::menuEntry(sub, path.first()) : nullptr;
+                    if (subEntry == nullptr) {
+                        submenu->close();
+                        return;
+                    }
+                    QTest::mouseClick(sub, Qt::LeftButton, {},
+                                      sub->actionGeometry(subEntry).center());
+                },
+                5000);
+        }
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    });
+}
+
 } // namespace
 
 class TestRichTextEditWidget : public QObject
@@ -212,6 +256,8 @@ private slots:
     void commandInEmptySpaceFormatsTypedText();
     void familyAndSize();
     void familyReplacesAFamilyList();
+    void sizeBoxSaysTheShownSize_data();
+    void sizeBoxSaysTheShownSize();
     void invalidSizesAreIgnored_data();
     void invalidSizesAreIgnored();
     void subscriptAndSuperscriptAreExclusive();
@@ -228,6 +274,9 @@ private slots:
     void listStyleIsOneUndoStep();
     void listOfAStyleNotOffered();
     void hostTexts();
+    void everyCommandIsReachable_data();
+    void everyCommandIsReachable();
+    void moreToolsByKeyboard();
 };
 
 void TestRichTextEditWidget::buildsTheToolbar()
@@ -415,6 +464,71 @@ void TestRichTextEditWidget::familyReplacesAFamilyList()
                                                  QStringLiteral("';  font-size: 10pt; \">one")));
 }
 
+void TestRichTextEditWidget::sizeBoxSaysTheShownSize_data()
+{
+    QTest::addColumn<QString>("html");        // null: the plain text "one two"
+    QTest::addColumn<int>("applicationSize"); // 0: the platform's
+    QTest::addColumn<QString>("size");
+
+    QTest::newRow("HTML naming no size")
+        << QStringLiteral("<p>one two</p>") << 0 << QStringLiteral("10");
+    QTest::newRow("plain text") << QString() << 0 << QStringLiteral("10");
+    QTest::newRow("compact HTML")
+        << QStringLiteral("<style type=\"text/css\">p, ul, ol, li { white-space: pre-wrap; "
+                          "margin: 0px; }</style><body style=\"font-family:'MS Shell Dlg 2'; "
+                          "font-size:10pt;\"><p align=\"left\">one two</p></body>")
+        << 0 << QStringLiteral("10");
+    QTest::newRow("large application font")
+        << QStringLiteral("<p>one two</p>") << 15 << QStringLiteral("10");
+    QTest::newRow("small application font")
+        << QStringLiteral("<p>one two</p>") << 7 << QStringLiteral("10");
+    QTest::newRow("size of the body")
+        << QStringLiteral("<body style=\"font-size:9pt;\"><p>one two</p></body>") << 0
+        << QStringLiteral("9");
+    QTest::newRow("size of the text")
+        << QStringLiteral("<p><span style=\"font-size:14pt\">one two</span></p>") << 0
+        << QStringLiteral("14");
+}
+
+void TestRichTextEditWidget::sizeBoxSaysTheShownSize()
+{
+    // The size box, the text on screen and the written HTML read back agree on the size, whatever
+    // the application's font.
+    QFETCH(QString, html);
+    QFETCH(int, applicationSize);
+    QFETCH(QString, size);
+    const QFont applicationFont = QApplication::font();
+    const auto restore =
+        qScopeGuard([applicationFont]() { QApplication::setFont(applicationFont); });
+    if (applicationSize > 0) {
+        QFont font = applicationFont;
+        font.setPointSize(applicationSize);
+        QApplication::setFont(font);
+    }
+    Editor editor;
+    if (html.isNull())
+        editor.widget.setPlainText(QStringLiteral("one two"));
+    else
+        editor.widget.setHtmlText(html);
+    QTextCursor inTwo(editor.edit->document());
+    inTwo.setPosition(5);
+    QTest::mouseClick(editor.edit->viewport(), Qt::LeftButton, {},
+                      editor.edit->cursorRect(inTwo).center());
+    QCOMPARE(editor.edit->textCursor().position(), 5);
+
+    const auto shownSize = [](const QTextEdit *edit, int position) {
+        QTextCursor cursor(edit->document());
+        cursor.setPosition(position);
+        return QString::number(
+            cursor.charFormat().font().resolve(edit->document()->defaultFont()).pointSizeF());
+    };
+    QCOMPARE(editor.size->currentText(), size);
+    QCOMPARE(shownSize(editor.edit, 5), size);
+    RichTextEditWidget reader(nullptr);
+    reader.setHtmlText(editor.widget.getHtmlText());
+    QCOMPARE(shownSize(reader.findChild<QTextEdit *>(), 5), size);
+}
+
 void TestRichTextEditWidget::invalidSizesAreIgnored_data()
 {
     QTest::addColumn<QString>("text");
@@ -482,8 +596,9 @@ void TestRichTextEditWidget::clearRestoresTheDefaultFormat()
     QCOMPARE(editor.widget.getHtmlText(),
              QStringLiteral("<style type=\"text/css\">p, ul, ol, li { white-space: pre-wrap; "
                             "margin: 0px; }</style><body style=\"font-family:'MS Shell Dlg 2'; "
-                            "font-size:10pt;\"><p align=\"left\"><span style=\"font-family: 'MS "
-                            "Shell Dlg 2';  font-size: 10pt; \">styled</span> plain</p></body>"));
+                            "font-size:10pt;\"><p align=\"left\" style=\"margin-top:12px; "
+                            "margin-bottom:12px;\"><span style=\"font-family: 'MS Shell Dlg 2';  "
+                            "font-size: 10pt; \">styled</span> plain</p></body>"));
     QCOMPARE(editor.controls().section(QLatin1Char('|'), 2),
              QStringLiteral("align-left|#ff000000|Standard"));
 }
@@ -671,6 +786,14 @@ void TestRichTextEditWidget::standardOnAListItem()
     QVERIFY(editor.edit->document()->begin().textList() != nullptr);
     QCOMPARE(editor.list->currentIndex(), 0);
     QVERIFY(!editor.buttons.value(QStringLiteral("bold"))->isChecked());
+
+    // The paragraph now stands between the list's items; written and read back, it stays there,
+    // neither indented nor in the list.
+    RichTextEditWidget reader(nullptr);
+    reader.setHtmlText(editor.widget.getHtmlText());
+    QCOMPARE(TestUtil::shownText(reader.findChild<QTextEdit *>()->document()),
+             TestUtil::shownText(editor.edit->document()));
+    QCOMPARE(reader.getHtmlText(), editor.widget.getHtmlText());
 }
 
 void TestRichTextEditWidget::listStyleIsOneUndoStep()
@@ -718,6 +841,217 @@ void TestRichTextEditWidget::hostTexts()
     widget.setPlainText(QStringLiteral("<b>not markup</b>"));
     QCOMPARE(widget.getPlainText(), QStringLiteral("<b>not markup</b>"));
     QVERIFY(widget.getHtmlText().contains(QStringLiteral("&lt;b&gt;not markup&lt;/b&gt;")));
+}
+
+void TestRichTextEditWidget::everyCommandIsReachable_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("crowded"); // too narrow for the sixteen tools, whatever the fonts
+    QTest::newRow("400 px") << 400 << true;
+    QTest::newRow("600 px") << 600 << true;
+    QTest::newRow("1024 px") << 1024 << false;
+    QTest::newRow("1600 px") << 1600 << false;
+    // As narrow as the editor goes: the first tool alone stays on the bar.
+    QTest::newRow("narrowest") << 1 << true;
+}
+
+void TestRichTextEditWidget::everyCommandIsReachable()
+{
+    // Each command is on the bar, or one click away behind the bar's own button for the tools
+    // that do not fit; taken from there it does what its tool does.
+    QFETCH(int, width);
+    QFETCH(bool, crowded);
+    Editor editor(width);
+    auto *more = editor.toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                          Qt::FindDirectChildrenOnly);
+    QVERIFY(more != nullptr);
+    const QString family = realFamily(editor.family);
+    if (family.isEmpty())
+        QSKIP("no font family resolves to itself");
+
+    const auto blockAlignment = [&editor]() {
+        return editor.edit->document()->begin().blockFormat().alignment();
+    };
+    const auto markedInTwo = [&editor](const FormatTest &test) {
+        return editor.marks(test) == QStringLiteral("    ___");
+    };
+    struct Command
+    {
+        QString tool;        // as Editor names it
+        QStringList entries; // the path through the menu of tools that do not fit
+        QString html;        // the text it works on, the cursor in "two"
+        std::function<bool()> done;
+    };
+    const QString justified = QStringLiteral("<p align=\"justify\">one two</p>");
+    const QList<Command> commands = {
+        {QStringLiteral("family"),
+         {QStringLiteral("Font Family"), family},
+         justified,
+         [&]() {
+             return editor.family->currentText() == family &&
+                    markedInTwo([&family](const QTextCharFormat &f) {
+                        return QFontInfo(f.font()).family() == family;
+                    });
+         }},
+        {QStringLiteral("size"),
+         {QStringLiteral("Font Size"), QStringLiteral("14")},
+         justified,
+         [&]() {
+             return editor.size->currentText() == QStringLiteral("14") &&
+                    markedInTwo([](const QTextCharFormat &f) { return f.fontPointSize() == 14; });
+         }},
+        {QStringLiteral("align-left"),
+         {QStringLiteral("Align Left")},
+         justified,
+         [&]() { return blockAlignment() == (Qt::AlignLeft | Qt::AlignAbsolute); }},
+        {QStringLiteral("align-center"),
+         {QStringLiteral("Align Center")},
+         justified,
+         [&]() { return blockAlignment() == Qt::AlignHCenter; }},
+        {QStringLiteral("align-right"),
+         {QStringLiteral("Align Right")},
+         justified,
+         [&]() { return blockAlignment() == (Qt::AlignRight | Qt::AlignAbsolute); }},
+        {QStringLiteral("Justify"),
+         {QStringLiteral("Justify")},
+         QStringLiteral("<p align=\"center\">one two</p>"),
+         [&]() { return blockAlignment() == Qt::AlignJustify; }},
+        {QStringLiteral("bold"),
+         {QStringLiteral("Bold")},
+         justified,
+         [&]() { return markedInTwo(isBold); }},
+        {QStringLiteral("italic"),
+         {QStringLiteral("Italic")},
+         justified,
+         [&]() { return markedInTwo([](const auto &f) { return f.fontItalic(); }); }},
+        {QStringLiteral("underline"),
+         {QStringLiteral("Underline")},
+         justified,
+         [&]() { return markedInTwo([](const auto &f) { return f.fontUnderline(); }); }},
+        {QStringLiteral("overbar"),
+         {QStringLiteral("Overline")},
+         justified,
+         [&]() { return markedInTwo([](const auto &f) { return f.fontOverline(); }); }},
+        {QStringLiteral("strikethrough"),
+         {QStringLiteral("Strikethrough")},
+         justified,
+         [&]() { return markedInTwo([](const auto &f) { return f.fontStrikeOut(); }); }},
+        {QStringLiteral("subscript"),
+         {QStringLiteral("Subscript")},
+         justified,
+         [&]() {
+             return markedInTwo([](const auto &f) {
+                 return f.verticalAlignment() == QTextCharFormat::AlignSubScript;
+             });
+         }},
+        {QStringLiteral("superscript"),
+         {QStringLiteral("Superscript")},
+         justified,
+         [&]() {
+             return markedInTwo([](const auto &f) {
+                 return f.verticalAlignment() == QTextCharFormat::AlignSuperScript;
+             });
+         }},
+        {QStringLiteral("color"),
+         {QStringLiteral("Text Color"), QStringLiteral("Dark Blue")},
+         justified,
+         [&]() {
+             return editor.color->getColor() == QColor(Qt::darkBlue) &&
+                    markedInTwo([](const auto &f) {
+                        return f.foreground().color() == QColor(Qt::darkBlue);
+                    });
+         }},
+        {QStringLiteral("list"),
+         {QStringLiteral("List Style"), QStringLiteral("Ordered List (Decimal)")},
+         justified,
+         [&]() {
+             const QTextList *list = editor.edit->document()->begin().textList();
+             return list != nullptr && list->format().style() == QTextListFormat::ListDecimal &&
+                    editor.list->currentIndex() == 4;
+         }},
+        {QStringLiteral("clear"),
+         {QStringLiteral("Clear Formatting")},
+         QStringLiteral("<p align=\"justify\"><b>one two</b></p>"),
+         [&]() { return editor.marks(isBold) == QStringLiteral("____   "); }},
+    };
+
+    QStringList tools = editor.layout;
+    tools.removeAll(QStringLiteral("-"));
+    QStringList checked;
+    for (const Command &command : commands)
+        checked << command.tool;
+    QCOMPARE(checked, tools);
+
+    QStringList hidden;
+    for (const Command &command : commands) {
+        QWidget *tool = editor.boxes.value(command.tool);
+        if (tool == nullptr)
+            tool = editor.buttons.value(command.tool);
+        const bool onBar = tool->isVisible() && editor.toolBar->rect().contains(tool->geometry()) &&
+                           !(more->isVisible() && tool->geometry().intersects(more->geometry()));
+        if (onBar)
+            continue;
+        hidden << command.tool;
+        QVERIFY2(more->isVisible() && more->isEnabled(), qPrintable(command.tool));
+
+        editor.widget.setHtmlText(command.html);
+        editor.setCursor(5);
+        QStringList entries;
+        whenMenuShownPick(command.entries, &entries);
+        QTest::mouseClick(more, Qt::LeftButton);
+        QVERIFY2(entries.contains(command.entries.first()),
+                 qPrintable(command.tool + QStringLiteral(": ") + entries.join(QLatin1Char('|'))));
+        QTRY_VERIFY2(QApplication::activePopupWidget() == nullptr, qPrintable(command.tool));
+        QVERIFY2(command.done(), qPrintable(command.tool));
+    }
+    if (crowded)
+        QVERIFY(!hidden.isEmpty());
+    QCOMPARE(more->isVisible(), !hidden.isEmpty());
+}
+
+void TestRichTextEditWidget::moreToolsByKeyboard()
+{
+    // Tab goes from the tools on the bar to the button for the others, Space opens its menu and
+    // the arrow keys and Enter pick from it.
+    Editor editor(400);
+    editor.widget.setHtmlText(QStringLiteral("<p><b>one two</b></p>"));
+    editor.setCursor(5);
+    auto *more = editor.toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                          Qt::FindDirectChildrenOnly);
+    QVERIFY(more != nullptr && more->isVisible());
+    QVERIFY(!editor.buttons.value(QStringLiteral("clear"))->isVisible());
+
+    editor.family->setFocus(Qt::TabFocusReason);
+    QVERIFY(editor.family->hasFocus());
+    for (int tab = 0; tab < 20 && !more->hasFocus(); ++tab) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QVERIFY2(QApplication::focusWidget()->isVisible(),
+                 qPrintable(Editor::nameOf(QApplication::focusWidget())));
+    }
+    QVERIFY(more->hasFocus());
+
+    QString picked;
+    TestUtil::whenPopupShown([&picked](QWidget *popup) {
+        auto *menu = qobject_cast<QMenu *>(popup);
+        if (menu == nullptr) {
+            popup->close();
+            return;
+        }
+        for (int down = 0; down < 20; ++down) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            if (menu->activeAction() != nullptr &&
+                menu->activeAction()->text() == QStringLiteral("Clear Formatting"))
+                break;
+        }
+        if (menu->activeAction() != nullptr)
+            picked = menu->activeAction()->text();
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(more, Qt::Key_Space);
+    QCOMPARE(picked, QStringLiteral("Clear Formatting"));
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+    QCOMPARE(editor.marks(isBold), QStringLiteral("____   "));
 }
 
 QTEST_MAIN(TestRichTextEditWidget)

@@ -74,10 +74,11 @@ void align(QTextCursor cursor, Qt::Alignment alignment)
     cursor.mergeBlockFormat(format);
 }
 
-QTextList *listOf(QTextCursor cursor, int style)
+QTextList *listOf(QTextCursor cursor, int style, int indent = 1)
 {
     QTextListFormat format;
     format.setStyle(static_cast<QTextListFormat::Style>(style));
+    format.setIndent(indent);
     return cursor.createList(format);
 }
 
@@ -87,8 +88,8 @@ QTextEdit *textEdit(RichTextEditWidget &widget)
 }
 
 // What the writer keeps of a document, resolved the way a reader sees it: runs without a family
-// or size take the body's, a block's alignment is the one of the four that the writer names.
-// A line break and an empty paragraph carry no format of their own in the written HTML.
+// or size take the body's, a block's alignment is the one of the four that the writer names,
+// margins are whole pixels. An empty paragraph carries no format of its own in the written HTML.
 QString describe(const QTextDocument *document)
 {
     QStringList blocks;
@@ -103,10 +104,21 @@ QString describe(const QTextDocument *document)
                    : a & Qt::AlignJustify                      ? QStringLiteral("justify")
                                                                : QStringLiteral("none");
         }
+        const QTextBlockFormat format = block.blockFormat();
+        text += QStringLiteral(" margins %1,%2,%3,%4 indent %5,%6")
+                    .arg(qRound(format.topMargin()))
+                    .arg(qRound(format.bottomMargin()))
+                    .arg(qRound(format.leftMargin()))
+                    .arg(qRound(format.rightMargin()))
+                    .arg(format.indent())
+                    .arg(format.textIndent());
         if (const QTextList *list = block.textList()) {
             const int number = lists.value(list, lists.size());
             lists.insert(list, number);
-            text += QStringLiteral(" list%1(%2)").arg(number).arg(list->format().style());
+            text += QStringLiteral(" list%1(%2,%3)")
+                        .arg(number)
+                        .arg(list->format().style())
+                        .arg(list->format().indent());
         }
         QString lastRun;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -129,15 +141,13 @@ QString describe(const QTextDocument *document)
                     .join(QLatin1Char(','));
             // Runs of equal properties may be split or merged differently after reading.
             for (const QChar c : fragment.text()) {
-                if (c == QChar::LineSeparator) {
-                    text += QStringLiteral(" <br>");
-                    lastRun.clear();
-                    continue;
-                }
                 if (properties != lastRun)
                     text += QStringLiteral(" [") + properties + QStringLiteral("] ");
                 lastRun = properties;
-                text += c;
+                if (c == QChar::LineSeparator)
+                    text += QStringLiteral("<br>");
+                else
+                    text += c;
             }
         }
         blocks << text;
@@ -172,6 +182,8 @@ void randomDocument(QTextDocument *document, quint32 seed)
                                   QColor(0x12, 0x34, 0x56)};
     const QList<Qt::Alignment> alignments = {Qt::AlignLeft | Qt::AlignAbsolute, Qt::AlignHCenter,
                                              Qt::AlignRight | Qt::AlignAbsolute, Qt::AlignJustify};
+    const QList<qreal> margins = {0, 0, 0, 4, 12, 12.5, 40};
+    const QList<qreal> textIndents = {0, 0, 15, -7.5};
 
     QTextList *outer = nullptr;
     QTextList *inner = nullptr;
@@ -179,6 +191,14 @@ void randomDocument(QTextDocument *document, quint32 seed)
     for (int b = 0; b < blockCount; ++b) {
         QTextCursor cursor = paragraph(document);
         align(cursor, pick(alignments));
+        QTextBlockFormat spacing;
+        spacing.setTopMargin(pick(margins));
+        spacing.setBottomMargin(pick(margins));
+        spacing.setLeftMargin(pick(margins));
+        spacing.setRightMargin(pick(margins));
+        spacing.setIndent(random.bounded(3) == 0 ? random.bounded(1, 3) : 0);
+        spacing.setTextIndent(pick(textIndents));
+        cursor.mergeBlockFormat(spacing);
         // Lists: in no list, in an outer list, or in a list nested inside it.
         const int level = random.bounded(3);
         if (level == 0) {
@@ -188,12 +208,12 @@ void randomDocument(QTextDocument *document, quint32 seed)
             // Back in the outer list the nested one has ended: lists nest, they do not overlap.
             inner = nullptr;
             if (outer == nullptr || random.bounded(4) == 0)
-                outer = listOf(cursor, -1 - random.bounded(8));
+                outer = listOf(cursor, -1 - random.bounded(8), random.bounded(4));
             else
                 outer->add(cursor.block());
         } else {
             if (inner == nullptr || random.bounded(4) == 0)
-                inner = listOf(cursor, -1 - random.bounded(8));
+                inner = listOf(cursor, -1 - random.bounded(8), random.bounded(1, 5));
             else
                 inner->add(cursor.block());
         }
@@ -292,6 +312,59 @@ void TestRichTextHtml::writesExactly_data()
             << QStringLiteral("<p ") + alignment.second + QStringLiteral(">x</p>");
     }
 
+    // Spacing and indents: only what differs from a plain paragraph, margins in whole pixels.
+    const auto spaced = [](qreal top, qreal bottom, qreal left, qreal right, int indent,
+                           qreal textIndent) {
+        QTextBlockFormat format;
+        format.setTopMargin(top);
+        format.setBottomMargin(bottom);
+        format.setLeftMargin(left);
+        format.setRightMargin(right);
+        format.setIndent(indent);
+        format.setTextIndent(textIndent);
+        return format;
+    };
+    const QList<std::tuple<const char *, QTextBlockFormat, QString>> spacings = {
+        {"paragraph margins", spaced(12, 12, 0, 0, 0, 0),
+         QStringLiteral("style=\"margin-top:12px; margin-bottom:12px;\"")},
+        {"every margin and indent", spaced(1, 2, 3, 4, 2, -7.5),
+         QStringLiteral("style=\"margin-top:1px; margin-bottom:2px; margin-left:3px; "
+                        "margin-right:4px; -qt-block-indent:2; text-indent:-7.5px;\"")},
+        {"margins rounded", spaced(12.5, 0.4, 0, -3.6, 0, 0),
+         QStringLiteral("style=\"margin-top:13px; margin-right:-4px;\"")},
+        {"text indent only", spaced(0, 0, 0, 0, 0, 0.25),
+         QStringLiteral("style=\"text-indent:0.25px;\"")},
+        {"large indents", spaced(1e12, 0, 0, 0, 0, -12345678),
+         QStringLiteral("style=\"margin-top:2147483647px; text-indent:-12345700px;\"")},
+        {"no spacing", spaced(0, 0.2, 0, 0, 0, 0), QString()},
+    };
+    for (const auto &[name, format, style] : spacings) {
+        const QString attribute = style.isEmpty() ? QString() : QLatin1Char(' ') + style;
+        QTest::newRow(name) << DocumentBuilder([f = format](QTextDocument *d) {
+            paragraph(d, QStringLiteral("x")).mergeBlockFormat(f);
+        }) << QStringLiteral("<p align=\"left\"") + attribute + QStringLiteral(">x</p>");
+        QTest::addRow("%s, empty paragraph", name)
+            << DocumentBuilder([f = format](QTextDocument *d) { paragraph(d).mergeBlockFormat(f); })
+            << (style.isEmpty() ? EmptyParagraphHtml
+                                : QStringLiteral("<p style=\"-qt-paragraph-type:empty; ") +
+                                      style.mid(7) + QStringLiteral("><br /></p>"));
+    }
+    QTest::newRow("spaced list items")
+        << DocumentBuilder([spaced](QTextDocument *d) {
+               QTextCursor first = paragraph(d, QStringLiteral("x"));
+               first.mergeBlockFormat(spaced(12, 0, 0, 0, 1, 5));
+               QTextList *list = listOf(first, -1);
+               QTextCursor second = paragraph(d);
+               second.mergeBlockFormat(spaced(0, 12, 0, 0, 1, 5));
+               list->add(second.block());
+           })
+        << Disc + Item +
+               QStringLiteral("<p align=\"left\" style=\"margin-top:12px; "
+                              "-qt-block-indent:1; text-indent:5px;\">x</p></li>"
+                              "<li style=\"-qt-paragraph-type:empty; "
+                              "margin-bottom:12px; -qt-block-indent:1; "
+                              "text-indent:5px;\"></li></ul>");
+
     // Tags: the first in the order sub/sup, i, u, b, s, o is the innermost.
     const QList<std::tuple<const char *, QTextCharFormat, QString>> tags = {
         {"sub", charFormat({{QTextFormat::TextVerticalAlignment, 2}}),
@@ -350,8 +423,11 @@ void TestRichTextHtml::writesExactly_data()
          QStringLiteral("font-size: 12pt;")},
         {"half size", charFormat({{QTextFormat::FontPointSize, 10.5}}),
          QStringLiteral("font-size: 10.5pt;")},
+        // Six significant digits, without the exponent Qt's reader does not take.
         {"large size", charFormat({{QTextFormat::FontPointSize, 1234567.0}}),
-         QStringLiteral("font-size: 1.23457e+06pt;")},
+         QStringLiteral("font-size: 1234570pt;")},
+        {"tiny size", charFormat({{QTextFormat::FontPointSize, 0.0000123456}}),
+         QStringLiteral("font-size: 0.0000123456pt;")},
         {"family and size",
          charFormat({{QTextFormat::FontFamilies, QStringList{DefaultFontFamily}},
                      {QTextFormat::FontPointSize, 10.0}}),
@@ -370,11 +446,15 @@ void TestRichTextHtml::writesExactly_data()
          QStringLiteral("font-size: 8pt;")},
         {"family with markup and quotes",
          charFormat(
-             {{QTextFormat::FontFamilies, QStringList{QStringLiteral("A\"B'C<o>&D\\E %1")}}}),
-         QStringLiteral("font-family: 'A&quot;B\\&#39;C&lt;o&gt;&amp;D\\\\E %1';")},
+             {{QTextFormat::FontFamilies, QStringList{QStringLiteral("A\"B'C<o>&D\\X %1")}}}),
+         QStringLiteral("font-family: 'A&quot;B\\&#39;C&lt;o&gt;&amp;D\\\\X %1';")},
         {"family with line breaks",
          charFormat({{QTextFormat::FontFamilies, QStringList{QStringLiteral("Li\nne\r\fs")}}}),
          QStringLiteral("font-family: 'Lines';")},
+        {"family of left-out characters",
+         charFormat({{QTextFormat::FontFamilies, QStringList{QStringLiteral("\n\r\f")}},
+                     {QTextFormat::FontPointSize, 12.0}}),
+         QStringLiteral("font-size: 12pt;")},
     };
     for (const auto &[name, format, style] : spans) {
         QTest::newRow(name) << DocumentBuilder([f = format](QTextDocument *d) {
@@ -392,12 +472,25 @@ void TestRichTextHtml::writesExactly_data()
     QTest::newRow("escaped text") << DocumentBuilder([](QTextDocument *d) {
         paragraph(d, QStringLiteral("a<b & c>d %1 %2 \"q\" 'a' &amp;"));
     }) << QStringLiteral("<p align=\"left\">a&lt;b &amp; c&gt;d %1 %2 \"q\" 'a' &amp;amp;</p>");
+    // Inside the run's markup, a line break keeps the run's format.
     QTest::newRow("soft line breaks") << DocumentBuilder([bold](QTextDocument *d) {
         paragraph(d, QStringLiteral("one\u2028two\u2028"), bold);
-    }) << QStringLiteral("<p align=\"left\"><b>one</b><br /><b>two</b><br /><b></b></p>");
+    }) << QStringLiteral("<p align=\"left\"><b>one<br />two<br /></b></p>");
     QTest::newRow("line break only")
         << DocumentBuilder([](QTextDocument *d) { paragraph(d, QStringLiteral("\u2028")); })
         << QStringLiteral("<p align=\"left\"><br /></p>");
+    // Fragments that differ only in what the markup does not say (the weight of a bold run, a
+    // link) are one run to a reader, and written as one.
+    QTest::newRow("fragments written alike") << DocumentBuilder([bold](QTextDocument *d) {
+        paragraph(d, QStringLiteral("a"), bold);
+        run(d, QStringLiteral("b"), charFormat({{QTextFormat::FontWeight, int(QFont::DemiBold)}}));
+        QTextCharFormat link = bold;
+        link.setAnchor(true);
+        link.setAnchorHref(QStringLiteral("https://example.org/"));
+        run(d, QStringLiteral("c\u2028d"), link);
+        run(d, QStringLiteral("e"));
+        run(d, QStringLiteral("f"), bold);
+    }) << QStringLiteral("<p align=\"left\"><b>abc<br />d</b>e<b>f</b></p>");
     QTest::newRow("two fragments, spans not merged")
         << DocumentBuilder([](QTextDocument *d) {
                paragraph(d, QStringLiteral("a"),
@@ -411,23 +504,23 @@ void TestRichTextHtml::writesExactly_data()
         << QStringLiteral("<p align=\"left\"><span style=\"font-size: 12pt; \"><b>a</b></span>"
                           "<span style=\"font-size: 12pt; \"><i>b</i></span>c</p>");
 
-    // Lists of every style, each with one item.
+    // Lists of every style, each with one item, at the indent they have.
     const QList<std::pair<int, QString>> listTags = {
-        {-1, QStringLiteral("<ul style=\"-qt-list-indent: 1;\">|</ul>")},
-        {-2, QStringLiteral("<ul type=\"circle\" style=\"-qt-list-indent: 1;\">|</ul>")},
-        {-3, QStringLiteral("<ul type=\"square\" style=\"-qt-list-indent: 1;\">|</ul>")},
-        {-4, QStringLiteral("<ol style=\"-qt-list-indent: 1;\">|</ol>")},
-        {-5, QStringLiteral("<ol type=\"a\" style=\"-qt-list-indent: 1;\">|</ol>")},
-        {-6, QStringLiteral("<ol type=\"A\" style=\"-qt-list-indent: 1;\">|</ol>")},
-        {-7, QStringLiteral("<ol type=\"i\" style=\"-qt-list-indent: 1;\">|</ol>")},
-        {-8, QStringLiteral("<ol type=\"I\" style=\"-qt-list-indent: 1;\">|</ol>")},
+        {-1, QStringLiteral("<ul style=\"-qt-list-indent: 3;\">|</ul>")},
+        {-2, QStringLiteral("<ul type=\"circle\" style=\"-qt-list-indent: 3;\">|</ul>")},
+        {-3, QStringLiteral("<ul type=\"square\" style=\"-qt-list-indent: 3;\">|</ul>")},
+        {-4, QStringLiteral("<ol style=\"-qt-list-indent: 3;\">|</ol>")},
+        {-5, QStringLiteral("<ol type=\"a\" style=\"-qt-list-indent: 3;\">|</ol>")},
+        {-6, QStringLiteral("<ol type=\"A\" style=\"-qt-list-indent: 3;\">|</ol>")},
+        {-7, QStringLiteral("<ol type=\"i\" style=\"-qt-list-indent: 3;\">|</ol>")},
+        {-8, QStringLiteral("<ol type=\"I\" style=\"-qt-list-indent: 3;\">|</ol>")},
     };
     for (const auto &[style, tagPair] : listTags) {
         const QStringList pair = tagPair.split(QLatin1Char('|'));
         QTest::addRow("list style %d", style) << DocumentBuilder([s = style](QTextDocument *d) {
             QTextListFormat format;
             format.setStyle(static_cast<QTextListFormat::Style>(s));
-            format.setIndent(3); // written as 1 whatever it is
+            format.setIndent(3); // the list's own indent
             paragraph(d, QStringLiteral("x")).createList(format);
         }) << pair[0] + Item + QStringLiteral("<p align=\"left\">x</p></li>") + pair[1];
     }
@@ -465,8 +558,11 @@ void TestRichTextHtml::writesExactly_data()
                list->add(paragraph(d, QStringLiteral("b")).block());
            })
         << QStringLiteral("<ul type=\"circle\" style=\"-qt-list-indent: 1;\">") + Item +
-               QStringLiteral("<p align=\"left\">a</p></li><p align=\"left\">plain</p>") +
-               EmptyParagraphHtml + Item + QStringLiteral("<p align=\"left\">b</p></li></ul>");
+               QStringLiteral(
+                   "<p align=\"left\">a</p></li><p align=\"left\" "
+                   "style=\"-qt-block-indent:0;\">plain</p><p "
+                   "style=\"-qt-paragraph-type:empty; -qt-block-indent:0;\"><br /></p>") +
+               Item + QStringLiteral("<p align=\"left\">b</p></li></ul>");
     // A host can interleave two lists; the outer one then closes after the inner one.
     QTest::newRow("interleaved lists")
         << DocumentBuilder([](QTextDocument *d) {
@@ -480,6 +576,16 @@ void TestRichTextHtml::writesExactly_data()
                QStringLiteral("<p align=\"left\">b</p></li>") + Item +
                QStringLiteral("<p align=\"left\">c</p></li>") + Item +
                QStringLiteral("<p align=\"left\">d</p></li></ol></ul><p align=\"left\">after</p>");
+    QTest::newRow("list indents")
+        << DocumentBuilder([](QTextDocument *d) {
+               QTextList *outer = listOf(paragraph(d, QStringLiteral("a")), -1, 0);
+               listOf(paragraph(d, QStringLiteral("b")), -4, 2);
+               outer->add(paragraph(d, QStringLiteral("c")).block());
+           })
+        << QStringLiteral("<ul style=\"-qt-list-indent: 0;\">") + Item +
+               QStringLiteral("<p align=\"left\">a</p></li><ol style=\"-qt-list-indent: 2;\">") +
+               Item + QStringLiteral("<p align=\"left\">b</p></li></ol>") + Item +
+               QStringLiteral("<p align=\"left\">c</p></li></ul>");
     QTest::newRow("formatted list item")
         << DocumentBuilder([bold](QTextDocument *d) {
                QTextCursor cursor = paragraph(d, QStringLiteral("x"), bold);
@@ -530,21 +636,15 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
 {
     // Formats made through the API that both Qt 5 and Qt 6 offer, which each stores in its own
     // way (a single family or a family list, weights in its own units). The expected texts are
-    // the same whichever Qt the library is built against.
+    // the same whichever Qt the library is built against, and read back they are written again
+    // as they stand.
     QTest::addColumn<QTextFormat>("format");
     QTest::addColumn<QString>("written"); // the run "x"
-    QTest::addColumn<QString>("reread");  // after setHtmlText() of the written text
 
     const auto span = [](const QString &style, const QString &text = QStringLiteral("x")) {
         return QStringLiteral("<span style=\"") + style + QStringLiteral(" \">") + text +
                QStringLiteral("</span>");
     };
-    // Reading gives every run the body's family and size where it has none of its own.
-    const auto bodyFont = [&span](const QString &style, const QString &text = QStringLiteral("x")) {
-        return span(QStringLiteral("font-family: 'MS Shell Dlg 2'; ") + style, text);
-    };
-    const QString plain = bodyFont(QStringLiteral(" font-size: 10pt;"));
-    const QString bold = bodyFont(QStringLiteral(" font-size: 10pt;"), QStringLiteral("<b>x</b>"));
     const auto withFont = [](const QFont &font,
                              QTextCharFormat::FontPropertiesInheritanceBehavior behavior =
                                  QTextCharFormat::FontPropertiesSpecifiedOnly) {
@@ -557,14 +657,11 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
         format.setFontFamilies(families);
         return format;
     };
-    const auto familySpans = [&span](const QString &family) {
-        const QString style = QStringLiteral("font-family: '") + family + QStringLiteral("';");
-        return std::make_pair(span(style), span(style + QStringLiteral("  font-size: 10pt;")));
-    };
-    const auto addFamilyRow = [&familySpans](const char *name, const QTextCharFormat &format,
-                                             const QString &family) {
-        const auto [written, reread] = familySpans(family);
-        QTest::newRow(name) << QTextFormat(format) << written << reread;
+    const auto addFamilyRow = [&span](const char *name, const QTextCharFormat &format,
+                                      const QString &family) {
+        const QString written =
+            span(QStringLiteral("font-family: '") + family + QStringLiteral("';"));
+        QTest::newRow(name) << QTextFormat(format) << written;
     };
 
     // The family: the first of a list, wherever the format keeps it.
@@ -590,8 +687,7 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
     QTextCharFormat noFamily = withFamilies({});
     noFamily.setFontPointSize(12);
     QTest::newRow("empty family list")
-        << QTextFormat(noFamily) << span(QStringLiteral("font-size: 12pt;"))
-        << bodyFont(QStringLiteral(" font-size: 12pt;"));
+        << QTextFormat(noFamily) << span(QStringLiteral("font-size: 12pt;"));
 
     // Weights: bold above QFont::Normal, in whichever units the Qt counts.
     const std::tuple<const char *, QFont::Weight, bool> weights[] = {
@@ -605,22 +701,19 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
         QTextCharFormat format;
         format.setFontWeight(weight);
         QTest::addRow("weight %s", name)
-            << QTextFormat(format) << (isBold ? QStringLiteral("<b>x</b>") : QStringLiteral("x"))
-            << (isBold ? bold : plain);
+            << QTextFormat(format) << (isBold ? QStringLiteral("<b>x</b>") : QStringLiteral("x"));
     }
     QFont boldFont;
     boldFont.setBold(true);
-    QTest::newRow("bold font") << QTextFormat(withFont(boldFont)) << QStringLiteral("<b>x</b>")
-                               << bold;
+    QTest::newRow("bold font") << QTextFormat(withFont(boldFont)) << QStringLiteral("<b>x</b>");
     QFont notBoldFont;
     notBoldFont.setBold(false);
     QTest::newRow("bold font turned off")
-        << QTextFormat(withFont(notBoldFont)) << QStringLiteral("x") << plain;
+        << QTextFormat(withFont(notBoldFont)) << QStringLiteral("x");
     const QString arial12 = QStringLiteral("font-family: 'Arial';  font-size: 12pt;");
     QTest::newRow("every property of a font")
         << QTextFormat(withFont(QFont(QStringLiteral("Arial"), 12, QFont::Bold, true),
                                 QTextCharFormat::FontPropertiesAll))
-        << span(arial12, QStringLiteral("<b><i>x</i></b>"))
         << span(arial12, QStringLiteral("<b><i>x</i></b>"));
 
     // Sizes in general format with six significant digits.
@@ -633,11 +726,11 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
         QTextCharFormat format;
         format.setFontPointSize(size);
         const QString style = QStringLiteral("font-size: ") + text + QStringLiteral("pt;");
-        QTest::addRow("size %s", qPrintable(text))
-            << QTextFormat(format) << span(style) << bodyFont(QLatin1Char(' ') + style);
+        QTest::addRow("size %s", qPrintable(text)) << QTextFormat(format) << span(style);
     }
 
-    // Colours: six hexadecimal digits without alpha; only opaque black is left out.
+    // Colours: six hexadecimal digits without alpha; black, which is what a reader gives text
+    // without a colour, is left out.
     const std::tuple<const char *, QColor, QString> colors[] = {
         {"half-transparent red", QColor(255, 0, 0, 128), QStringLiteral("#ff0000")},
         {"colour from floats", QColor::fromRgbF(0.3, 0.6, 0.9), QStringLiteral("#4d99e6")},
@@ -647,20 +740,17 @@ void TestRichTextHtml::writesEachQtsFormatsAlike_data()
         QTextCharFormat format;
         format.setForeground(color);
         const QString style = QStringLiteral("color: ") + hex + QLatin1Char(';');
-        QTest::newRow(name) << QTextFormat(format) << span(style)
-                            << bodyFont(style + QStringLiteral(" font-size: 10pt;"));
+        QTest::newRow(name) << QTextFormat(format) << span(style);
     }
     QTextCharFormat transparent;
     transparent.setForeground(QColor(0, 0, 0, 0));
-    QTest::newRow("transparent black")
-        << QTextFormat(transparent) << span(QStringLiteral("color: #000000;")) << plain;
+    QTest::newRow("transparent black") << QTextFormat(transparent) << QStringLiteral("x");
 }
 
 void TestRichTextHtml::writesEachQtsFormatsAlike()
 {
     QFETCH(QTextFormat, format);
     QFETCH(QString, written);
-    QFETCH(QString, reread);
     RichTextEditWidget widget(nullptr);
     QTextDocument *document = textEdit(widget)->document();
     paragraph(document, QStringLiteral("x"), format.toCharFormat());
@@ -670,8 +760,7 @@ void TestRichTextHtml::writesEachQtsFormatsAlike()
              Head + QStringLiteral("<p align=\"left\">") + written + QStringLiteral("</p>") + Tail);
 
     widget.setHtmlText(html);
-    QCOMPARE(widget.getHtmlText(),
-             Head + QStringLiteral("<p align=\"left\">") + reread + QStringLiteral("</p>") + Tail);
+    QCOMPARE(widget.getHtmlText(), html);
     QCOMPARE(describe(document), original);
 }
 
@@ -681,22 +770,24 @@ void TestRichTextHtml::readsOtherHtml_data()
     // each gives the same text on both.
     QTest::addColumn<QString>("html");
     QTest::addColumn<QString>("body");
+    // Qt's reader spaces paragraphs, headings and lists, as they are then shown.
+    const QString spaced = QStringLiteral("<p align=\"left\" style=\"margin-top:12px; "
+                                          "margin-bottom:12px;\">");
 
     QTest::newRow("CSS family list")
         << QStringLiteral("<p><span style=\"font-family:'DejaVu Serif','DejaVu Sans'\">x</span>"
                           "</p>")
-        << QStringLiteral("<p align=\"left\"><span style=\"font-family: 'DejaVu Serif'; \">x"
-                          "</span></p>");
+        << spaced + QStringLiteral("<span style=\"font-family: 'DejaVu Serif'; \">x</span></p>");
     QTest::newRow("font element")
         << QStringLiteral("<p><font face=\"Arial\" color=\"#0000ff\">x</font></p>")
-        << QStringLiteral("<p align=\"left\"><span style=\"font-family: 'Arial'; color: "
-                          "#0000ff; \">x</span></p>");
+        << spaced + QStringLiteral("<span style=\"font-family: 'Arial'; color: #0000ff; \">x"
+                                   "</span></p>");
     QTest::newRow("CSS weights")
         << QStringLiteral("<p><span style=\"font-weight:600\">a</span> <span "
                           "style=\"font-weight:300\">b</span> <span style=\"font-weight:bold\">c"
                           "</span> <strong>d</strong> <span style=\"font-weight:900\">e</span>"
                           "</p>")
-        << QStringLiteral("<p align=\"left\"><b>a</b> b <b>c</b> <b>d</b> <b>e</b></p>");
+        << spaced + QStringLiteral("<b>a</b> b <b>c</b> <b>d</b> <b>e</b></p>");
     // Qt 5 writes bold as weight 600, Qt 6 as 700.
     const QString qtParagraph = QStringLiteral(
         "<p style=\" margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
@@ -709,22 +800,27 @@ void TestRichTextHtml::readsOtherHtml_data()
     QTest::newRow("Qt 6 HTML") << qtParagraph.arg(700) << qtWritten;
     QTest::newRow("size and colour")
         << QStringLiteral("<p><span style=\"font-size:10.5pt; color:#00ff00\">x</span></p>")
-        << QStringLiteral("<p align=\"left\"><span style=\"color: #00ff00; font-size: 10.5pt; "
-                          "\">x</span></p>");
+        << spaced + QStringLiteral("<span style=\"color: #00ff00; font-size: 10.5pt; \">x</span>"
+                                   "</p>");
     QTest::newRow("tags") << QStringLiteral("<p><span style=\"text-decoration: overline\">o</span> "
                                             "<s>s</s> <u>u</u> <i>i</i> <sub>1</sub><sup>2</sup>"
                                             "</p>")
-                          << QStringLiteral("<p align=\"left\"><o>o</o> <s>s</s> <u>u</u> <i>i</i> "
-                                            "<sub>1</sub><sup>2</sup></p>");
+                          << spaced + QStringLiteral("<o>o</o> <s>s</s> <u>u</u> <i>i</i> "
+                                                     "<sub>1</sub><sup>2</sup></p>");
     QTest::newRow("heading and alignment")
         << QStringLiteral("<h1>Title</h1><p align=\"center\">c</p><p align=\"right\">r</p>")
-        << QStringLiteral("<p align=\"left\"><b>Title</b></p><p align=\"center\">c</p>"
-                          "<p align=\"right\">r</p>");
+        << QStringLiteral("<p align=\"left\" style=\"margin-top:18px; margin-bottom:12px;\"><b>"
+                          "Title</b></p><p align=\"center\" style=\"margin-top:12px; "
+                          "margin-bottom:12px;\">c</p><p align=\"right\" style=\"margin-top:12px; "
+                          "margin-bottom:12px;\">r</p>");
     QTest::newRow("list and line break")
         << QStringLiteral("<ol type=\"a\"><li>one<br>two</li><li>three</li></ol>")
         << QStringLiteral("<ol type=\"a\" style=\"-qt-list-indent: 1;\">") + Item +
-               QStringLiteral("<p align=\"left\">one<br />two</p></li>") + Item +
-               QStringLiteral("<p align=\"left\">three</p></li></ol>");
+               QStringLiteral(
+                   "<p align=\"left\" style=\"margin-top:12px;\">one<br />two</p></li>") +
+               Item +
+               QStringLiteral(
+                   "<p align=\"left\" style=\"margin-bottom:12px;\">three</p></li></ol>");
 }
 
 void TestRichTextHtml::readsOtherHtml()
@@ -758,10 +854,8 @@ void TestRichTextHtml::roundTrip()
     QCOMPARE(describe(textEdit(widget)->document()), original);
     QCOMPARE(widget.getPlainText(), plain);
 
-    // Reading gives every run the body's family and size, so the output settles after one read.
-    const QString second = widget.getHtmlText();
-    widget.setHtmlText(second);
-    QCOMPARE(widget.getHtmlText(), second);
+    // Byte for byte, as a host's text taken through an editor without an edit.
+    QCOMPARE(widget.getHtmlText(), first);
 }
 
 void TestRichTextHtml::overlineTagsAreTranslated_data()
@@ -817,6 +911,10 @@ void TestRichTextHtml::familiesComeBackUnchanged_data()
         QTest::newRow(qPrintable(family)) << family << family;
     QTest::newRow("line breaks dropped")
         << QStringLiteral("one\ntwo\r\nthree\f") << QStringLiteral("onetwothree");
+    // Qt's reader turns a backslash before a hexadecimal digit into a character escape, also
+    // where a line break stood between them.
+    QTest::newRow("backslashes before hexadecimal digits dropped")
+        << QStringLiteral("a\\f \\1 \\g \\\n3 \\\\e \\\\") << QStringLiteral("af 1 \\g 3 e \\\\");
 }
 
 void TestRichTextHtml::familiesComeBackUnchanged()

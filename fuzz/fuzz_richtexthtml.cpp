@@ -1,6 +1,6 @@
 // Loads arbitrary text with RichTextEditWidget::setHtmlText(), then writes the compact HTML and
-// reads it back twice. Every write must be well-formed markup, and the output must settle once
-// it has been read back (the first read gives runs the body's family and size).
+// reads it back twice. Every write must be well-formed markup, and what the editor wrote must
+// come back byte for byte, as a host's text does that goes through an editor without an edit.
 
 #include "../autotests/wellformedmarkup.h"
 
@@ -54,14 +54,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString input = QString::fromUtf8(reinterpret_cast<const char *>(data), int(size));
     auto &editor = fixture->editor;
     editor.setHtmlText(input);
-    QString previous;
+    QString first;
     for (int write = 1; write <= 3; ++write) {
         const QString html = editor.getHtmlText();
         if (!TestUtil::isWellFormedMarkup(html))
             fail("malformed output", input, html);
-        if (write == 3 && html != previous)
-            fail("output changed after reading it back", previous, html);
-        previous = html;
+        if (write == 1)
+            first = html;
+        else if (html != first)
+            fail("output changed after reading it back", first, html);
         editor.setHtmlText(html);
     }
     return 0;

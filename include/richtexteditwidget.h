@@ -11,10 +11,13 @@ namespace KIV::Common::Widgets {
 class RichTextEditWidgetPrivate;
 
 /// A compact rich text editor: a text edit under a one-row formatting toolbar (family, size,
-/// alignment, character styles, text colour, list style, clear). Every command acts on the
-/// selection or, without one, on the word under the cursor, and the toolbar follows the format
-/// at the cursor. Hosts put text in with setHtmlText() or setPlainText() and take it out with
-/// getPlainText() or getHtmlText(), the library's compact HTML, which setHtmlText() reads back.
+/// alignment, character styles, text colour, list style, clear); the tools that do not fit are
+/// in the menu of the toolbar's "More Tools" button. Every command acts on the selection or,
+/// without one, on the word under the cursor, and the toolbar follows the format at the cursor.
+/// Hosts put text in with setHtmlText() or setPlainText() and take it out with getPlainText() or
+/// getHtmlText(), the library's compact HTML, which setHtmlText() reads back: written again, it
+/// comes out byte for byte the same. Text that names no family or size is shown, followed by the
+/// size box and written at the compact HTML's body font (DefaultFontFamily, 10 pt).
 class KIVCOMMONWIDGETS_EXPORT RichTextEditWidget : public QWidget
 {
     Q_OBJECT

@@ -7,12 +7,14 @@
 #include <controls/formattingtoolbutton.h>
 #include <kivcommonwidgets_constants.h>
 
+#include <QActionGroup>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -20,6 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 
 #include <cmath>
 #include <iterator>
@@ -50,19 +53,24 @@ const struct
     {QTextListFormat::ListUpperRoman, "Ordered List (Roman upper)"},
 };
 
-// The size of the default character format, as the compact HTML's body states it.
-constexpr int DefaultPointSize = 10;
+constexpr int DefaultPointSize = RichTextHtmlWriter::DefaultPointSize;
 
 // Cursor moves through varied text meet the same few fonts again and again.
 constexpr int MaxRememberedFonts = 256;
 
-QTextCharFormat defaultCharFormat()
+// The font of the compact HTML's body, so also of text that names no family or size of its own.
+QFont defaultFont()
 {
     QFont font(DefaultFontFamily);
     font.setStyleHint(QFont::SansSerif, QFont::PreferDefault);
     font.setPointSize(DefaultPointSize);
+    return font;
+}
+
+QTextCharFormat defaultCharFormat()
+{
     QTextCharFormat format;
-    format.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    format.setFont(defaultFont(), QTextCharFormat::FontPropertiesSpecifiedOnly);
     format.setForeground(QBrush(Qt::black));
     format.setProperty(QTextFormat::TextVerticalAlignment, int(QTextCharFormat::AlignNormal));
     format.setProperty(QTextFormat::FontStrikeOut, false);
@@ -92,6 +100,42 @@ void setCurrentIndex(QComboBox *box, int index)
         box->setCurrentIndex(index);
 }
 
+// A tool of the formatting bar. The bar shows the tool itself; a menu, such as the menu of the
+// bar's button for the tools that do not fit, shows the action as an entry (the bar's own
+// actions for widgets, which menus cannot show, would leave that menu empty).
+class ToolAction : public QWidgetAction
+{
+public:
+    ToolAction(QWidget *tool, QToolBar *bar)
+        : QWidgetAction(bar)
+        , tool(tool)
+    {}
+
+protected:
+    QWidget *createWidget(QWidget *parent) override
+    {
+        if (handedOut || qobject_cast<QMenu *>(parent) != nullptr)
+            return nullptr;
+        handedOut = true;
+        tool->setParent(parent);
+        return tool;
+    }
+
+private:
+    QWidget *const tool;
+    bool handedOut = false;
+};
+
+// The name a tool shows to screen readers, or its text.
+QString toolName(const QWidget *tool)
+{
+    if (!tool->accessibleName().isEmpty())
+        return tool->accessibleName();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(tool))
+        return button->text();
+    return QString();
+}
+
 } // namespace
 
 class RichTextEditWidgetPrivate
@@ -109,6 +153,9 @@ public:
     void followCharFormat(const QTextCharFormat &format);
     void followParagraph();
     int familyIndex(const QString &family);
+    void showColor(const QColor &color);
+    void addTool(QToolBar *toolBar, QAbstractButton *button);
+    void addTool(QToolBar *toolBar, QComboBox *box);
 
     QTextEdit *textEdit;
     QFontComboBox *fontFamilyBox;
@@ -121,6 +168,7 @@ public:
     FormattingToolButton *subscriptButton;
     FormattingToolButton *superscriptButton;
     ColorToolButton *textColorButton;
+    QAction *textColorAction = nullptr;
     FormattingToolButton *clearButton;
     FormattingToolButton *alignLeftButton;
     FormattingToolButton *alignCenterButton;
@@ -141,6 +189,9 @@ public:
 RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
 {
     textEdit = new QTextEdit(q);
+    // The document's default font is the text edit's: text without a size of its own is shown,
+    // followed by the size box and written at the body's size, not at the application's.
+    textEdit->setFont(defaultFont());
 
     fontFamilyBox = new QFontComboBox(q);
     fontFamilyBox->setMinimumSize(120, 25);
@@ -244,34 +295,92 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     QObject::connect(families, &QAbstractItemModel::rowsRemoved, &receiver, forgetFamilies);
 
     auto *toolBar = new QToolBar(QStringLiteral("Default Actions"), q);
-    toolBar->addWidget(fontFamilyBox);
-    toolBar->addWidget(fontSizeBox);
+    addTool(toolBar, fontFamilyBox);
+    addTool(toolBar, fontSizeBox);
     toolBar->addSeparator();
     for (QAbstractButton *button : alignmentGroup->buttons())
-        toolBar->addWidget(button);
+        addTool(toolBar, button);
     toolBar->addSeparator();
-    for (QWidget *widget : {boldButton, italicButton, underlineButton, overlineButton,
-                            strikeOutButton, subscriptButton, superscriptButton})
-        toolBar->addWidget(widget);
-    toolBar->addWidget(textColorButton);
+    for (QAbstractButton *button : {boldButton, italicButton, underlineButton, overlineButton,
+                                    strikeOutButton, subscriptButton, superscriptButton})
+        addTool(toolBar, button);
+    addTool(toolBar, textColorButton);
     toolBar->addSeparator();
-    toolBar->addWidget(listStyleBox);
+    addTool(toolBar, listStyleBox);
     toolBar->addSeparator();
-    toolBar->addWidget(clearButton);
-    // Qt's own button for the tools that do not fit shows only an arrow.
+    addTool(toolBar, clearButton);
+    // Qt's own button for the tools that do not fit shows only an arrow, and takes no focus,
+    // which would keep those tools from the keyboard.
     if (auto *more = toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
                                                        Qt::FindDirectChildrenOnly)) {
         more->setAccessibleName(RichTextEditWidget::tr("More Tools"));
         more->setToolTip(RichTextEditWidget::tr("More Tools"));
+        more->setFocusPolicy(Qt::TabFocus);
     }
 
+    // The bar is an item of the layout, not its menu bar, so that the editor is never narrower
+    // than the first tool and the button for the others.
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(3, 3, 3, 3);
-    layout->setMenuBar(toolBar);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar);
     layout->addWidget(textEdit);
     q->setLayout(layout);
 
     applyDefaultFormat();
+}
+
+void RichTextEditWidgetPrivate::addTool(QToolBar *toolBar, QAbstractButton *button)
+{
+    auto *action = new ToolAction(button, toolBar);
+    action->setText(toolName(button));
+    action->setIcon(button->icon());
+    if (auto *colorButton = qobject_cast<ColorToolButton *>(button)) {
+        // Its palette, as the button's arrow opens it.
+        action->setMenu(colorButton->menu());
+        textColorAction = action;
+    } else {
+        action->setCheckable(button->isCheckable());
+        action->setChecked(button->isChecked());
+        QObject::connect(button, &QAbstractButton::toggled, action, &QAction::setChecked);
+        QObject::connect(action, &QAction::triggered, &receiver, [button, action]() {
+            button->click();
+            // A checked button of an exclusive group stays checked.
+            action->setChecked(button->isChecked());
+        });
+    }
+    toolBar->addAction(action);
+}
+
+void RichTextEditWidgetPrivate::addTool(QToolBar *toolBar, QComboBox *box)
+{
+    auto *action = new ToolAction(box, toolBar);
+    action->setText(toolName(box));
+    // The box's items, picked as from its list.
+    auto *menu = new QMenu(toolBar);
+    auto *items = new QActionGroup(menu);
+    QObject::connect(menu, &QMenu::aboutToShow, &receiver, [box, menu, items]() {
+        menu->clear();
+        for (int i = 0; i < box->count(); ++i) {
+            QAction *item = menu->addAction(box->itemText(i));
+            item->setCheckable(true);
+            items->addAction(item);
+            item->setChecked(i == box->currentIndex());
+            QObject::connect(item, &QAction::triggered, box, [box, i]() {
+                box->setCurrentIndex(i);
+                QtVersion::emitComboActivated(box, i);
+            });
+        }
+    });
+    action->setMenu(menu);
+    toolBar->addAction(action);
+}
+
+void RichTextEditWidgetPrivate::showColor(const QColor &color)
+{
+    textColorButton->setColor(color);
+    if (textColorAction != nullptr)
+        textColorAction->setIcon(textColorButton->icon());
 }
 
 void RichTextEditWidgetPrivate::applyCharFormat(const QTextCharFormat &format)
@@ -286,7 +395,7 @@ void RichTextEditWidgetPrivate::applyCharFormat(const QTextCharFormat &format)
 void RichTextEditWidgetPrivate::applyDefaultFormat()
 {
     applyCharFormat(defaultCharFormat());
-    textColorButton->setColor(QColor(Qt::black));
+    showColor(QColor(Qt::black));
 }
 
 void RichTextEditWidgetPrivate::setFamily(const QString &family)
@@ -323,7 +432,7 @@ void RichTextEditWidgetPrivate::setColor(QColor color)
     if (color.alpha() == 0)
         color = QColor(Qt::black);
     applyCharFormat(formatWith(QTextFormat::ForegroundBrush, QBrush(color)));
-    textColorButton->setColor(color);
+    showColor(color);
 }
 
 void RichTextEditWidgetPrivate::setListStyle(int index)
@@ -388,7 +497,7 @@ void RichTextEditWidgetPrivate::followCharFormat(const QTextCharFormat &format)
 
     const QColor color = format.foreground().color();
     if (textColorButton->getColor() != color)
-        textColorButton->setColor(color);
+        showColor(color);
 
     setChecked(overlineButton, format.boolProperty(QTextFormat::FontOverline));
     setChecked(strikeOutButton, format.boolProperty(QTextFormat::FontStrikeOut));

@@ -37,11 +37,8 @@ def test_compact_html_is_read_back():
     reader = kcw.RichTextEditWidget(None)
     reader.setHtmlText(first)
     assert reader.getPlainText() == editor.getPlainText() == 'bold red\nitem'
-    # Reading gives every run the body's family and size; from then on the text is stable.
-    second = reader.getHtmlText()
-    assert SPAN + '<b>bold</b></span>' in second
-    reader.setHtmlText(second)
-    assert reader.getHtmlText() == second
+    # Read back, the text is written again byte for byte.
+    assert reader.getHtmlText() == first
 
 
 def test_toolbar_formats_the_word_under_the_cursor():
