@@ -12,22 +12,22 @@
 
 #include "enhancedmainwindow/pinnabletoolbutton.h"
 
-#include <controls/alignmentcombobox.h>
-#include <controls/arrowstylecombobox.h>
-#include <controls/borderstylecombo.h>
-#include <controls/brushstylecombobox.h>
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colortoolbutton.h>
-#include <controls/fontcolorbutton.h>
-#include <controls/formattingtoolbutton.h>
-#include <controls/linestylecombo.h>
-#include <controls/lineweightcombobox.h>
-#include <dialogs/richtexteditordialog.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colortoolbutton.h>
+#include <controls/formatting/fontcolorbutton.h>
+#include <controls/formatting/formattingtoolbutton.h>
+#include <controls/pickers/alignmentcombobox.h>
+#include <controls/pickers/arrowstylecombobox.h>
+#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/brushstylecombobox.h>
+#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <enhancedmainwindow/pinnabledockwidget.h>
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditordialog.h>
+#include <richtext/richtexteditwidget.h>
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
 

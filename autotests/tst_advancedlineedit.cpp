@@ -1,6 +1,6 @@
 // AdvancedLineEdit driven from the keyboard on a shown window, as a user types.
 
-#include <controls/advancedlineedit.h>
+#include <controls/general/advancedlineedit.h>
 
 #include <QAbstractItemView>
 #include <QCompleter>

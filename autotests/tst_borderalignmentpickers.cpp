@@ -1,8 +1,8 @@
 // BorderStyleCombo and AlignmentComboBox: items, icons, values and the matching rules. The setters
 // are checked with every picker's in tst_valuewidgets.
 
-#include <controls/alignmentcombobox.h>
-#include <controls/borderstylecombo.h>
+#include <controls/pickers/alignmentcombobox.h>
+#include <controls/pickers/borderstylecombo.h>
 
 #include <QSignalSpy>
 #include <QtTest>

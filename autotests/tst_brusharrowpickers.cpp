@@ -4,10 +4,10 @@
 #include "pickertesting.h"
 #include "testutil.h"
 
-#include <controls/arrowdelegate.h>
-#include <controls/arrowstylecombobox.h>
-#include <controls/brushstylecombobox.h>
-#include <controls/brushstyledelegate.h>
+#include <controls/pickers/arrowdelegate.h>
+#include <controls/pickers/arrowstylecombobox.h>
+#include <controls/pickers/brushstylecombobox.h>
+#include <controls/pickers/brushstyledelegate.h>
 
 #include <QListView>
 #include <QSignalSpy>

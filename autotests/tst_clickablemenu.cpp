@@ -2,7 +2,7 @@
 
 #include "menutesting.h"
 
-#include <controls/clickablemenu.h>
+#include <controls/general/clickablemenu.h>
 
 #include <QHelpEvent>
 #include <QToolTip>

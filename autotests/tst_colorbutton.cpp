@@ -4,10 +4,10 @@
 #include "colortesting.h"
 #include "testutil.h"
 
-#include <controls/colorbutton.h>
-#include <controls/colorrowmenu.h>
-#include <controls/fontcolorbutton.h>
-#include <controls/fontlabel.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorrowmenu.h>
+#include <controls/formatting/fontcolorbutton.h>
+#include <controls/formatting/fontlabel.h>
 
 #include <QColorDialog>
 #include <QtTest>

@@ -1,7 +1,7 @@
 // ColorComboBox: the palette as items, reading and setting the colour, and the change signals a
 // host connected to QComboBox receives.
 
-#include <controls/colorcombobox.h>
+#include <controls/colors/colorcombobox.h>
 
 #include <QtTest>
 

@@ -5,8 +5,8 @@
 #include "testutil.h"
 #include "translationtesting.h"
 
-#include <controls/colorpushbutton.h>
-#include <controls/colorrowmenu.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colorrowmenu.h>
 
 #include <QClipboard>
 #include <QColorDialog>

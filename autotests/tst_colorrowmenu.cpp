@@ -2,7 +2,7 @@
 
 #include "menutesting.h"
 
-#include <controls/colorrowmenu.h>
+#include <controls/colors/colorrowmenu.h>
 
 #include <QtTest>
 

@@ -6,8 +6,8 @@
 #include "testutil.h"
 #include "translationtesting.h"
 
-#include <controls/colorrowmenu.h>
-#include <controls/colortoolbutton.h>
+#include <controls/colors/colorrowmenu.h>
+#include <controls/colors/colortoolbutton.h>
 
 #include <QClipboard>
 #include <QColorDialog>

@@ -7,12 +7,12 @@
 #include "menutesting.h"
 #include "testutil.h"
 
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colortoolbutton.h>
-#include <controls/fontcolorbutton.h>
-#include <controls/fontlabel.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colortoolbutton.h>
+#include <controls/formatting/fontcolorbutton.h>
+#include <controls/formatting/fontlabel.h>
 
 #include <QAbstractItemView>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // FocusTreeView: focus, selection and context-menu signals on a shown window.
 
-#include <controls/focustreeview.h>
+#include <controls/general/focustreeview.h>
 
 #include <QContextMenuEvent>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 
 #include "testutil.h"
 
-#include <controls/fontbutton.h>
-#include <controls/fontlabel.h>
+#include <controls/formatting/fontbutton.h>
+#include <controls/formatting/fontlabel.h>
 
 #include <QComboBox>
 #include <QFontDatabase>

@@ -2,7 +2,7 @@
 
 #include "testutil.h"
 
-#include <controls/formattingtoolbutton.h>
+#include <controls/formatting/formattingtoolbutton.h>
 
 #include <QtTest>
 

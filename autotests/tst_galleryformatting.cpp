@@ -6,11 +6,11 @@
 
 #include "gallerywindow.h"
 
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colorrowmenu.h>
-#include <controls/fontcolorbutton.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colorrowmenu.h>
+#include <controls/formatting/fontcolorbutton.h>
 
 #include <QClipboard>
 #include <QLabel>

@@ -7,7 +7,7 @@
 
 #include "gallerywindow.h"
 
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <QComboBox>
 #include <QDialogButtonBox>

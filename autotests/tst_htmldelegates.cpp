@@ -4,9 +4,9 @@
 #include "pickertesting.h"
 #include "testutil.h"
 
-#include <controls/htmldelegate.h>
-#include <controls/richtextcombobox.h>
-#include <controls/richtextcomboboxdelegate.h>
+#include <controls/html/htmldelegate.h>
+#include <controls/html/richtextcombobox.h>
+#include <controls/html/richtextcomboboxdelegate.h>
 
 #include <QListView>
 #include <QStandardItemModel>

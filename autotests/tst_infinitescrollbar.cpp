@@ -1,6 +1,6 @@
 // InfiniteScrollBar: its numbers after a sequence of calls, one table row per sequence.
 
-#include <controls/infinitescrollbar.h>
+#include <controls/general/infinitescrollbar.h>
 
 #include <QtTest>
 

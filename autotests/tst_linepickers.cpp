@@ -4,11 +4,11 @@
 #include "pickertesting.h"
 #include "testutil.h"
 
-#include <controls/brushstylecombobox.h>
-#include <controls/linestylecombo.h>
-#include <controls/linestyledelegate.h>
-#include <controls/lineweightcombobox.h>
-#include <controls/lineweightdelegate.h>
+#include <controls/pickers/brushstylecombobox.h>
+#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestyledelegate.h>
+#include <controls/pickers/lineweightcombobox.h>
+#include <controls/pickers/lineweightdelegate.h>
 
 #include <QAbstractItemView>
 #include <QListView>

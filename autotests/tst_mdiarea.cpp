@@ -1,6 +1,6 @@
 // MdiArea: tabs, the system menu entries, the tab context menu and Qt's own sub-window handling.
 
-#include <controls/mdiarea.h>
+#include <controls/general/mdiarea.h>
 
 #include "menutesting.h"
 #include "testutil.h"

@@ -6,11 +6,11 @@
 #include "menutesting.h"
 #include "testutil.h"
 
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colorrowmenu.h>
-#include <controls/colortoolbutton.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colorrowmenu.h>
+#include <controls/colors/colortoolbutton.h>
 
 #include <QClipboard>
 #include <QColorDialog>

@@ -5,8 +5,8 @@
 #include "richtexttesting.h"
 #include "testutil.h"
 
-#include <dialogs/richtexteditordialog.h>
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditordialog.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <QDialogButtonBox>
 #include <QFrame>

@@ -7,9 +7,9 @@
 #include "richtexttesting.h"
 #include "testutil.h"
 
-#include <controls/colortoolbutton.h>
+#include <controls/colors/colortoolbutton.h>
 #include <kivcommonwidgets_constants.h>
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <QAbstractItemView>
 #include <QFontComboBox>

@@ -5,7 +5,7 @@
 #include "wellformedmarkup.h"
 
 #include <kivcommonwidgets_constants.h>
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <QRandomGenerator>
 #include <QTextBlock>

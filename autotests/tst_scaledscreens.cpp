@@ -8,16 +8,16 @@
 
 #include "qtversion.h"
 
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colortoolbutton.h>
-#include <controls/formattingtoolbutton.h>
-#include <controls/htmldelegate.h>
-#include <controls/linestylecombo.h>
-#include <controls/lineweightcombobox.h>
-#include <controls/richtextcombobox.h>
-#include <controls/richtextcomboboxdelegate.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colortoolbutton.h>
+#include <controls/formatting/formattingtoolbutton.h>
+#include <controls/html/htmldelegate.h>
+#include <controls/html/richtextcombobox.h>
+#include <controls/html/richtextcomboboxdelegate.h>
+#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SortableComboBox: the order a user sees and which item is current.
 
-#include <controls/sortablecombobox.h>
+#include <controls/general/sortablecombobox.h>
 
 #include <QtTest>
 

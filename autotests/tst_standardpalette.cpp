@@ -5,12 +5,12 @@
 #include "testutil.h"
 #include "translationtesting.h"
 
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colorrowmenu.h>
-#include <controls/colortoolbutton.h>
-#include <controls/fontcolorbutton.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colorrowmenu.h>
+#include <controls/colors/colortoolbutton.h>
+#include <controls/formatting/fontcolorbutton.h>
 
 #include <QAbstractItemView>
 #include <QtTest>

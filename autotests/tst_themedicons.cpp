@@ -6,16 +6,16 @@
 #include "palettes.h"
 #include "testutil.h"
 
-#include <controls/arrowdelegate.h>
-#include <controls/arrowstylecombobox.h>
-#include <controls/borderstylecombo.h>
-#include <controls/brushstylecombobox.h>
-#include <controls/brushstyledelegate.h>
-#include <controls/formattingtoolbutton.h>
-#include <controls/linestylecombo.h>
-#include <controls/linestyledelegate.h>
-#include <controls/lineweightcombobox.h>
-#include <controls/lineweightdelegate.h>
+#include <controls/formatting/formattingtoolbutton.h>
+#include <controls/pickers/arrowdelegate.h>
+#include <controls/pickers/arrowstylecombobox.h>
+#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/brushstylecombobox.h>
+#include <controls/pickers/brushstyledelegate.h>
+#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestyledelegate.h>
+#include <controls/pickers/lineweightcombobox.h>
+#include <controls/pickers/lineweightdelegate.h>
 #include <toolbarmanager/toolbardialog.h>
 
 #include <QAbstractButton>

@@ -6,18 +6,18 @@
 #include "menutesting.h"
 #include "pickertesting.h"
 
-#include <controls/alignmentcombobox.h>
-#include <controls/arrowstylecombobox.h>
-#include <controls/borderstylecombo.h>
-#include <controls/brushstylecombobox.h>
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colortoolbutton.h>
-#include <controls/fontcolorbutton.h>
-#include <controls/linestylecombo.h>
-#include <controls/lineweightcombobox.h>
-#include <richtexteditwidget.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colortoolbutton.h>
+#include <controls/formatting/fontcolorbutton.h>
+#include <controls/pickers/alignmentcombobox.h>
+#include <controls/pickers/arrowstylecombobox.h>
+#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/brushstylecombobox.h>
+#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/lineweightcombobox.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <QDataWidgetMapper>
 #include <QItemDelegate>

@@ -4,15 +4,15 @@
 
 #include "ratioreporter.h"
 
-#include <controls/alignmentcombobox.h>
-#include <controls/arrowstylecombobox.h>
-#include <controls/borderstylecombo.h>
-#include <controls/brushstylecombobox.h>
-#include <controls/htmldelegate.h>
-#include <controls/linestylecombo.h>
-#include <controls/lineweightcombobox.h>
-#include <controls/richtextcombobox.h>
-#include <controls/richtextcomboboxdelegate.h>
+#include <controls/html/htmldelegate.h>
+#include <controls/html/richtextcombobox.h>
+#include <controls/html/richtextcomboboxdelegate.h>
+#include <controls/pickers/alignmentcombobox.h>
+#include <controls/pickers/arrowstylecombobox.h>
+#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/brushstylecombobox.h>
+#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/lineweightcombobox.h>
 
 #include <QAbstractItemView>
 #include <QApplication>

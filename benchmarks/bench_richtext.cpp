@@ -8,7 +8,7 @@
 #include "ratioreporter.h"
 
 #include "qtversion.h"
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <benchmark/benchmark.h>
 

@@ -15,7 +15,7 @@ struct WidgetInfo
 {
     QString className; // fully qualified
     QString group;
-    QString includeFile; // as "<controls/colortoolbutton.h>"
+    QString includeFile; // as "<controls/colors/colortoolbutton.h>"
     QString toolTip;
     QString iconPath; // a picture of the library's bundle, or empty
     std::function<QWidget *(QWidget *parent)> create;

@@ -1,27 +1,27 @@
 #include "kivdesignerplugin.h"
 
 #include <blankrowtableview.h>
-#include <controls/advancedlineedit.h>
-#include <controls/alignmentcombobox.h>
-#include <controls/arrowstylecombobox.h>
-#include <controls/borderstylecombo.h>
-#include <controls/brushstylecombobox.h>
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colortoolbutton.h>
-#include <controls/focustreeview.h>
-#include <controls/fontbutton.h>
-#include <controls/fontcolorbutton.h>
-#include <controls/fontlabel.h>
-#include <controls/infinitescrollbar.h>
-#include <controls/linestylecombo.h>
-#include <controls/lineweightcombobox.h>
-#include <controls/mdiarea.h>
-#include <controls/richtextcombobox.h>
-#include <controls/sortablecombobox.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colortoolbutton.h>
+#include <controls/formatting/fontbutton.h>
+#include <controls/formatting/fontcolorbutton.h>
+#include <controls/formatting/fontlabel.h>
+#include <controls/general/advancedlineedit.h>
+#include <controls/general/focustreeview.h>
+#include <controls/general/infinitescrollbar.h>
+#include <controls/general/mdiarea.h>
+#include <controls/general/sortablecombobox.h>
+#include <controls/html/richtextcombobox.h>
+#include <controls/pickers/alignmentcombobox.h>
+#include <controls/pickers/arrowstylecombobox.h>
+#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/brushstylecombobox.h>
+#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditwidget.h>
 
 namespace KIV::Common::Widgets::Designer {
 
@@ -71,53 +71,55 @@ std::vector<WidgetInfo> libraryWidgets()
     std::vector<WidgetInfo> list;
 
     list.push_back(widget<ColorToolButton>(
-        colourGroup, "Controls::ColorToolButton", "controls/colortoolbutton.h",
+        colourGroup, "Controls::ColorToolButton", "controls/colors/colortoolbutton.h",
         "Toolbar button that applies a colour; its arrow opens the standard palette",
         ":/formatting/fill-color"));
     list.push_back(widget<ColorPushButton>(
-        colourGroup, "Controls::ColorPushButton", "controls/colorpushbutton.h",
+        colourGroup, "Controls::ColorPushButton", "controls/colors/colorpushbutton.h",
         "Push button showing a colour swatch; pressing it opens the standard palette",
         ":/formatting/line-color"));
     list.push_back(widget<ColorComboBox>(colourGroup, "Controls::ColorComboBox",
-                                         "controls/colorcombobox.h",
+                                         "controls/colors/colorcombobox.h",
                                          "Combo box of the seventeen standard palette colours"));
     list.push_back(widget<ColorButton>(colourGroup, "Controls::ColorButton",
-                                       "controls/colorbutton.h",
+                                       "controls/colors/colorbutton.h",
                                        "Colour swatch button that opens the system colour dialog"));
     list.push_back(widget<FontColorButton>(
-        colourGroup, "Controls::FontColorButton", "controls/fontcolorbutton.h",
+        colourGroup, "Controls::FontColorButton", "controls/formatting/fontcolorbutton.h",
         "Colour button that also colours the font of an attached font label",
         ":/formatting/text-color"));
 
     list.push_back(widget<LineStyleCombo>(styleGroup, "Controls::LineStyleCombo",
-                                          "controls/linestylecombo.h",
+                                          "controls/pickers/linestylecombo.h",
                                           "Picks a pen style, drawing a sample line of each"));
     list.push_back(widget<LineWeightComboBox>(
-        styleGroup, "Controls::LineWeightComboBox", "controls/lineweightcombobox.h",
+        styleGroup, "Controls::LineWeightComboBox", "controls/pickers/lineweightcombobox.h",
         "Picks a line weight from 1 to 6, drawing a sample line of each"));
     list.push_back(widget<BrushStyleComboBox>(styleGroup, "Controls::BrushStyleComboBox",
-                                              "controls/brushstylecombobox.h",
+                                              "controls/pickers/brushstylecombobox.h",
                                               "Picks a fill pattern, drawing a sample of each"));
     list.push_back(widget<ArrowStyleComboBox>(styleGroup, "Controls::ArrowStyleComboBox",
-                                              "controls/arrowstylecombobox.h",
+                                              "controls/pickers/arrowstylecombobox.h",
                                               "Picks an arrow head style, drawing a sample arrow"));
     list.push_back(widget<BorderStyleCombo>(
-        styleGroup, "Controls::BorderStyleCombo", "controls/borderstylecombo.h",
+        styleGroup, "Controls::BorderStyleCombo", "controls/pickers/borderstylecombo.h",
         "Picks which cell borders to draw", ":/formatting/borders/all"));
     list.push_back(widget<AlignmentComboBox>(
-        styleGroup, "Controls::AlignmentComboBox", "controls/alignmentcombobox.h",
+        styleGroup, "Controls::AlignmentComboBox", "controls/pickers/alignmentcombobox.h",
         "Picks a horizontal alignment: left, center or right", ":/formatting/align-left"));
 
-    list.push_back(widget<FontButton>(fontGroup, "Controls::FontButton", "controls/fontbutton.h",
+    list.push_back(widget<FontButton>(fontGroup, "Controls::FontButton",
+                                      "controls/formatting/fontbutton.h",
                                       "Opens the font dialog for an attached font label"));
-    list.push_back(widget<FontLabel>(fontGroup, "Controls::FontLabel", "controls/fontlabel.h",
+    list.push_back(widget<FontLabel>(fontGroup, "Controls::FontLabel",
+                                     "controls/formatting/fontlabel.h",
                                      "Shows a chosen font as \"Family, size\" in that font"));
     list.push_back(widget<RichTextComboBox>(fontGroup, "Controls::RichTextComboBox",
-                                            "controls/richtextcombobox.h",
+                                            "controls/html/richtextcombobox.h",
                                             "Combo box that renders its current item as HTML"));
 
     list.push_back(widget<RichTextEditWidget>(
-        richTextGroup, "RichTextEditWidget", "richtexteditwidget.h",
+        richTextGroup, "RichTextEditWidget", "richtext/richtexteditwidget.h",
         "Rich text editor under a formatting toolbar; exchanges the library's compact HTML",
         ":/formatting/bold"));
 
@@ -125,20 +127,20 @@ std::vector<WidgetInfo> libraryWidgets()
         viewGroup, "BlankRowTableView", "blankrowtableview.h",
         "Table view that tabs from the blank row of a BlankRowModel into the new record"));
     list.push_back(widget<FocusTreeView>(
-        viewGroup, "Controls::FocusTreeView", "controls/focustreeview.h",
+        viewGroup, "Controls::FocusTreeView", "controls/general/focustreeview.h",
         "Tree view that reports focus, selection and context-menu requests as signals"));
 
     list.push_back(widget<AdvancedLineEdit>(
-        generalGroup, "Controls::AdvancedLineEdit", "controls/advancedlineedit.h",
+        generalGroup, "Controls::AdvancedLineEdit", "controls/general/advancedlineedit.h",
         "Line edit that completes the word under the cursor from a completer"));
     list.push_back(widget<SortableComboBox>(generalGroup, "Controls::SortableComboBox",
-                                            "controls/sortablecombobox.h",
+                                            "controls/general/sortablecombobox.h",
                                             "Combo box that keeps its items in ascending order"));
     list.push_back(widget<InfiniteScrollBar>(
-        generalGroup, "Controls::InfiniteScrollBar", "controls/infinitescrollbar.h",
+        generalGroup, "Controls::InfiniteScrollBar", "controls/general/infinitescrollbar.h",
         "Scroll bar over a floating-point range whose maximum only grows"));
     list.push_back(
-        container(widget<MdiArea>(generalGroup, "Controls::MdiArea", "controls/mdiarea.h",
+        container(widget<MdiArea>(generalGroup, "Controls::MdiArea", "controls/general/mdiarea.h",
                                   "MDI area showing its sub-windows as document tabs")));
 
     // Meant as the base of a form (File > New Form > Widgets): a main window is a window of its

@@ -3,7 +3,7 @@
 // that reads to the same colour, alpha included; white space around the text and the case of
 // its letters (ASCII) change nothing.
 
-#include "controls/colortext.h"
+#include "controls/colors/colortext.h"
 
 #include <QByteArray>
 #include <QString>

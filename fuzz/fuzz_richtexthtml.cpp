@@ -4,7 +4,7 @@
 
 #include "../autotests/wellformedmarkup.h"
 
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <QApplication>
 

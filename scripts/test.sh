@@ -4,12 +4,12 @@
 #  2. for each Qt: the library, tests, benchmarks and gallery build with warnings as errors, and
 #     the test suite passes on the offscreen platform;
 #  3. the API documentation builds with doxygen without warnings;
-#  4. both builds install into one prefix; each installed package is found by tests/consumer
+#  4. both builds install into one prefix; each installed package is found by packagechecks/consumer
 #     (through CMake and through pkg-config), which builds and runs; each Designer plugin lies
 #     in its Qt's designer folder below the prefix; a project that mixes the two Qt majors is
 #     refused with the packages' own message; the two installs share no file outside share/doc,
 #     and both Python modules import from the prefix;
-#  5. for each Qt tests/consumer builds the library as a subproject (FetchContent), which builds
+#  5. for each Qt packagechecks/consumer builds the library as a subproject (FetchContent), which builds
 #     only the library and leaves the host's cache alone, and runs;
 #  6. Qt 6 builds with each of the tests, benchmarks, gallery, Designer plugin and Python module
 #     left out on its own;
@@ -78,14 +78,14 @@ cmake --install build/ci-qt5
 export PKG_CONFIG_PATH="$stage/lib/pkgconfig"
 for package in kivCommonWidgets-qt6 kivCommonWidgets; do
     echo "-- $package"
-    configure "build/consumer-$package" -S tests/consumer -G Ninja \
+    configure "build/consumer-$package" -S packagechecks/consumer -G Ninja \
         -DCMAKE_PREFIX_PATH="$stage" -DKIV_PACKAGE="$package"
     cmake --build "build/consumer-$package"
     LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH:-}" "build/consumer-$package/kivConsumer"
     # The same program built through pkg-config instead of CMake.
     pkg-config --exists --print-errors "$package = 1.0.0"
     # shellcheck disable=SC2046
-    g++ -std=c++17 -fPIC tests/consumer/main.cpp -o "build/consumer-$package/kivConsumerPkgConfig" \
+    g++ -std=c++17 -fPIC packagechecks/consumer/main.cpp -o "build/consumer-$package/kivConsumerPkgConfig" \
         $(pkg-config --cflags --libs "$package")
     LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH:-}" \
         "build/consumer-$package/kivConsumerPkgConfig"
@@ -105,7 +105,7 @@ done
 for found in "kivCommonWidgets;kivCommonWidgets-qt6" "kivCommonWidgets-qt6;kivCommonWidgets" \
     "Qt6;kivCommonWidgets" "Qt5;kivCommonWidgets-qt6"; do
     rm -rf build/mixedqt
-    if cmake -S tests/mixedqt -B build/mixedqt -G Ninja -DCMAKE_PREFIX_PATH="$stage" \
+    if cmake -S packagechecks/mixedqt -B build/mixedqt -G Ninja -DCMAKE_PREFIX_PATH="$stage" \
         -DKIV_PACKAGES="$found" >build/mixedqt.log 2>&1; then
         echo "A project finding $found was not refused." >&2
         exit 1
@@ -133,7 +133,7 @@ for module in kivcommonwidgets.qt6, kivcommonwidgets.qt5:
     print("--", module.__name__, module.__file__)
 ' "$stage"
 
-step "The library as a subproject (FetchContent in tests/consumer)"
+step "The library as a subproject (FetchContent in packagechecks/consumer)"
 # Built within a host, only the library builds unless the host asks for more: none of the
 # library's own programs or tests appear, the host's ctest lists only the host's own test, and
 # the host's build type, compiler launcher, C++ standard and compile-commands switch stay as it
@@ -141,7 +141,7 @@ step "The library as a subproject (FetchContent in tests/consumer)"
 for qt in 6 5; do
     host="build/subproject-qt$qt"
     rm -rf "$host"
-    configure "$host" -S tests/consumer -G Ninja -DKIV_SOURCE_DIR="$root" \
+    configure "$host" -S packagechecks/consumer -G Ninja -DKIV_SOURCE_DIR="$root" \
         -DKIV_QT_MAJOR_VERSION="$qt"
     cmake --build "$host" -j "$jobs"
     ctest --test-dir "$host" --output-on-failure

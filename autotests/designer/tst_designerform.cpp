@@ -29,7 +29,7 @@ void TestDesignerForm::includesLibraryHeadersAsInstalled()
     const QString code = QString::fromUtf8(header.readAll());
 
     // Every include that is not Qt's own: the library's, each in the global form that finds the
-    // installed headers.
+    // installed headers. The form was saved with version 1's header paths, which keep building.
     QStringList includes;
     const QRegularExpression include(QStringLiteral("^#include (\\S+)$"),
                                      QRegularExpression::MultilineOption);

@@ -1,27 +1,27 @@
 // The Qt Designer plugin, loaded from the built module as Designer and QUiLoader load it.
 
 #include <blankrowtableview.h>
-#include <controls/advancedlineedit.h>
-#include <controls/alignmentcombobox.h>
-#include <controls/arrowstylecombobox.h>
-#include <controls/borderstylecombo.h>
-#include <controls/brushstylecombobox.h>
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colortoolbutton.h>
-#include <controls/focustreeview.h>
-#include <controls/fontbutton.h>
-#include <controls/fontcolorbutton.h>
-#include <controls/fontlabel.h>
-#include <controls/infinitescrollbar.h>
-#include <controls/linestylecombo.h>
-#include <controls/lineweightcombobox.h>
-#include <controls/mdiarea.h>
-#include <controls/richtextcombobox.h>
-#include <controls/sortablecombobox.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colortoolbutton.h>
+#include <controls/formatting/fontbutton.h>
+#include <controls/formatting/fontcolorbutton.h>
+#include <controls/formatting/fontlabel.h>
+#include <controls/general/advancedlineedit.h>
+#include <controls/general/focustreeview.h>
+#include <controls/general/infinitescrollbar.h>
+#include <controls/general/mdiarea.h>
+#include <controls/general/sortablecombobox.h>
+#include <controls/html/richtextcombobox.h>
+#include <controls/pickers/alignmentcombobox.h>
+#include <controls/pickers/arrowstylecombobox.h>
+#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/brushstylecombobox.h>
+#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <QBuffer>
 #include <QDir>
@@ -107,44 +107,47 @@ std::vector<Expected> expectedWidgets()
                         QLatin1String(include), std::move(isA), container});
     };
     using namespace Controls;
-    row("Controls::ColorToolButton", "Colour controls", "<controls/colortoolbutton.h>",
+    row("Controls::ColorToolButton", "Colour controls", "<controls/colors/colortoolbutton.h>",
         isA<ColorToolButton>());
-    row("Controls::ColorPushButton", "Colour controls", "<controls/colorpushbutton.h>",
+    row("Controls::ColorPushButton", "Colour controls", "<controls/colors/colorpushbutton.h>",
         isA<ColorPushButton>());
-    row("Controls::ColorComboBox", "Colour controls", "<controls/colorcombobox.h>",
+    row("Controls::ColorComboBox", "Colour controls", "<controls/colors/colorcombobox.h>",
         isA<ColorComboBox>());
-    row("Controls::ColorButton", "Colour controls", "<controls/colorbutton.h>",
+    row("Controls::ColorButton", "Colour controls", "<controls/colors/colorbutton.h>",
         [](QWidget *w) { return isA<ColorButton>()(w) && !isA<FontColorButton>()(w); });
-    row("Controls::FontColorButton", "Colour controls", "<controls/fontcolorbutton.h>",
+    row("Controls::FontColorButton", "Colour controls", "<controls/formatting/fontcolorbutton.h>",
         isA<FontColorButton>());
-    row("Controls::LineStyleCombo", "Style pickers", "<controls/linestylecombo.h>",
+    row("Controls::LineStyleCombo", "Style pickers", "<controls/pickers/linestylecombo.h>",
         isA<LineStyleCombo>());
-    row("Controls::LineWeightComboBox", "Style pickers", "<controls/lineweightcombobox.h>",
+    row("Controls::LineWeightComboBox", "Style pickers", "<controls/pickers/lineweightcombobox.h>",
         isA<LineWeightComboBox>());
-    row("Controls::BrushStyleComboBox", "Style pickers", "<controls/brushstylecombobox.h>",
+    row("Controls::BrushStyleComboBox", "Style pickers", "<controls/pickers/brushstylecombobox.h>",
         isA<BrushStyleComboBox>());
-    row("Controls::ArrowStyleComboBox", "Style pickers", "<controls/arrowstylecombobox.h>",
+    row("Controls::ArrowStyleComboBox", "Style pickers", "<controls/pickers/arrowstylecombobox.h>",
         isA<ArrowStyleComboBox>());
-    row("Controls::BorderStyleCombo", "Style pickers", "<controls/borderstylecombo.h>",
+    row("Controls::BorderStyleCombo", "Style pickers", "<controls/pickers/borderstylecombo.h>",
         isA<BorderStyleCombo>());
-    row("Controls::AlignmentComboBox", "Style pickers", "<controls/alignmentcombobox.h>",
+    row("Controls::AlignmentComboBox", "Style pickers", "<controls/pickers/alignmentcombobox.h>",
         isA<AlignmentComboBox>());
-    row("Controls::FontButton", "Font and formatting", "<controls/fontbutton.h>",
+    row("Controls::FontButton", "Font and formatting", "<controls/formatting/fontbutton.h>",
         isA<FontButton>());
-    row("Controls::FontLabel", "Font and formatting", "<controls/fontlabel.h>", isA<FontLabel>());
-    row("Controls::RichTextComboBox", "Font and formatting", "<controls/richtextcombobox.h>",
+    row("Controls::FontLabel", "Font and formatting", "<controls/formatting/fontlabel.h>",
+        isA<FontLabel>());
+    row("Controls::RichTextComboBox", "Font and formatting", "<controls/html/richtextcombobox.h>",
         isA<RichTextComboBox>());
-    row("RichTextEditWidget", "Rich text", "<richtexteditwidget.h>", isA<RichTextEditWidget>());
+    row("RichTextEditWidget", "Rich text", "<richtext/richtexteditwidget.h>",
+        isA<RichTextEditWidget>());
     row("BlankRowTableView", "Item views", "<blankrowtableview.h>", isA<BlankRowTableView>());
-    row("Controls::FocusTreeView", "Item views", "<controls/focustreeview.h>",
+    row("Controls::FocusTreeView", "Item views", "<controls/general/focustreeview.h>",
         isA<FocusTreeView>());
-    row("Controls::AdvancedLineEdit", "General controls", "<controls/advancedlineedit.h>",
+    row("Controls::AdvancedLineEdit", "General controls", "<controls/general/advancedlineedit.h>",
         isA<AdvancedLineEdit>());
-    row("Controls::SortableComboBox", "General controls", "<controls/sortablecombobox.h>",
+    row("Controls::SortableComboBox", "General controls", "<controls/general/sortablecombobox.h>",
         isA<SortableComboBox>());
-    row("Controls::InfiniteScrollBar", "General controls", "<controls/infinitescrollbar.h>",
+    row("Controls::InfiniteScrollBar", "General controls", "<controls/general/infinitescrollbar.h>",
         isA<InfiniteScrollBar>());
-    row("Controls::MdiArea", "General controls", "<controls/mdiarea.h>", isA<MdiArea>(), true);
+    row("Controls::MdiArea", "General controls", "<controls/general/mdiarea.h>", isA<MdiArea>(),
+        true);
     row("EnhancedMainWindow::EnhancedMainWindow", "Main window",
         "<enhancedmainwindow/enhancedmainwindow.h>", isA<EnhancedMainWindow::EnhancedMainWindow>(),
         true);

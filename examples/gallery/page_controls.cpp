@@ -3,12 +3,12 @@
 
 #include "gallerypage.h"
 
-#include <controls/advancedlineedit.h>
-#include <controls/clickablemenu.h>
-#include <controls/focustreeview.h>
-#include <controls/infinitescrollbar.h>
-#include <controls/mdiarea.h>
-#include <controls/sortablecombobox.h>
+#include <controls/general/advancedlineedit.h>
+#include <controls/general/clickablemenu.h>
+#include <controls/general/focustreeview.h>
+#include <controls/general/infinitescrollbar.h>
+#include <controls/general/mdiarea.h>
+#include <controls/general/sortablecombobox.h>
 #include <dialogs/filedialog.h>
 
 #include <QCheckBox>

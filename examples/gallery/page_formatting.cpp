@@ -4,15 +4,15 @@
 
 #include "gallerypage.h"
 
-#include <controls/colorbutton.h>
-#include <controls/colorcombobox.h>
-#include <controls/colorpushbutton.h>
-#include <controls/colorrowmenu.h>
-#include <controls/colortoolbutton.h>
-#include <controls/fontbutton.h>
-#include <controls/fontcolorbutton.h>
-#include <controls/fontlabel.h>
-#include <controls/formattingtoolbutton.h>
+#include <controls/colors/colorbutton.h>
+#include <controls/colors/colorcombobox.h>
+#include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colorrowmenu.h>
+#include <controls/colors/colortoolbutton.h>
+#include <controls/formatting/fontbutton.h>
+#include <controls/formatting/fontcolorbutton.h>
+#include <controls/formatting/fontlabel.h>
+#include <controls/formatting/formattingtoolbutton.h>
 
 #include <QFormLayout>
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 
 #include "gallerypage.h"
 
-#include <dialogs/richtexteditordialog.h>
-#include <richtexteditwidget.h>
+#include <richtext/richtexteditordialog.h>
+#include <richtext/richtexteditwidget.h>
 
 #include <QHBoxLayout>
 #include <QLabel>

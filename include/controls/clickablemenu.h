@@ -1,29 +1,4 @@
 #pragma once
-
-#include <kivcommonwidgets_export.h>
-
-#include <QMenu>
-
-namespace KIV::Common::Widgets::Controls {
-
-/// A QMenu that emits triggered() also for an entry that opens a submenu, when the user releases
-/// the mouse on it or presses Return, and that shows each entry's tool tip. For an ordinary entry
-/// triggered() then comes twice: once from this class, once from QMenu triggering the action.
-class KIVCOMMONWIDGETS_EXPORT ClickableMenu : public QMenu
-{
-    Q_OBJECT
-public:
-    /// An empty menu with `title`; fill it with QMenu's addAction() and addMenu().
-    explicit ClickableMenu(const QString &title, QWidget *parent = nullptr);
-
-protected:
-    bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-
-private:
-    void reportActiveAction();
-};
-
-} // namespace KIV::Common::Widgets::Controls
+// This header moved to <controls/general/clickablemenu.h>; the old path keeps working until
+// version 3.
+#include <controls/general/clickablemenu.h>

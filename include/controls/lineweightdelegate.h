@@ -1,29 +1,4 @@
 #pragma once
-
-#include <kivcommonwidgets_export.h>
-
-#include <QStyledItemDelegate>
-
-namespace KIV::Common::Widgets::Controls {
-
-/// Draws a row of LineWeightComboBox's list: the item's text ("1 pt" ...) at the left and a
-/// solid sample line as wide as the item's weight, starting at the text buffer width.
-class KIVCOMMONWIDGETS_EXPORT LineWeightDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-public:
-    /// A delegate for the list of `parent`, usually a LineWeightComboBox.
-    explicit LineWeightDelegate(QWidget *parent = nullptr);
-
-    /// Where, from the item's left edge, the sample line starts (leaving room for the text).
-    void setTextBufferWidth(int width);
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
-
-private:
-    int textBufferWidth = 0;
-};
-
-} // namespace KIV::Common::Widgets::Controls
+// This header moved to <controls/pickers/lineweightdelegate.h>; the old path keeps working until
+// version 3.
+#include <controls/pickers/lineweightdelegate.h>

@@ -1,29 +1,4 @@
 #pragma once
-
-#include <kivcommonwidgets_export.h>
-
-#include <QComboBox>
-
-#include <memory>
-
-namespace KIV::Common::Widgets::Controls {
-
-/// A combo box that shows its current item's text rendered as HTML in its closed state. It keeps
-/// the standard list; install a RichTextComboBoxDelegate to render the list as HTML too.
-class KIVCOMMONWIDGETS_EXPORT RichTextComboBox : public QComboBox
-{
-    Q_OBJECT
-public:
-    /// An empty combo box; add items whose texts are HTML fragments.
-    explicit RichTextComboBox(QWidget *parent = nullptr);
-    ~RichTextComboBox() override;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    struct Private;
-    std::unique_ptr<Private> d;
-};
-
-} // namespace KIV::Common::Widgets::Controls
+// This header moved to <controls/html/richtextcombobox.h>; the old path keeps working until
+// version 3.
+#include <controls/html/richtextcombobox.h>

@@ -1,22 +1,4 @@
 #pragma once
-
-#include <kivcommonwidgets_export.h>
-
-#include <QStyledItemDelegate>
-
-namespace KIV::Common::Widgets::Controls {
-
-/// Draws the rows of a combo box's list with their texts rendered as HTML. Pair it with
-/// RichTextComboBox through setItemDelegate() to render both the list and the closed combo.
-class KIVCOMMONWIDGETS_EXPORT RichTextComboBoxDelegate : public QStyledItemDelegate
-{
-    Q_OBJECT
-public:
-    /// A delegate to install on a combo box with setItemDelegate().
-    explicit RichTextComboBoxDelegate(QObject *parent = nullptr);
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override;
-};
-
-} // namespace KIV::Common::Widgets::Controls
+// This header moved to <controls/html/richtextcomboboxdelegate.h>; the old path keeps working until
+// version 3.
+#include <controls/html/richtextcomboboxdelegate.h>

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <kivcommonwidgets_export.h>
+
+#include <QLineEdit>
+#include <QPointer>
+
+class QCompleter;
+
+namespace KIV::Common::Widgets::Controls {
+
+/// A line edit that completes the word under the cursor (words are separated by blanks) from a
+/// host's QCompleter, showing the completer's popup while a word is typed and on Ctrl+E. Nothing
+/// in the popup is chosen until the user moves into it, so Enter alone keeps the typed text.
+/// Several line edits may share one completer: it follows the one that has focus. The completer
+/// stays the host's; set it with this class's setCompleter, not QLineEdit's.
+class KIVCOMMONWIDGETS_EXPORT AdvancedLineEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    /// An empty line edit without a completer.
+    explicit AdvancedLineEdit(QWidget *parent = nullptr);
+    /// A line edit showing `contents`, without a completer.
+    explicit AdvancedLineEdit(const QString &contents, QWidget *parent = nullptr);
+
+    /// Completes from `completer`, which stays the host's and may be shared; null stops
+    /// completing. Hides QLineEdit::setCompleter, which would complete the whole text.
+    void setCompleter(QCompleter *completer);
+    /// The completer set with setCompleter(), or null (also after the host deleted it).
+    QCompleter *completer() const;
+
+Q_SIGNALS:
+    /// The line edit got the keyboard focus.
+    void focusIn();
+    /// The line edit lost the keyboard focus.
+    void focusOut();
+
+protected:
+    /// The blank-free word around the cursor, or an empty string between blanks.
+    QString textUnderCursor();
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private Q_SLOTS:
+    void insertCompletion(QString completion);
+
+private:
+    // Not owned; null again if the host deletes the completer.
+    QPointer<QCompleter> wordCompleter;
+};
+
+} // namespace KIV::Common::Widgets::Controls

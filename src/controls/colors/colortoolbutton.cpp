@@ -1,0 +1,212 @@
+#include <controls/colors/colortoolbutton.h>
+
+#include "colortransfer.h"
+#include "controls/bundleicons.h"
+#include "controls/samplepainting.h"
+#include "logging.h"
+#include "recentcolors.h"
+#include "standardpalette.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+
+namespace KIV::Common::Widgets::Controls {
+
+namespace {
+
+constexpr int ImageWidth = 28;
+constexpr int ImageHeight = 20;
+constexpr int SwatchSize = 20;
+
+// The bar fills the inside of the framed box that each image carries at its left edge. The name
+// says what the image shows, for tool tips and screen readers.
+struct ColorImage
+{
+    const char *path;
+    int barLeft;
+    const char *name;
+};
+
+constexpr ColorImage ColorImages[] = {
+    {":/formatting/fill-color", 2,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Fill Color")},
+    {":/formatting/line-color", 4,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Line Color")},
+    {":/formatting/text-color", 3,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ColorToolButton", "Text Color")},
+};
+
+bool isKnownIcon(ColorToolButton::Icon icon)
+{
+    return icon >= ColorToolButton::FillColor && icon <= ColorToolButton::TextColor;
+}
+
+// Alt+Down and F4 open the palette, as they open a combo box's list: Space is the main part's
+// click, and Down alone moves the focus on as on any button.
+class PaletteKeys : public QObject
+{
+public:
+    explicit PaletteKeys(QToolButton *button)
+        : QObject(button)
+        , button(button)
+    {
+        button->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != button || event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+        const bool opens = (key->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                           (key->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+        if (!opens || button->menu() == nullptr)
+            return false;
+        button->showMenu();
+        return true;
+    }
+
+private:
+    QToolButton *button;
+};
+
+} // namespace
+
+ColorToolButton::ColorToolButton(QWidget *parent)
+    : ColorToolButton(TextColor, QSize(30, 30), parent)
+{}
+
+ColorToolButton::ColorToolButton(Icon icon, QWidget *parent)
+    : ColorToolButton(icon, QSize(30, 30), parent)
+{}
+
+ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent)
+    : QToolButton(parent)
+    , iconType(icon)
+{
+    if (!isKnownIcon(icon))
+        qCWarning(lcCommonWidgets,
+                  "ColorToolButton: unknown icon kind %d; the button shows no picture", int(icon));
+    setPopupMode(QToolButton::MenuButtonPopup);
+    setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
+    showColor();
+    setIconSize(iconSize);
+    setAutoFillBackground(true);
+    connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
+    new PaletteKeys(this);
+    const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
+    setAccessibleName(name);
+    setToolTip(name);
+    // A dropped or pasted colour is reported as a pick from the menu is.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) {
+                                 color = picked;
+                                 showColor();
+                                 Q_EMIT colorChanged(color);
+                             }});
+}
+
+void ColorToolButton::setColor(QColor color)
+{
+    this->color = color;
+    showColor();
+}
+
+QColor ColorToolButton::getColor() const
+{
+    return color;
+}
+
+void ColorToolButton::menuColorChanged()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (action == nullptr) {
+        qCWarning(lcCommonWidgets, "ColorToolButton::menuColorChanged: not called by a colour "
+                                   "action; the colour stays");
+        return;
+    }
+    color = paletteColor(action->data());
+    showColor();
+    Q_EMIT colorChanged(color);
+}
+
+void ColorToolButton::toolButtonTriggered()
+{
+    Q_EMIT colorChanged(color);
+}
+
+void ColorToolButton::customColorTriggered()
+{
+    const QColor picked = RecentColors::chooseInDialog(this, color, false);
+    if (!picked.isValid())
+        return;
+    color = picked;
+    showColor();
+    Q_EMIT colorChanged(color);
+}
+
+void ColorToolButton::clearColorTriggered()
+{
+    color = QColor(Qt::transparent);
+    showColor();
+    Q_EMIT colorChanged(color);
+}
+
+QMenu *ColorToolButton::createColorMenu(const char *member, QColor initial)
+{
+    color = initial;
+    auto *menu = new QMenu(this);
+    addPaletteActions(menu, this, staticMetaObject.className(), member, initial,
+                      [this](const QColor &c) { return createColorIcon(c); });
+    menu->addSeparator();
+    auto *custom = new QAction(tr("Custom Color"), this);
+    connect(custom, &QAction::triggered, this, &ColorToolButton::customColorTriggered);
+    menu->addAction(custom);
+    auto *clear = new QAction(tr("Clear"), this);
+    connect(clear, &QAction::triggered, this, &ColorToolButton::clearColorTriggered);
+    menu->addSeparator();
+    menu->addAction(clear);
+    RecentColors::addRow(menu, this, member, staticMetaObject.className(), SwatchSize, false);
+    return menu;
+}
+
+QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
+{
+    if (!isKnownIcon(iconType)) {
+        QPixmap empty(ImageWidth, ImageHeight);
+        empty.fill(Qt::transparent);
+        return QIcon(empty);
+    }
+    const ColorImage &image = ColorImages[iconType];
+    const QRect bar(image.barLeft, 1, 5, 18);
+    // Painted over the picture as each screen's pixels are made, so that the bar is as sharp as
+    // the picture. A fully transparent colour ("Clear") leaves the box empty; a translucent one
+    // shows the checkerboard through.
+    return BundleIcons::icon(QString::fromLatin1(image.path), [bar, color](QPainter *painter) {
+        if (color.isValid() && color.alpha() > 0 && color.alpha() < 255)
+            SamplePainting::drawCheckerboard(painter, bar, 3);
+        painter->fillRect(bar, color);
+    });
+}
+
+QIcon ColorToolButton::createColorIcon(QColor color)
+{
+    return swatchIcon(color, SwatchSize, this);
+}
+
+void ColorToolButton::showColor()
+{
+    setIcon(createColorToolButtonIcon(color));
+    if (QMenu *palette = menu())
+        markPaletteColor(palette, this, color);
+    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
+}
+
+} // namespace KIV::Common::Widgets::Controls

@@ -1,0 +1,155 @@
+#include <controls/general/advancedlineedit.h>
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+namespace KIV::Common::Widgets::Controls {
+
+namespace {
+
+// Narrow line edits still get a popup wide enough to read.
+constexpr int MinimumPopupWidth = 150;
+constexpr int NarrowPopupHeight = 25;
+
+bool isBlank(QChar ch)
+{
+    return ch == QLatin1Char(' ');
+}
+
+} // namespace
+
+AdvancedLineEdit::AdvancedLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{}
+
+AdvancedLineEdit::AdvancedLineEdit(const QString &contents, QWidget *parent)
+    : QLineEdit(contents, parent)
+{}
+
+void AdvancedLineEdit::setCompleter(QCompleter *completer)
+{
+    if (wordCompleter)
+        wordCompleter->disconnect(this);
+    wordCompleter = completer;
+    if (!wordCompleter)
+        return;
+    wordCompleter->setWidget(this);
+    connect(wordCompleter, QOverload<const QString &>::of(&QCompleter::activated), this,
+            &AdvancedLineEdit::insertCompletion);
+}
+
+QCompleter *AdvancedLineEdit::completer() const
+{
+    return wordCompleter;
+}
+
+QString AdvancedLineEdit::textUnderCursor()
+{
+    const QString shown = text();
+    const int cursor = cursorPosition();
+    int wordStart = cursor;
+    while (wordStart > 0 && !isBlank(shown.at(wordStart - 1)))
+        --wordStart;
+    int wordEnd = cursor;
+    while (wordEnd < shown.size() && !isBlank(shown.at(wordEnd)))
+        ++wordEnd;
+    return wordStart != wordEnd ? shown.mid(wordStart, wordEnd - wordStart) : QString();
+}
+
+void AdvancedLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    QAbstractItemView *popup = wordCompleter ? wordCompleter->popup() : nullptr;
+    if (popup && popup->isVisible()) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Without an entry the user moved to, these only close the list: the completer
+            // would insert its current entry, which in an unfiltered popup nobody chose.
+            if (popup->selectionModel()->selectedIndexes().isEmpty()) {
+                popup->hide();
+                event->accept();
+                return;
+            }
+            event->ignore();
+            return;
+        case Qt::Key_Escape:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            // The completer's popup acts on these.
+            event->ignore();
+            return;
+        default:
+            break;
+        }
+    }
+
+    const bool isShortcut =
+        event->modifiers().testFlag(Qt::ControlModifier) && event->key() == Qt::Key_E;
+    if (!wordCompleter) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    bool edited = false;
+    if (!isShortcut) {
+        const QString before = text();
+        QLineEdit::keyPressEvent(event);
+        // A host's slot may have dropped or replaced the completer meanwhile.
+        if (!wordCompleter)
+            return;
+        popup = wordCompleter->popup();
+        edited = text() != before;
+    }
+
+    const QString prefix = textUnderCursor();
+    // Moving the cursor or pressing a modifier types nothing: an open list stays only while the
+    // cursor stays in its word. A typed blank or an erased word ends it.
+    if (!isShortcut && (!edited || prefix.isEmpty())) {
+        if (prefix.isEmpty() || prefix != wordCompleter->completionPrefix())
+            popup->hide();
+        return;
+    }
+    // Nothing is chosen in a list that opens or shows another word until the user moves into it.
+    const bool anotherWord = prefix != wordCompleter->completionPrefix();
+    if (anotherWord)
+        wordCompleter->setCompletionPrefix(prefix);
+    if (anotherWord || !popup->isVisible())
+        popup->selectionModel()->clear();
+    wordCompleter->complete(
+        width() >= MinimumPopupWidth ? rect() : QRect(0, 0, MinimumPopupWidth, NarrowPopupHeight));
+}
+
+void AdvancedLineEdit::insertCompletion(QString completion)
+{
+    if (!wordCompleter || wordCompleter->widget() != this)
+        return;
+    const QString shown = text();
+    const int cursor = cursorPosition();
+    const int prefixLength = wordCompleter->completionPrefix().size();
+    const int completionLength = completion.size();
+    int wordEnd = cursor;
+    while (wordEnd < shown.size() && !isBlank(shown.at(wordEnd)))
+        ++wordEnd;
+    setSelection(cursor, wordEnd - cursor);
+    // A case-insensitive or substring match can be shorter than the prefix: then only the rest
+    // of the word goes.
+    insert(completionLength > prefixLength ? completion.right(completionLength - prefixLength)
+                                           : QString());
+}
+
+void AdvancedLineEdit::focusInEvent(QFocusEvent *event)
+{
+    if (wordCompleter)
+        wordCompleter->setWidget(this);
+    QLineEdit::focusInEvent(event);
+    Q_EMIT focusIn();
+}
+
+void AdvancedLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    Q_EMIT focusOut();
+}
+
+} // namespace KIV::Common::Widgets::Controls

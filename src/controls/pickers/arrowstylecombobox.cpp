@@ -1,0 +1,86 @@
+#include <controls/pickers/arrowstylecombobox.h>
+
+#include <controls/pickers/arrowdelegate.h>
+
+#include "controls/samplepainting.h"
+#include "pickeritems.h"
+
+#include <QStyleOptionComboBox>
+
+namespace KIV::Common::Widgets::Controls {
+
+namespace {
+
+// The arrows, which only their samples tell apart; screen readers read their names instead.
+constexpr PickerItems::NamedValue ArrowNames[] = {
+    {LineArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Line Arrow")},
+    {HollowArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Hollow Arrow")},
+    {FilledArrow,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Filled Arrow")},
+};
+
+} // namespace
+
+struct ArrowStyleComboBox::Private
+{
+    SamplePainting::KeptClosedBox closedBox;
+};
+
+ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
+    : QComboBox(parent)
+    , d(std::make_unique<Private>())
+{
+    setMinimumWidth(50);
+    setItemDelegate(new ArrowDelegate(this));
+    populateList();
+    setAccessibleName(tr("Arrow Style"));
+    PickerItems::setAccessibleNames(this, ArrowNames, staticMetaObject.className());
+}
+
+ArrowStyleComboBox::~ArrowStyleComboBox() = default;
+
+ArrowStyle ArrowStyleComboBox::getArrowStyle() const
+{
+    return static_cast<ArrowStyle>(PickerItems::currentValue(this));
+}
+
+void ArrowStyleComboBox::setArrow(ArrowStyle style)
+{
+    setArrowStyleValue(style);
+}
+
+void ArrowStyleComboBox::setArrowStyleValue(int style)
+{
+    PickerItems::selectLastMatch(this,
+                                 [style](const QVariant &data) { return data.toInt() == style; });
+}
+
+void ArrowStyleComboBox::paintEvent(QPaintEvent *)
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
+
+    const ArrowStyle arrow = getArrowStyle();
+    const QRect field = box.editField();
+    const QColor ink = SamplePainting::closedInk(this);
+    // Drawn by the picker itself, so that a host's replacement of the list's delegate leaves the
+    // closed sample as it is.
+    box.drawSample({qreal(arrow), field, ink.rgba()}, [&](QPainter *target) {
+        target->save();
+        target->translate(field.topLeft());
+        SamplePainting::drawArrow(target, field, SamplePainting::ArrowHeadSize, arrow, ink);
+        target->restore();
+    });
+}
+
+void ArrowStyleComboBox::populateList()
+{
+    addItem(QIcon(), QStringLiteral("No Arrow"), static_cast<int>(NoArrow));
+    for (const PickerItems::NamedValue &arrow : ArrowNames)
+        addItem(QIcon(), QString(), arrow.value);
+}
+
+} // namespace KIV::Common::Widgets::Controls
