@@ -72,7 +72,7 @@ step "API documentation"
 cmake --build build/ci-qt6 --target docs
 
 step "Installed packages (both builds in one prefix)"
-rm -rf "$stage" build/consumer-*
+rm -rf "$stage" build/consumer-* build/v1names-*
 cmake --install build/ci-qt6
 cmake --install build/ci-qt5
 export PKG_CONFIG_PATH="$stage/lib/pkgconfig"
@@ -83,17 +83,21 @@ for package in kivCommonWidgets-qt6 kivCommonWidgets; do
     cmake --build "build/consumer-$package"
     LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH:-}" "build/consumer-$package/kivConsumer"
     # The same program built through pkg-config instead of CMake.
-    pkg-config --exists --print-errors "$package = 1.0.0"
+    pkg-config --exists --print-errors "$package = 2.0.0"
     # shellcheck disable=SC2046
     g++ -std=c++17 -fPIC packagechecks/consumer/main.cpp -o "build/consumer-$package/kivConsumerPkgConfig" \
         $(pkg-config --cflags --libs "$package")
     LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH:-}" \
-        "build/consumer-$package/kivConsumerPkgConfig"
+        "build/consumer-$package/kivConsumerPkgConfig"    # A host written against version 1's names builds and runs against the installed package.
+    configure "build/v1names-$package" -S packagechecks/v1names -G Ninja \
+        -DCMAKE_PREFIX_PATH="$stage" -DKIV_PACKAGE="$package"
+    cmake --build "build/v1names-$package"
+    LD_LIBRARY_PATH="$stage/lib:${LD_LIBRARY_PATH:-}" "build/v1names-$package/kivV1Names"
 done
 # Each Designer plugin lies in its Qt's designer folder below the prefix and finds its library.
 for qt in 6 5; do
-    library=libkivCommonWidgets.so.1
-    [ "$qt" = 6 ] && library=libkivCommonWidgets-qt6.so.1
+    library=libkivCommonWidgets.so.2
+    [ "$qt" = 6 ] && library=libkivCommonWidgets-qt6.so.2
     plugin=$(find "$stage" -path "*/qt$qt/plugins/designer/libkivCommonWidgetsDesigner.so")
     [ -n "$plugin" ] || { echo "The Qt $qt Designer plugin is not installed." >&2; exit 1; }
     # Read ldd's whole answer first: grep -q stopping early would fail the pipe (pipefail).
@@ -170,7 +174,7 @@ for qt in 6 5; do
     cmake --install "$host" --prefix "$root/$host/prefix" >/dev/null
     package=kivCommonWidgets
     [ "$qt" = 6 ] && package=kivCommonWidgets-qt6
-    for file in "lib/lib$package.so.1" "include/$package/controls/colortoolbutton.h" \
+    for file in "lib/lib$package.so.2" "include/$package/controls/colortoolbutton.h" \
         "lib/cmake/$package/${package}Config.cmake"; do
         [ -e "$host/prefix/$file" ] ||
             { echo "The host's install does not put $file into its prefix." >&2; exit 1; }

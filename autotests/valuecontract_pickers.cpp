@@ -1,0 +1,10 @@
+#include "valuecontract.h"
+
+namespace TestUtil {
+
+std::vector<ValueControl> pickerValueControls()
+{
+    return {};
+}
+
+} // namespace TestUtil

@@ -1,0 +1,11 @@
+// Version 1's names of the enhancedmainwindow area, used as a host written against version 1 uses
+// them.
+
+#include "v1names.h"
+
+int checkEnhancedMainWindowNames(QTextStream &out)
+{
+    int failures = 0;
+    Q_UNUSED(out)
+    return failures;
+}

@@ -1,0 +1,10 @@
+// Version 1's names of the pickers area, used as a host written against version 1 uses them.
+
+#include "v1names.h"
+
+int checkPickerNames(QTextStream &out)
+{
+    int failures = 0;
+    Q_UNUSED(out)
+    return failures;
+}
