@@ -56,7 +56,7 @@ configure() {
 }
 
 step "Code format"
-mapfile -t sources < <(find include src autotests benchmarks fuzz examples tests resources \
+mapfile -t sources < <(find include src autotests benchmarks fuzz examples packagechecks resources \
     designer -name '*.cpp' -o -name '*.h' 2>/dev/null | sort)
 clang-format --dry-run --Werror "${sources[@]}"
 
