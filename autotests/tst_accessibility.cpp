@@ -48,8 +48,8 @@
 using namespace KIV::Common::Widgets::Controls;
 using KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow;
 using KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget;
-using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 
 using Factory = std::function<QWidget *()>;
 Q_DECLARE_METATYPE(Factory)

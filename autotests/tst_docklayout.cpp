@@ -23,7 +23,7 @@ using KIV::Common::Widgets::EnhancedMainWindow::layoutCrc32;
 using KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget;
 using KIV::Common::Widgets::EnhancedMainWindow::SavedDock;
 using KIV::Common::Widgets::EnhancedMainWindow::SavedLayout;
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 using namespace DockTest;
 
 namespace {

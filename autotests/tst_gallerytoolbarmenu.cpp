@@ -33,8 +33,8 @@
 #include <functional>
 #include <memory>
 
-using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
-using KIV::Common::Widgets::ToolbarManager::ToolBarMenu;
+using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolBarManager::ToolBarMenu;
 
 class TestGalleryToolBarMenu : public QObject
 {
@@ -293,7 +293,7 @@ void TestGalleryToolBarMenu::dialogAsAUserWorksIt()
 
     // The exported file brings the same layout into a fresh window.
     Gallery::GalleryWindow other(false);
-    auto *manager = other.findChild<KIV::Common::Widgets::ToolbarManager::ToolBarManager *>();
+    auto *manager = other.findChild<KIV::Common::Widgets::ToolBarManager::ToolBarManager *>();
     QVERIFY(manager);
     QFile exported(file);
     QVERIFY(exported.open(QIODevice::ReadOnly));

@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 
 class TestGalleryToolBars : public QObject
 {

@@ -237,13 +237,13 @@ QList<QPair<QString, MakeObject>> publicObjectClasses()
     add("ItemModels::ExtraColumnModel",
         [](QWidget *parent) -> QObject * { return new ItemModels::ExtraColumnModel(1, parent); });
     add("RichTextEditWidget", withParent<RichTextEditWidget>());
-    add("ToolbarManager::ToolBarDialog", withParent<ToolbarManager::ToolBarDialog>());
-    add("ToolbarManager::ToolBarManager", [](QWidget *parent) -> QObject * {
-        return new ToolbarManager::ToolBarManager(qobject_cast<QMainWindow *>(parent));
+    add("ToolBarManager::ToolBarDialog", withParent<ToolBarManager::ToolBarDialog>());
+    add("ToolBarManager::ToolBarManager", [](QWidget *parent) -> QObject * {
+        return new ToolBarManager::ToolBarManager(qobject_cast<QMainWindow *>(parent));
     });
-    add("ToolbarManager::ToolBarMenu", [](QWidget *parent) -> QObject * {
-        auto *manager = new ToolbarManager::ToolBarManager(qobject_cast<QMainWindow *>(parent));
-        return new ToolbarManager::ToolBarMenu(manager, false, parent);
+    add("ToolBarManager::ToolBarMenu", [](QWidget *parent) -> QObject * {
+        auto *manager = new ToolBarManager::ToolBarManager(qobject_cast<QMainWindow *>(parent));
+        return new ToolBarManager::ToolBarMenu(manager, false, parent);
     });
     return list;
 }

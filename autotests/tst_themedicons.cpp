@@ -28,7 +28,7 @@
 
 using KIV::Common::Widgets::Controls::BorderStyleCombo;
 using KIV::Common::Widgets::Controls::FormattingToolButton;
-using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
 
 using IconSource = std::function<QIcon()>;
 Q_DECLARE_METATYPE(IconSource)

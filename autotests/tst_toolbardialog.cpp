@@ -42,8 +42,8 @@
 #include <memory>
 #include <utility>
 
-using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 
 namespace {
 
@@ -647,7 +647,7 @@ void TestToolBarDialog::translations()
     dialog->setToolBarManager(host->manager);
     dialog->show();
 
-    const QString own = QStringLiteral("KIV::Common::Widgets::ToolbarManager::ToolBarDialog:");
+    const QString own = QStringLiteral("KIV::Common::Widgets::ToolBarManager::ToolBarDialog:");
     QCOMPARE(dialog->windowTitle(), QStringLiteral("toolbarDialog:Customize Toolbars"));
     QCOMPARE(d.widget<QGroupBox>("actionsGroupBox")->title(),
              QStringLiteral("toolbarDialog:Actions"));

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 using TestUtil::actionNamed;
 using TestUtil::actionsText;
 using TestUtil::toolBarText;

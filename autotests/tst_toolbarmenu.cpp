@@ -18,9 +18,9 @@
 #include <functional>
 #include <vector>
 
-using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
-using KIV::Common::Widgets::ToolbarManager::ToolBarMenu;
+using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarMenu;
 
 namespace {
 

@@ -45,9 +45,9 @@
 
 using namespace KIV::Common::Widgets::Controls;
 using KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow;
-using KIV::Common::Widgets::ToolbarManager::ToolBarDialog;
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
-using KIV::Common::Widgets::ToolbarManager::ToolBarMenu;
+using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarMenu;
 
 // Builds what it reads afresh on every call, so that the texts come from the translator installed
 // at that moment.
@@ -208,7 +208,7 @@ void TestTranslations::hostLoadsTheTranslationByPath()
 {
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/translations/kivcommonwidgets_de")));
-    QCOMPARE(translator.translate("KIV::Common::Widgets::ToolbarManager::ToolBarDialog",
+    QCOMPARE(translator.translate("KIV::Common::Widgets::ToolBarManager::ToolBarDialog",
                                   "Custom Toolbar"),
              QStringLiteral("Benutzerdefinierte Symbolleiste"));
 }

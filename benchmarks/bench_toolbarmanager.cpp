@@ -24,7 +24,7 @@
 #include <memory>
 #include <string>
 
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 
 namespace {
 

@@ -25,7 +25,7 @@
 #include <cstdlib>
 #include <memory>
 
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 
 namespace {
 

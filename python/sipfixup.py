@@ -47,7 +47,7 @@ def fix_source(text):
 QUOTED_BASES = re.compile(r'^(\s*class \w+\()([^)]*)(\):)', re.MULTILINE)
 HIDDEN_NAMESPACES = re.compile(
     r'\bKIV\.Common\.(?:IO|Widgets)\.'
-    r'(?:(?:Controls|Dialogs|EnhancedMainWindow|ItemModels|ToolbarManager)\.(?=\w))?')
+    r'(?:(?:Controls|Dialogs|EnhancedMainWindow|ItemModels|ToolBarManager)\.(?=\w))?')
 
 
 UNTYPED_COMPARISONS = re.compile(r'^(\s+def __(?:eq|ne|lt|le|gt|ge)__\(self, \w+: [^)]*\)):',

@@ -728,7 +728,7 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
-    <name>KIV::Common::Widgets::ToolbarManager::ToolBarDialog</name>
+    <name>KIV::Common::Widgets::ToolBarManager::ToolBarDialog</name>
     <message>
         <source>&lt;SEPARATOR&gt;</source>
         <translation>&lt;TRENNLINIE&gt;</translation>

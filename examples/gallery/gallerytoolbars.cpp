@@ -13,7 +13,7 @@
 #include <QToolBar>
 #include <QWidgetAction>
 
-using KIV::Common::Widgets::ToolbarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 
 namespace Gallery {
 

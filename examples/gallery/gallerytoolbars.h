@@ -4,7 +4,7 @@
 
 class QMainWindow;
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 class ToolBarManager;
 }
 
@@ -21,7 +21,7 @@ inline QString toolBarStateKey()
 /// last time is restored now and stored again when the window closes; without it the settings
 /// are neither read nor written. Call it before the window restores its own state, so that
 /// custom toolbars exist when their positions come back.
-KIV::Common::Widgets::ToolbarManager::ToolBarManager *installToolBars(QMainWindow *window,
+KIV::Common::Widgets::ToolBarManager::ToolBarManager *installToolBars(QMainWindow *window,
                                                                       bool useSettings);
 
 } // namespace Gallery

@@ -87,7 +87,7 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     connect(quit, &QAction::triggered, this, &QWidget::close);
     statusBar()->showMessage(QStringLiteral("Pick a page on the left."));
     docks = new GalleryDocks(this);
-    auto *toolBarMenu = new KIV::Common::Widgets::ToolbarManager::ToolBarMenu(
+    auto *toolBarMenu = new KIV::Common::Widgets::ToolBarManager::ToolBarMenu(
         installToolBars(this, useSettings), false, this);
     toolBarMenu->setTitle(QStringLiteral("&Toolbars"));
     menuBar()->addMenu(toolBarMenu);

@@ -22,7 +22,7 @@ namespace Ui {
 class toolbarDialog;
 }
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 
 class ToolBarDialogPrivate;
 class ToolBarManager;
@@ -127,4 +127,10 @@ private:
     std::unique_ptr<ToolBarDialogPrivate> d;
 };
 
+} // namespace KIV::Common::Widgets::ToolBarManager
+
+// Version 1's namespace of the toolbar classes; removed in version 3.
+namespace KIV::Common::Widgets::ToolbarManager {
+using ToolBarDialog [[deprecated("use KIV::Common::Widgets::ToolBarManager::ToolBarDialog")]] =
+    KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
 } // namespace KIV::Common::Widgets::ToolbarManager

@@ -17,7 +17,7 @@ class QDataStream;
 class QMainWindow;
 class QToolBar;
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 
 class ToolBarManagerPrivate;
 
@@ -142,4 +142,10 @@ private:
     std::unique_ptr<ToolBarManagerPrivate> d;
 };
 
+} // namespace KIV::Common::Widgets::ToolBarManager
+
+// Version 1's namespace of the toolbar classes; removed in version 3.
+namespace KIV::Common::Widgets::ToolbarManager {
+using ToolBarManager [[deprecated("use KIV::Common::Widgets::ToolBarManager::ToolBarManager")]] =
+    KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 } // namespace KIV::Common::Widgets::ToolbarManager

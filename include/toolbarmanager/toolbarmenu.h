@@ -4,7 +4,7 @@
 
 #include <QMenu>
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 
 class ToolBarManager;
 
@@ -35,4 +35,10 @@ private:
     bool disabled;
 };
 
+} // namespace KIV::Common::Widgets::ToolBarManager
+
+// Version 1's namespace of the toolbar classes; removed in version 3.
+namespace KIV::Common::Widgets::ToolbarManager {
+using ToolBarMenu [[deprecated("use KIV::Common::Widgets::ToolBarManager::ToolBarMenu")]] =
+    KIV::Common::Widgets::ToolBarManager::ToolBarMenu;
 } // namespace KIV::Common::Widgets::ToolbarManager

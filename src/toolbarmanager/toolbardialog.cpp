@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 
 namespace {
 
@@ -1138,4 +1138,4 @@ void ToolBarDialog::importLayout()
     applied = true;
 }
 
-} // namespace KIV::Common::Widgets::ToolbarManager
+} // namespace KIV::Common::Widgets::ToolBarManager

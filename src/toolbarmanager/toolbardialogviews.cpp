@@ -17,7 +17,7 @@
 #include <QRandomGenerator>
 #include <QStyle>
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 
 namespace {
 
@@ -469,4 +469,4 @@ bool FilterKeys::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-} // namespace KIV::Common::Widgets::ToolbarManager
+} // namespace KIV::Common::Widgets::ToolBarManager

@@ -15,7 +15,7 @@
 
 class QMimeData;
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 
 // An entry dragged in a dialog, as the drag's data names it. The entry is an identity only:
 // compared with the entries of the named list, never followed.
@@ -141,4 +141,4 @@ Q_SIGNALS:
     void leaveDownwards();
 };
 
-} // namespace KIV::Common::Widgets::ToolbarManager
+} // namespace KIV::Common::Widgets::ToolBarManager

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 
 namespace {
 
@@ -799,4 +799,4 @@ bool ToolBarManager::restoreState(QDataStream &stream)
     return true;
 }
 
-} // namespace KIV::Common::Widgets::ToolbarManager
+} // namespace KIV::Common::Widgets::ToolBarManager

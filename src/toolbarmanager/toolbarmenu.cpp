@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QToolBar>
 
-namespace KIV::Common::Widgets::ToolbarManager {
+namespace KIV::Common::Widgets::ToolBarManager {
 
 ToolBarMenu::ToolBarMenu(ToolBarManager *manager, bool disabled, QWidget *parent)
     : QMenu(parent)
@@ -74,4 +74,4 @@ void ToolBarMenu::toggleVisible()
     toolBar->setVisible(!toolBar->isVisible());
 }
 
-} // namespace KIV::Common::Widgets::ToolbarManager
+} // namespace KIV::Common::Widgets::ToolBarManager
