@@ -4,7 +4,7 @@
 KIV_PACKAGES=(
     cmake ninja-build g++ pkg-config ccache
     libbenchmark-dev clang libclang-rt-14-dev clang-format
-    fonts-dejavu-core doxygen
+    fonts-dejavu-core doxygen abigail-tools xz-utils
     sip-tools python3-sipbuild python3-pyqtbuild python3-pytest python3-dev python3-mypy
 )
 # What each Qt's build needs besides (Qt's SQLite driver serves the record-table tests), with

@@ -3,14 +3,16 @@
 #  1. the sources follow .clang-format;
 #  2. for each Qt: the library, tests, benchmarks and gallery build with warnings as errors, and
 #     the test suite passes on the offscreen platform;
-#  3. the API documentation builds with doxygen without warnings;
-#  4. both builds install into one prefix; each installed package is found by packagechecks/consumer
-#     (through CMake and through pkg-config), which builds and runs; each Designer plugin lies
+#  3. each build's exported ABI matches its baseline in abi/ (scripts/abi.sh, abidiff), and the
+#     API documentation builds with doxygen without warnings;
+#  4. both builds install into one prefix; each installed package is found by
+#     packagechecks/consumer (through CMake and through pkg-config), which builds and runs, and
+#     by packagechecks/v1names, a host written against version 1's names; each Designer plugin lies
 #     in its Qt's designer folder below the prefix; a project that mixes the two Qt majors is
 #     refused with the packages' own message; the two installs share no file outside share/doc,
 #     and both Python modules import from the prefix;
-#  5. for each Qt packagechecks/consumer builds the library as a subproject (FetchContent), which builds
-#     only the library and leaves the host's cache alone, and runs;
+#  5. for each Qt packagechecks/consumer builds the library as a subproject (FetchContent),
+#     which builds only the library and leaves the host's cache alone, and runs;
 #  6. Qt 6 builds with each of the tests, benchmarks, gallery, Designer plugin and Python module
 #     left out on its own;
 #  7. for each Qt the test suite passes again under AddressSanitizer and
@@ -67,6 +69,9 @@ for qt in 6 5; do
     cmake --build "build/ci-qt$qt" -j "$jobs"
     ctest --test-dir "build/ci-qt$qt" --output-on-failure -j "$jobs"
 done
+
+step "Exported ABI against the baselines in abi/"
+./scripts/abi.sh check build/ci-qt6 build/ci-qt5
 
 step "API documentation"
 cmake --build build/ci-qt6 --target docs
