@@ -12,8 +12,9 @@ namespace KIV::Common::Widgets::Dialogs {
 
 class FileDialogPrivate;
 
-/// The file dialog service on Qt's static QFileDialog functions. A host creates one (it holds no
-/// state, so copies are free) and hands it out as an IFileDialog or IGuiFileDialog. The overloads
+/// The file dialog service on Qt's static QFileDialog functions. A host creates one (it keeps no
+/// settings, so any copy does what the original does) and hands it out as an IFileDialog or
+/// IGuiFileDialog. The overloads
 /// without a parent call the parent overloads with a null parent, so a subclass that overrides
 /// only those changes both.
 ///
