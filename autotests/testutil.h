@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QIcon>
 #include <QImage>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -19,25 +20,39 @@ namespace TestUtil {
 
 namespace Detail {
 
-// Polls every 10 ms for `find` to give a visible widget, hands it to `handle` once, and gives
-// up after `timeoutMs`.
+// The test function and data row running now; the polling below belongs to one of them.
+inline QByteArray currentTest()
+{
+    return QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag();
+}
+
+// Polls every 10 ms for `find` to give a visible widget and hands it to `handle` once. The
+// polling ends then, after `timeoutMs`, or, doing nothing else, at its first tick after the test
+// function or data row that started it has ended: a handler never answers a later test's dialog.
 inline void whenShown(std::function<QWidget *()> find, std::function<void(QWidget *)> handle,
                       int timeoutMs)
 {
     auto *timer = new QTimer(qApp);
     auto remaining = std::make_shared<int>(timeoutMs / 10);
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, remaining, find, handle]() {
-        QWidget *widget = find();
-        if (widget && widget->isVisible()) {
-            timer->stop();
-            timer->deleteLater();
-            handle(widget);
-        } else if (--*remaining <= 0) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [timer, remaining, find, handle, test = currentTest()]() {
+                         const auto finish = [timer]() {
+                             timer->stop();
+                             timer->deleteLater();
+                         };
+                         if (currentTest() != test) {
+                             finish();
+                             return;
+                         }
+                         QWidget *widget = find();
+                         if (widget && widget->isVisible()) {
+                             finish();
+                             handle(widget);
+                         } else if (--*remaining <= 0) {
+                             finish();
+                         }
+                     });
     timer->start();
 }
 

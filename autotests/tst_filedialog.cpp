@@ -101,6 +101,7 @@ private slots:
     void cancelReturnsNothing_data();
     void cancelReturnsNothing();
     void overloadsWithoutParentUseVirtualTable();
+    void copiesAndMovedFromObjectsWork();
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
@@ -499,6 +500,33 @@ void TestFileDialog::overloadsWithoutParentUseVirtualTable()
     gui.getSaveFileName(&window, QStringLiteral("save"), QString(), QString(), nullptr, none);
     QCOMPARE(recording.calls.join(QLatin1Char('|')),
              QStringLiteral("dir|open|many|save|save+parent"));
+}
+
+void TestFileDialog::copiesAndMovedFromObjectsWork()
+{
+    // Each object has a private part of its own: a copy, a moved-to and a moved-from object, and
+    // the targets of both assignments, all run the dialog with the suffix rule.
+    FileDialog original;
+    FileDialog copy(original);
+    FileDialog movedTo(std::move(copy));
+    FileDialog copyAssigned;
+    copyAssigned = movedTo;
+    FileDialog moveAssigned;
+    moveAssigned = std::move(copyAssigned);
+
+    const std::pair<const char *, FileDialog *> objects[] = {
+        {"original", &original},          {"moved from", &copy},
+        {"moved to", &movedTo},           {"copy assigned, moved from", &copyAssigned},
+        {"move assigned", &moveAssigned},
+    };
+    for (const auto &[what, object] : objects) {
+        QString selected = TextFilter;
+        whenFileDialogShown(typeAndAccept(QStringLiteral("notes")));
+        const QString name =
+            object->getSaveFileName(QStringLiteral("Save"), dir->path(), Filters, &selected,
+                                    KIV::Common::IO::DontUseNativeDialog);
+        QVERIFY2(name == path(QStringLiteral("notes.txt")), what);
+    }
 }
 
 QTEST_MAIN(TestFileDialog)

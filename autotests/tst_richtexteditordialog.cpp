@@ -29,7 +29,15 @@ private slots:
     void forwardsTexts();
     void roundTripWithoutEdit_data();
     void roundTripWithoutEdit();
+    // Run in this order: the first leaves an unanswered handler behind, the second shows a dialog.
+    void handlerOfEndedTestStaysOut_leave();
+    void handlerOfEndedTestStaysOut();
 };
+
+namespace {
+// What the handler left behind by handlerOfEndedTestStaysOut_leave() did.
+int leftHandlerCalls = 0;
+} // namespace
 
 void TestRichTextEditorDialog::layout()
 {
@@ -185,6 +193,31 @@ void TestRichTextEditorDialog::roundTripWithoutEdit()
     QCOMPARE(shownInDialog, shown);
     QCOMPARE(TestUtil::shownText(hostDocument), shown);
     QCOMPARE(host.getHtmlText(), written);
+}
+
+void TestRichTextEditorDialog::handlerOfEndedTestStaysOut_leave()
+{
+    // A test that expected a dialog which never came.
+    TestUtil::whenModalShown([](QWidget *modal) {
+        ++leftHandlerCalls;
+        modal->close();
+    });
+    QCOMPARE(leftHandlerCalls, 0);
+}
+
+void TestRichTextEditorDialog::handlerOfEndedTestStaysOut()
+{
+    // Only this test's handler answers this test's dialog; the one left behind, still within its
+    // time, neither closes it first nor runs later.
+    RichTextEditorDialog dialog;
+    QSignalSpy done(&dialog, &RichTextEditorDialog::editingDone);
+    TestUtil::whenModalShown([](QWidget *modal) {
+        auto *buttons = modal->findChild<QDialogButtonBox *>();
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(leftHandlerCalls, 0);
 }
 
 QTEST_MAIN(TestRichTextEditorDialog)

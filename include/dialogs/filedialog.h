@@ -6,10 +6,15 @@
 
 #include <QFileDialog>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Dialogs {
 
-/// The file dialog service on Qt's static QFileDialog functions. A host creates one (it holds no
-/// state, so copies are free) and hands it out as an IFileDialog or IGuiFileDialog. The overloads
+class FileDialogPrivate;
+
+/// The file dialog service on Qt's static QFileDialog functions. A host creates one (it keeps no
+/// settings, so any copy does what the original does) and hands it out as an IFileDialog or
+/// IGuiFileDialog. The overloads
 /// without a parent call the parent overloads with a null parent, so a subclass that overrides
 /// only those changes both.
 ///
@@ -18,12 +23,13 @@ namespace KIV::Common::Widgets::Dialogs {
 class KIVCOMMONWIDGETS_EXPORT FileDialog : public IGuiFileDialog
 {
 public:
-    FileDialog() = default;
-    FileDialog(const FileDialog &) = default;
-    FileDialog(FileDialog &&) = default;
-    FileDialog &operator=(const FileDialog &) = default;
-    FileDialog &operator=(FileDialog &&) = default;
-    ~FileDialog() = default;
+    FileDialog();
+    // A copy or a moved-to object gets a private part of its own.
+    FileDialog(const FileDialog &other);
+    FileDialog(FileDialog &&other);
+    FileDialog &operator=(const FileDialog &other);
+    FileDialog &operator=(FileDialog &&other);
+    ~FileDialog();
 
     /// The overloads without a parent: the dialog has no parent window.
     QString getExistingDirectory(const QString &caption, const QString &dir,
@@ -53,6 +59,8 @@ public:
 
 private:
     QFlags<QFileDialog::Option> convertOptions(KIV::Common::IO::DialogOption options);
+
+    const std::unique_ptr<FileDialogPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Dialogs

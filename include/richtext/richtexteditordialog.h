@@ -4,11 +4,11 @@
 
 #include <QDialog>
 
-namespace KIV::Common::Widgets {
-class RichTextEditWidget;
-}
+#include <memory>
 
 namespace KIV::Common::Widgets::Dialogs {
+
+class RichTextEditorDialogPrivate;
 
 /// A RichTextEditWidget in a small OK/Cancel dialog. Hosts fill it with setHtmlText() or
 /// setPlainText(), run it, and read the text back; OK emits editingDone() before the dialog
@@ -19,6 +19,7 @@ class KIVCOMMONWIDGETS_EXPORT RichTextEditorDialog : public QDialog
 public:
     /// An empty editor dialog; fill it, then run it with exec() or show().
     explicit RichTextEditorDialog(QWidget *parent = nullptr);
+    ~RichTextEditorDialog() override;
 
     /// The edited text as compact HTML (see RichTextEditWidget::getHtmlText()).
     QString getHtmlText() const;
@@ -34,7 +35,7 @@ Q_SIGNALS:
     void editingDone();
 
 private:
-    RichTextEditWidget *editor;
+    const std::unique_ptr<RichTextEditorDialogPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Dialogs

@@ -38,7 +38,7 @@ public:
     void setPlainText(const QString &text);
 
 private:
-    std::unique_ptr<RichTextEditWidgetPrivate> d;
+    const std::unique_ptr<RichTextEditWidgetPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets

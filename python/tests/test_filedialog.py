@@ -38,6 +38,17 @@ def test_save_name_gets_the_chosen_filters_suffix(tmp_path):
     assert name == str(tmp_path / 'notes.txt') and chosen == TEXT
 
 
+def test_a_copy_outlives_its_original(tmp_path):
+    original = kcw.FileDialog()
+    copy = kcw.FileDialog(original)
+    del original
+    seen = answer('notes')
+    name, chosen = copy.getSaveFileName(None, 'Save', str(tmp_path), TEXT + ';;' + ALL, TEXT,
+                                        NO_NATIVE)
+    assert seen == ['QFileDialog']
+    assert name == str(tmp_path / 'notes.txt') and chosen == TEXT
+
+
 def test_cancelled_dialog_returns_nothing(tmp_path):
     service = kcw.FileDialog()
 

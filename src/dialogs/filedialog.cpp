@@ -10,6 +10,37 @@ namespace KIV::Common::Widgets::Dialogs {
 
 using KIV::Common::IO::DialogOption;
 
+// Empty for now: the dialogs are Qt's static functions. It keeps room for state to come without
+// changing the class's size.
+class FileDialogPrivate
+{};
+
+FileDialog::FileDialog()
+    : d(std::make_unique<FileDialogPrivate>())
+{}
+
+FileDialog::FileDialog(const FileDialog &other)
+    : IGuiFileDialog(other)
+    , d(std::make_unique<FileDialogPrivate>(*other.d))
+{}
+
+FileDialog::FileDialog(FileDialog &&other)
+    : FileDialog(static_cast<const FileDialog &>(other))
+{}
+
+FileDialog &FileDialog::operator=(const FileDialog &other)
+{
+    *d = *other.d;
+    return *this;
+}
+
+FileDialog &FileDialog::operator=(FileDialog &&other)
+{
+    return *this = static_cast<const FileDialog &>(other);
+}
+
+FileDialog::~FileDialog() = default;
+
 QString FileDialog::getExistingDirectory(const QString &caption, const QString &dir,
                                          DialogOption options)
 {

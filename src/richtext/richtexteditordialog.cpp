@@ -8,10 +8,21 @@
 
 namespace KIV::Common::Widgets::Dialogs {
 
+class RichTextEditorDialogPrivate
+{
+public:
+    explicit RichTextEditorDialogPrivate(RichTextEditorDialog *q)
+        : editor(new RichTextEditWidget(q))
+    {}
+
+    RichTextEditWidget *const editor;
+};
+
 RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , editor(new RichTextEditWidget(this))
+    , d(std::make_unique<RichTextEditorDialogPrivate>(this))
 {
+    RichTextEditWidget *editor = d->editor;
     auto *line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -29,24 +40,26 @@ RichTextEditorDialog::RichTextEditorDialog(QWidget *parent)
     });
 }
 
+RichTextEditorDialog::~RichTextEditorDialog() = default;
+
 QString RichTextEditorDialog::getHtmlText() const
 {
-    return editor->getHtmlText();
+    return d->editor->getHtmlText();
 }
 
 QString RichTextEditorDialog::getPlainText() const
 {
-    return editor->getPlainText();
+    return d->editor->getPlainText();
 }
 
 void RichTextEditorDialog::setHtmlText(const QString &html)
 {
-    editor->setHtmlText(html);
+    d->editor->setHtmlText(html);
 }
 
 void RichTextEditorDialog::setPlainText(const QString &text)
 {
-    editor->setPlainText(text);
+    d->editor->setPlainText(text);
 }
 
 } // namespace KIV::Common::Widgets::Dialogs
