@@ -123,7 +123,7 @@ void TestAdvancedLineEdit::init()
     layout->addWidget(edit);
     layout->addWidget(other);
     completer = new QCompleter(Words, window.get());
-    edit->setCompleter(completer);
+    edit->setWordCompleter(completer);
     window->resize(400, 100);
     window->move(50, 50);
     window->show();
@@ -454,8 +454,8 @@ void TestAdvancedLineEdit::replacedCompleterNoLongerInserts()
     QCompleter replacement(QStringList{QStringLiteral("omega")});
     edit->setText(QStringLiteral("al"));
     completer->setCompletionPrefix(QStringLiteral("al"));
-    edit->setCompleter(&replacement);
-    QCOMPARE(edit->completer(), &replacement);
+    edit->setWordCompleter(&replacement);
+    QCOMPARE(edit->wordCompleter(), &replacement);
     emit completer->activated(QStringLiteral("alpha"));
     QCOMPARE(edit->text(), QStringLiteral("al"));
 
@@ -467,18 +467,18 @@ void TestAdvancedLineEdit::replacedCompleterNoLongerInserts()
     QCOMPARE(edit->text(), QStringLiteral("omega"));
 
     // Setting the same completer twice connects it once.
-    edit->setCompleter(&replacement);
-    edit->setCompleter(&replacement);
+    edit->setWordCompleter(&replacement);
+    edit->setWordCompleter(&replacement);
     edit->setText(QStringLiteral("om"));
     emit replacement.activated(QStringLiteral("omega"));
     QCOMPARE(edit->text(), QStringLiteral("omega"));
-    edit->setCompleter(nullptr);
-    QCOMPARE(edit->completer(), nullptr);
+    edit->setWordCompleter(nullptr);
+    QCOMPARE(edit->wordCompleter(), nullptr);
 }
 
 void TestAdvancedLineEdit::sharedCompleterFollowsFocus()
 {
-    other->setCompleter(completer);
+    other->setWordCompleter(completer);
     QSignalSpy editIn(edit, &AdvancedLineEdit::focusIn);
     QSignalSpy editOut(edit, &AdvancedLineEdit::focusOut);
     QSignalSpy otherIn(other, &AdvancedLineEdit::focusIn);
@@ -506,7 +506,7 @@ void TestAdvancedLineEdit::deletedCompleterIsForgotten()
 {
     delete completer;
     completer = nullptr;
-    QCOMPARE(edit->completer(), nullptr);
+    QCOMPARE(edit->wordCompleter(), nullptr);
     type(QStringLiteral("al"));
     QCOMPARE(edit->text(), QStringLiteral("al"));
 }
