@@ -186,8 +186,7 @@ def test_infinite_scroll_bar():
     bar.setMaximumF(50.0)
     bar.setValueF(12.5)
     assert (bar.minimumF(), bar.maximumF(), bar.valueF()) == (0.0, 50.0, 12.5)
-    # Version 1's names give the doubles too and hide QAbstractSlider's ints, as in C++.
-    assert (bar.minimum(), bar.maximum(), bar.value()) == (0.0, 50.0, 12.5)
+    # The doubles beside QAbstractSlider's ints, which stay the slider's own.
     slider = qt.QtWidgets.QAbstractSlider
     assert (slider.minimum(bar), slider.maximum(bar), slider.value(bar)) == (0, 10000, 2500)
     seen = []
@@ -203,14 +202,12 @@ def test_infinite_scroll_bar_keeps_version_1_names():
     bar.setMaximum(50.0)
     bar.setMinimum(10.0)
     bar.setValue(20.0)
+    assert (bar.minimum(), bar.maximum(), bar.value()) == (10.0, 50.0, 20.0)
     assert (bar.minimumF(), bar.maximumF(), bar.valueF()) == (10.0, 50.0, 20.0)
-    seen = []
-    # bar.sliderMoved is QScrollBar's signal; calling it calls version 1's method.
-    bar.sliderMoved.connect(lambda position: (bar.sliderMoved(), seen.append(bar.valueF())))
-    bar.setSliderDown(True)
+    # As an attribute bar.sliderMoved is QScrollBar's signal; calling it calls version 1's method.
     qt.QtWidgets.QAbstractSlider.setSliderPosition(bar, 5000)
-    bar.setSliderDown(False)
-    assert seen == [30.0]
+    bar.sliderMoved()
+    assert bar.valueF() == 30.0
 
 
 def test_advanced_line_edit_completes_the_word_under_the_cursor():

@@ -45,7 +45,12 @@ AdvancedLineEdit::AdvancedLineEdit(const QString &contents, QWidget *parent)
     , d(std::make_unique<AdvancedLineEditPrivate>(this))
 {}
 
-AdvancedLineEdit::~AdvancedLineEdit() = default;
+AdvancedLineEdit::~AdvancedLineEdit()
+{
+    // The host's completer may outlive the line edit; its activated() must not reach the part.
+    if (d->wordCompleter)
+        d->wordCompleter->disconnect(this);
+}
 
 void AdvancedLineEdit::setWordCompleter(QCompleter *completer)
 {
