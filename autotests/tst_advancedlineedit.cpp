@@ -106,6 +106,7 @@ private slots:
     void replacedCompleterNoLongerInserts();
     void sharedCompleterFollowsFocus();
     void deletedCompleterIsForgotten();
+    void completerOutlivesALineEdit();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -509,6 +510,20 @@ void TestAdvancedLineEdit::deletedCompleterIsForgotten()
     QCOMPARE(edit->wordCompleter(), nullptr);
     type(QStringLiteral("al"));
     QCOMPARE(edit->text(), QStringLiteral("al"));
+}
+
+void TestAdvancedLineEdit::completerOutlivesALineEdit()
+{
+    // The word completer is never QLineEdit's own, which would complete the whole text.
+    QCOMPARE(edit->QLineEdit::completer(), nullptr);
+    other->setWordCompleter(completer);
+    delete edit;
+    edit = nullptr;
+    QCOMPARE(completer->widget(), other);
+    other->setText(QStringLiteral("say al"));
+    completer->setCompletionPrefix(QStringLiteral("al"));
+    emit completer->activated(QStringLiteral("alpha"));
+    QCOMPARE(other->text(), QStringLiteral("say alpha"));
 }
 
 QTEST_MAIN(TestAdvancedLineEdit)
