@@ -106,6 +106,7 @@ private slots:
     void replacedCompleterNoLongerInserts();
     void sharedCompleterFollowsFocus();
     void deletedCompleterIsForgotten();
+    void completerOutlivesALineEdit();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -123,7 +124,7 @@ void TestAdvancedLineEdit::init()
     layout->addWidget(edit);
     layout->addWidget(other);
     completer = new QCompleter(Words, window.get());
-    edit->setCompleter(completer);
+    edit->setWordCompleter(completer);
     window->resize(400, 100);
     window->move(50, 50);
     window->show();
@@ -454,8 +455,8 @@ void TestAdvancedLineEdit::replacedCompleterNoLongerInserts()
     QCompleter replacement(QStringList{QStringLiteral("omega")});
     edit->setText(QStringLiteral("al"));
     completer->setCompletionPrefix(QStringLiteral("al"));
-    edit->setCompleter(&replacement);
-    QCOMPARE(edit->completer(), &replacement);
+    edit->setWordCompleter(&replacement);
+    QCOMPARE(edit->wordCompleter(), &replacement);
     emit completer->activated(QStringLiteral("alpha"));
     QCOMPARE(edit->text(), QStringLiteral("al"));
 
@@ -467,18 +468,18 @@ void TestAdvancedLineEdit::replacedCompleterNoLongerInserts()
     QCOMPARE(edit->text(), QStringLiteral("omega"));
 
     // Setting the same completer twice connects it once.
-    edit->setCompleter(&replacement);
-    edit->setCompleter(&replacement);
+    edit->setWordCompleter(&replacement);
+    edit->setWordCompleter(&replacement);
     edit->setText(QStringLiteral("om"));
     emit replacement.activated(QStringLiteral("omega"));
     QCOMPARE(edit->text(), QStringLiteral("omega"));
-    edit->setCompleter(nullptr);
-    QCOMPARE(edit->completer(), nullptr);
+    edit->setWordCompleter(nullptr);
+    QCOMPARE(edit->wordCompleter(), nullptr);
 }
 
 void TestAdvancedLineEdit::sharedCompleterFollowsFocus()
 {
-    other->setCompleter(completer);
+    other->setWordCompleter(completer);
     QSignalSpy editIn(edit, &AdvancedLineEdit::focusIn);
     QSignalSpy editOut(edit, &AdvancedLineEdit::focusOut);
     QSignalSpy otherIn(other, &AdvancedLineEdit::focusIn);
@@ -506,9 +507,23 @@ void TestAdvancedLineEdit::deletedCompleterIsForgotten()
 {
     delete completer;
     completer = nullptr;
-    QCOMPARE(edit->completer(), nullptr);
+    QCOMPARE(edit->wordCompleter(), nullptr);
     type(QStringLiteral("al"));
     QCOMPARE(edit->text(), QStringLiteral("al"));
+}
+
+void TestAdvancedLineEdit::completerOutlivesALineEdit()
+{
+    // The word completer is never QLineEdit's own, which would complete the whole text.
+    QCOMPARE(edit->QLineEdit::completer(), nullptr);
+    other->setWordCompleter(completer);
+    delete edit;
+    edit = nullptr;
+    QCOMPARE(completer->widget(), other);
+    other->setText(QStringLiteral("say al"));
+    completer->setCompletionPrefix(QStringLiteral("al"));
+    emit completer->activated(QStringLiteral("alpha"));
+    QCOMPARE(other->text(), QStringLiteral("say alpha"));
 }
 
 QTEST_MAIN(TestAdvancedLineEdit)

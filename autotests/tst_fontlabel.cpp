@@ -101,7 +101,7 @@ void TestFontLabel::newLabel()
     FontLabel label;
     QVERIFY(label.text().isEmpty());
     QVERIFY(!label.fontColor().isValid());
-    QCOMPARE(label.font(), QFont());
+    QCOMPARE(label.selectedFont(), QFont());
     QWidget parent;
     FontLabel child(&parent);
     QCOMPARE(child.parent(), &parent);
@@ -146,7 +146,7 @@ void TestFontLabel::text()
 
     QCOMPARE(label.text(), expected);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(label.font(), font);
+    QCOMPARE(label.selectedFont(), font);
     // The widget font follows, so the text is drawn in the chosen font.
     QCOMPARE(label.QWidget::font().family(), family);
     QCOMPARE(label.QWidget::font().pointSizeF(), font.pointSizeF());
@@ -256,10 +256,10 @@ void TestFontLabel::buttonDialog()
 
     QCOMPARE(spy.count(), labelChanges ? 1 : 0);
     if (labelChanges) {
-        QCOMPARE(label->font().pointSize(), 20);
+        QCOMPARE(label->selectedFont().pointSize(), 20);
         QCOMPARE(label->text(), chosen.family() + QStringLiteral(", 20"));
     } else {
-        QCOMPARE(label->font(), initial);
+        QCOMPARE(label->selectedFont(), initial);
         QCOMPARE(label->text(), initialText);
     }
     QCOMPARE(label->fontColor(), QColor(Qt::blue));

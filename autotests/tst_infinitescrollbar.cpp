@@ -11,7 +11,7 @@ using KIV::Common::Widgets::Controls::InfiniteScrollBar;
 namespace {
 
 // Runs "max 100, value 25, drag 3333, min 20, slider 1234, scroll" on the bar. "drag" moves the
-// slider as a user does and calls sliderMoved(); "slider" moves it without telling the bar.
+// slider as a user does and calls takeSliderPosition(); "slider" moves it without telling the bar.
 void run(InfiniteScrollBar &bar, const QString &script)
 {
     const double inf = std::numeric_limits<double>::infinity();
@@ -24,16 +24,16 @@ void run(InfiniteScrollBar &bar, const QString &script)
                               : arg == QStringLiteral("-inf") ? -inf
                                                               : arg.toDouble();
         if (op == QStringLiteral("max"))
-            bar.setMaximum(number);
+            bar.setMaximumF(number);
         else if (op == QStringLiteral("min"))
-            bar.setMinimum(number);
+            bar.setMinimumF(number);
         else if (op == QStringLiteral("value"))
-            bar.setValue(number);
+            bar.setValueF(number);
         else if (op == QStringLiteral("slider"))
             bar.QAbstractSlider::setSliderPosition(arg.toInt());
         else if (op == QStringLiteral("drag")) {
             bar.QAbstractSlider::setSliderPosition(arg.toInt());
-            bar.sliderMoved();
+            bar.takeSliderPosition();
         } else
             QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
     }
@@ -42,8 +42,8 @@ void run(InfiniteScrollBar &bar, const QString &script)
 // "minimum|maximum|value|slider position|slider range"
 QString state(const InfiniteScrollBar &bar)
 {
-    return QStringList{QString::number(bar.minimum()), QString::number(bar.maximum()),
-                       QString::number(bar.value()), QString::number(bar.sliderPosition()),
+    return QStringList{QString::number(bar.minimumF()), QString::number(bar.maximumF()),
+                       QString::number(bar.valueF()), QString::number(bar.sliderPosition()),
                        QString::number(bar.QAbstractSlider::minimum()) + QStringLiteral("..") +
                            QString::number(bar.QAbstractSlider::maximum())}
         .join(QLatin1Char('|'));
@@ -116,15 +116,15 @@ void TestInfiniteScrollBar::numbers()
 
 void TestInfiniteScrollBar::draggingByMouse()
 {
-    // A host wires the bar as the class expects and reads value() after a drag.
+    // A host wires the bar as the class expects and reads valueF() after a drag.
     InfiniteScrollBar bar;
     bar.setOrientation(Qt::Horizontal);
     bar.resize(300, 20);
-    bar.setMaximum(50);
+    bar.setMaximumF(50);
     double seen = -1;
     QObject::connect(&bar, &QScrollBar::sliderMoved, &bar, [&bar, &seen]() {
-        bar.sliderMoved();
-        seen = bar.value();
+        bar.takeSliderPosition();
+        seen = bar.valueF();
     });
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
@@ -132,7 +132,7 @@ void TestInfiniteScrollBar::draggingByMouse()
     bar.QAbstractSlider::setSliderPosition(6000);
     bar.setSliderDown(false);
     QCOMPARE(seen, 30.0);
-    QCOMPARE(bar.value(), 30.0);
+    QCOMPARE(bar.valueF(), 30.0);
     QCOMPARE(bar.sliderPosition(), 6000);
 }
 

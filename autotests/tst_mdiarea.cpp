@@ -63,7 +63,7 @@ QMdiSubWindow *TestMdiArea::addDocument(const QString &title)
 {
     auto *label = new QLabel(title);
     label->setWindowTitle(title);
-    QMdiSubWindow *window = area->addSubWindow(label, Qt::WindowFlags());
+    QMdiSubWindow *window = area->addTabbedSubWindow(label, Qt::WindowFlags());
     window->show();
     return window;
 }

@@ -362,7 +362,7 @@ void TestTranslations::texts_data()
         "MDI system menu",
         [] {
             MdiArea area;
-            QMdiSubWindow *window = area.addSubWindow(new QWidget);
+            QMdiSubWindow *window = area.addTabbedSubWindow(new QWidget);
             QStringList texts;
             for (const QAction *action : window->systemMenu()->actions())
                 if (action->text().endsWith(QLatin1String(" Tabs")))

@@ -53,9 +53,9 @@ HIDDEN_NAMESPACES = re.compile(
 UNTYPED_COMPARISONS = re.compile(r'^(\s+def __(?:eq|ne|lt|le|gt|ge)__\(self, \w+: [^)]*\)):',
                                  re.MULTILINE)
 
-# By class: InfiniteScrollBar's range is in doubles where QAbstractSlider's is in ints. Python
-# code sees the C++ API: bar.value() is the double, and QAbstractSlider.value(bar) the slider's
-# int position.
+# By class: version 1's names of InfiniteScrollBar's range (kept beside valueF() and the like)
+# are in doubles where QAbstractSlider's are in ints. Python code sees the C++ API: bar.value() is
+# the double, and QAbstractSlider.value(bar) the slider's int position.
 HIDING = {
     'InfiniteScrollBar': {'value', 'minimum', 'maximum'},
 }

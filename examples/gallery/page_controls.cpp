@@ -50,11 +50,11 @@ QGroupBox *lineEditBox(QWidget *parent)
     auto *wide = new AdvancedLineEdit(box);
     wide->setPlaceholderText(QStringLiteral("Type \"one kil\", then pick"));
     wide->setMinimumWidth(220);
-    wide->setCompleter(completer);
+    wide->setWordCompleter(completer);
     auto *narrow = new AdvancedLineEdit(box);
     narrow->setFixedWidth(100);
     narrow->setPlaceholderText(QStringLiteral("Ctrl+E"));
-    narrow->setCompleter(completer);
+    narrow->setWordCompleter(completer);
     auto *focus = new QLabel(QStringLiteral("Focus: none"), box);
     for (AdvancedLineEdit *edit : {wide, narrow}) {
         const QString name = edit == wide ? QStringLiteral("wide") : QStringLiteral("narrow");
@@ -75,7 +75,7 @@ QGroupBox *mdiBox(QWidget *parent)
     auto addDocument = [area](const QString &title) {
         auto *text = new QPlainTextEdit(title + QStringLiteral(": some text."));
         text->setWindowTitle(title);
-        QMdiSubWindow *window = area->addSubWindow(text);
+        QMdiSubWindow *window = area->addTabbedSubWindow(text);
         window->show();
         return window;
     };
@@ -153,34 +153,34 @@ QGroupBox *scrollBarBox(QWidget *parent)
     auto *form = new QFormLayout(box);
     auto *bar = new InfiniteScrollBar(box);
     bar->setOrientation(Qt::Horizontal);
-    bar->setMinimum(-2.5);
-    bar->setMaximum(7.5);
-    bar->setValue(1.25);
+    bar->setMinimumF(-2.5);
+    bar->setMaximumF(7.5);
+    bar->setValueF(1.25);
     auto *shown = new QLabel(box);
     auto refresh = [bar, shown]() {
         shown->setText(QStringLiteral("value %1 in %2 .. %3 (slider %4)")
-                           .arg(QString::number(bar->value()), QString::number(bar->minimum()),
-                                QString::number(bar->maximum()),
+                           .arg(QString::number(bar->valueF()), QString::number(bar->minimumF()),
+                                QString::number(bar->maximumF()),
                                 QString::number(bar->sliderPosition())));
     };
     QObject::connect(bar, &QScrollBar::sliderMoved, shown, [bar, refresh]() {
-        bar->sliderMoved();
+        bar->takeSliderPosition();
         refresh();
     });
     auto *maximum = new QDoubleSpinBox(box);
     maximum->setRange(-1000, 1000);
-    maximum->setValue(bar->maximum());
+    maximum->setValue(bar->maximumF());
     QObject::connect(maximum, QOverload<double>::of(&QDoubleSpinBox::valueChanged), bar,
                      [bar, refresh](double m) {
-                         bar->setMaximum(m); // only grows
+                         bar->setMaximumF(m); // only grows
                          refresh();
                      });
     auto *value = new QDoubleSpinBox(box);
     value->setRange(-1000, 1000);
-    value->setValue(bar->value());
+    value->setValue(bar->valueF());
     QObject::connect(value, QOverload<double>::of(&QDoubleSpinBox::valueChanged), bar,
                      [bar, refresh](double v) {
-                         bar->setValue(v);
+                         bar->setValueF(v);
                          refresh();
                      });
     refresh();

@@ -298,7 +298,7 @@ void FormattingPage::updateSample()
     for (const FormattingToolButton *button : std::as_const(formatButtons))
         checked[button->property("kind").toInt()] = button->isChecked();
 
-    QFont sampleFont = fontLabel->font();
+    QFont sampleFont = fontLabel->selectedFont();
     sampleFont.setBold(sampleFont.bold() || checked[FormattingToolButton::Bold]);
     sampleFont.setItalic(sampleFont.italic() || checked[FormattingToolButton::Italic]);
     sampleFont.setUnderline(checked[FormattingToolButton::Underline]);

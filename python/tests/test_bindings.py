@@ -190,8 +190,8 @@ model = BlankRowModel([BlankRowColumnArg('Add a name', True, True)], window)
 owner: QtCore.QObject = model.parent()
 top: QtCore.QModelIndex = ExtraColumnModel(1).parent(model.index(0, 0))
 bar = InfiniteScrollBar()
-bar.setMaximum(2.5)
-position: float = bar.value()
+bar.setMaximumF(2.5)
+position: float = bar.valueF()
 slider: QtWidgets.QAbstractSlider = bar
 '''
 WRONG = '''\
@@ -206,7 +206,7 @@ count: int = ToolBarManager(window).getToolBars()  # wrong
 ToolBarManager(window).getToolbars()  # wrong
 window.addPinnableWidget(QtWidgets.QTextEdit(), 'left')  # wrong
 index: QtCore.QModelIndex = BlankRowModel([BlankRowColumnArg()]).parent()  # wrong
-whole: int = InfiniteScrollBar().value()  # wrong
+whole: int = InfiniteScrollBar().valueF()  # wrong
 '''
 
 

@@ -121,8 +121,11 @@ def test_font_label_takes_a_font():
     texts = SignalRecorder(label.textChanged)
     font = qt.QtGui.QFont('Serif', 14)
     label.updateFont(font)
-    assert label.font().family() == 'Serif' and label.font().pointSize() == 14
+    chosen = label.selectedFont()
+    assert chosen.family() == 'Serif' and chosen.pointSize() == 14
     assert texts.calls
+    # Version 1's name still reads the stored font, not QWidget.font().
+    assert label.font() == chosen
 
 
 def test_pickers_take_and_give_enumerations():
@@ -180,26 +183,42 @@ def test_sortable_combo_box_keeps_items_sorted():
 
 def test_infinite_scroll_bar():
     bar = kcw.InfiniteScrollBar()
-    bar.setMaximum(50.0)
-    bar.setValue(12.5)
-    assert (bar.minimum(), bar.maximum(), bar.value()) == (0.0, 50.0, 12.5)
-    # The doubles hide QAbstractSlider's ints, as in C++, where the slider's position stays.
+    bar.setMaximumF(50.0)
+    bar.setValueF(12.5)
+    assert (bar.minimumF(), bar.maximumF(), bar.valueF()) == (0.0, 50.0, 12.5)
+    # The doubles beside QAbstractSlider's ints, which stay the slider's own.
     slider = qt.QtWidgets.QAbstractSlider
     assert (slider.minimum(bar), slider.maximum(bar), slider.value(bar)) == (0, 10000, 2500)
     seen = []
-    # bar.sliderMoved is QScrollBar's signal; calling it calls the library's method.
-    bar.sliderMoved.connect(lambda position: (bar.sliderMoved(), seen.append(bar.value())))
+    bar.sliderMoved.connect(lambda position: (bar.takeSliderPosition(), seen.append(bar.valueF())))
     bar.setSliderDown(True)
     qt.QtWidgets.QAbstractSlider.setSliderPosition(bar, 6000)
     bar.setSliderDown(False)
     assert seen == [30.0]
 
 
+def test_infinite_scroll_bar_keeps_version_1_names():
+    bar = kcw.InfiniteScrollBar()
+    bar.setMaximum(50.0)
+    bar.setMinimum(10.0)
+    bar.setValue(20.0)
+    assert (bar.minimum(), bar.maximum(), bar.value()) == (10.0, 50.0, 20.0)
+    assert (bar.minimumF(), bar.maximumF(), bar.valueF()) == (10.0, 50.0, 20.0)
+    # As an attribute bar.sliderMoved is QScrollBar's signal; calling it calls version 1's method.
+    qt.QtWidgets.QAbstractSlider.setSliderPosition(bar, 5000)
+    bar.sliderMoved()
+    assert bar.valueF() == 30.0
+
+
 def test_advanced_line_edit_completes_the_word_under_the_cursor():
     edit = kcw.AdvancedLineEdit('say hel')
     completer = qt.QtWidgets.QCompleter(['hello', 'help'])
-    edit.setCompleter(completer)
+    edit.setWordCompleter(completer)
+    assert edit.wordCompleter() is completer
+    # Version 1's names reach the same completer, not QLineEdit's.
     assert edit.completer() is completer
+    qt.QtWidgets.QLineEdit.setCompleter(edit, None)
+    assert edit.wordCompleter() is completer
     edit.show()
     edit.setFocus()
     process_events()
@@ -226,10 +245,15 @@ def test_focus_tree_view_reports_focus():
 
 def test_mdi_area_adopts_sub_windows():
     area = kcw.MdiArea()
-    sub = area.addSubWindow(qt.QtWidgets.QTextEdit())
+    sub = area.addTabbedSubWindow(qt.QtWidgets.QTextEdit())
     area.setTabText(sub, 'Notes')
     assert area.subWindowList() == [sub]
     tabs = area.findChild(qt.QtWidgets.QTabBar)
     assert tabs.tabText(0) == 'Notes'
     texts = [a.text() for a in sub.systemMenu().actions()]
     assert 'Cascade Tabs' in texts and 'Tile Tabs' in texts
+    # Version 1's name adds the entries too; QMdiArea's own function adds neither.
+    old = area.addSubWindow(qt.QtWidgets.QTextEdit())
+    assert 'Tile Tabs' in [a.text() for a in old.systemMenu().actions()]
+    plain = qt.QtWidgets.QMdiArea.addSubWindow(area, qt.QtWidgets.QTextEdit())
+    assert 'Tile Tabs' not in [a.text() for a in plain.systemMenu().actions()]

@@ -2,12 +2,14 @@
 
 #include <kivcommonwidgets_export.h>
 
-#include <QPointer>
 #include <QPushButton>
+
+#include <memory>
 
 namespace KIV::Common::Widgets::Controls {
 
 class FontLabel;
+class FontButtonPrivate;
 
 /// A push button that opens the system font dialog (without its writing-system selector) for a
 /// FontLabel and passes the chosen font to it. The host gives the button its text and attaches
@@ -18,6 +20,7 @@ class KIVCOMMONWIDGETS_EXPORT FontButton : public QPushButton
 public:
     /// A button without text and without a label; it opens nothing until setLabel().
     explicit FontButton(QWidget *parent = nullptr);
+    ~FontButton() override;
 
     /// The label is not owned; once it is destroyed the button opens nothing until another is set.
     void setLabel(FontLabel &label);
@@ -28,7 +31,7 @@ public Q_SLOTS:
     void selectFont();
 
 private:
-    QPointer<FontLabel> label;
+    const std::unique_ptr<FontButtonPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

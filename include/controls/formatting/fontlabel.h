@@ -6,25 +6,31 @@
 #include <QFont>
 #include <QLabel>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
 
-class FontButton;
-class FontColorButton;
+class FontLabelPrivate;
 
 /// Shows a chosen font as "Family, size", drawn in that font and a chosen colour, and keeps both
-/// for the host to read back. Attach it to a FontButton and a FontColorButton, or feed it through
-/// updateFont() and updateFontColor(); textChanged() follows every change.
+/// for the host to read back with selectedFont() and fontColor(). Attach it to a FontButton and a
+/// FontColorButton, or feed it through updateFont() and updateFontColor(); textChanged() follows
+/// every change.
 class KIVCOMMONWIDGETS_EXPORT FontLabel : public QLabel
 {
     Q_OBJECT
 public:
     /// An empty label; it shows a font once one is set.
     explicit FontLabel(QWidget *parent = nullptr);
+    ~FontLabel() override;
 
-    /// The stored font (hides QWidget::font(), which follows it after every refresh).
-    QFont font() const;
+    /// The stored font; QWidget::font() follows it after every refresh.
+    QFont selectedFont() const;
     /// The stored colour; invalid until one is set.
     QColor fontColor() const;
+
+    /// Version 1's name of selectedFont(), which hid QWidget::font(); removed in version 3.
+    [[deprecated("use selectedFont()")]] QFont font() const { return selectedFont(); }
 
 public Q_SLOTS:
     /// Stores `f` and shows it.
@@ -37,13 +43,7 @@ Q_SIGNALS:
     void textChanged();
 
 private:
-    friend class FontButton;
-    friend class FontColorButton;
-
-    void fontChanged();
-
-    QFont storedFont;
-    QColor storedColor;
+    const std::unique_ptr<FontLabelPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

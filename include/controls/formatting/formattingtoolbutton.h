@@ -5,7 +5,11 @@
 #include <QSize>
 #include <QToolButton>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
+
+class FormattingToolButtonPrivate;
 
 /// A tool button for one text formatting command, showing the library's image for it (or the
 /// text "Justify"). Every kind but Clear is checkable; hosts connect to the inherited
@@ -37,6 +41,10 @@ public:
     FormattingToolButton(Icon icon, const QSize &iconSize, QWidget *parent = nullptr);
     /// A button for the command `icon` with 30 x 30 icons.
     explicit FormattingToolButton(Icon icon, QWidget *parent = nullptr);
+    ~FormattingToolButton() override;
+
+private:
+    const std::unique_ptr<FormattingToolButtonPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

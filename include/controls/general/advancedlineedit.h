@@ -3,17 +3,21 @@
 #include <kivcommonwidgets_export.h>
 
 #include <QLineEdit>
-#include <QPointer>
+
+#include <memory>
 
 class QCompleter;
 
 namespace KIV::Common::Widgets::Controls {
 
+class AdvancedLineEditPrivate;
+
 /// A line edit that completes the word under the cursor (words are separated by blanks) from a
 /// host's QCompleter, showing the completer's popup while a word is typed and on Ctrl+E. Nothing
 /// in the popup is chosen until the user moves into it, so Enter alone keeps the typed text.
 /// Several line edits may share one completer: it follows the one that has focus. The completer
-/// stays the host's; set it with this class's setCompleter, not QLineEdit's.
+/// stays the host's; set it with setWordCompleter(). QLineEdit::setCompleter() would complete
+/// the whole text instead.
 class KIVCOMMONWIDGETS_EXPORT AdvancedLineEdit : public QLineEdit
 {
     Q_OBJECT
@@ -22,12 +26,23 @@ public:
     explicit AdvancedLineEdit(QWidget *parent = nullptr);
     /// A line edit showing `contents`, without a completer.
     explicit AdvancedLineEdit(const QString &contents, QWidget *parent = nullptr);
+    ~AdvancedLineEdit() override;
 
-    /// Completes from `completer`, which stays the host's and may be shared; null stops
-    /// completing. Hides QLineEdit::setCompleter, which would complete the whole text.
-    void setCompleter(QCompleter *completer);
-    /// The completer set with setCompleter(), or null (also after the host deleted it).
-    QCompleter *completer() const;
+    /// Completes words from `completer`, which stays the host's and may be shared; null stops
+    /// completing.
+    void setWordCompleter(QCompleter *completer);
+    /// The completer set with setWordCompleter(), or null (also after the host deleted it).
+    QCompleter *wordCompleter() const;
+
+    /// Version 1's name of setWordCompleter(), which hid QLineEdit::setCompleter(); removed in
+    /// version 3.
+    [[deprecated("use setWordCompleter()")]] void setCompleter(QCompleter *completer)
+    {
+        setWordCompleter(completer);
+    }
+    /// Version 1's name of wordCompleter(), which hid QLineEdit::completer(); removed in
+    /// version 3.
+    [[deprecated("use wordCompleter()")]] QCompleter *completer() const { return wordCompleter(); }
 
 Q_SIGNALS:
     /// The line edit got the keyboard focus.
@@ -42,12 +57,8 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
-private Q_SLOTS:
-    void insertCompletion(QString completion);
-
 private:
-    // Not owned; null again if the host deletes the completer.
-    QPointer<QCompleter> wordCompleter;
+    const std::unique_ptr<AdvancedLineEditPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -4,7 +4,11 @@
 
 #include <QMenu>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::Controls {
+
+class ClickableMenuPrivate;
 
 /// A QMenu that emits triggered() also for an entry that opens a submenu, when the user releases
 /// the mouse on it or presses Return, and that shows each entry's tool tip. For an ordinary entry
@@ -15,6 +19,7 @@ class KIVCOMMONWIDGETS_EXPORT ClickableMenu : public QMenu
 public:
     /// An empty menu with `title`; fill it with QMenu's addAction() and addMenu().
     explicit ClickableMenu(const QString &title, QWidget *parent = nullptr);
+    ~ClickableMenu() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -24,6 +29,8 @@ protected:
 
 private:
     void reportActiveAction();
+
+    const std::unique_ptr<ClickableMenuPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -4,9 +4,13 @@
 
 #include <QTreeView>
 
+#include <memory>
+
 class QContextMenuEvent;
 
 namespace KIV::Common::Widgets::Controls {
+
+class FocusTreeViewPrivate;
 
 /// A single-selection QTreeView with drag and drop that reports focus changes, selection changes
 /// and context-menu requests as signals. A receiver of createRightClickMenu builds and shows the
@@ -17,6 +21,7 @@ class KIVCOMMONWIDGETS_EXPORT FocusTreeView : public QTreeView
 public:
     /// An empty single-selection tree view with drag and drop enabled.
     explicit FocusTreeView(QWidget *parent = nullptr);
+    ~FocusTreeView() override;
 
 Q_SIGNALS:
     /// The view got the keyboard focus.
@@ -34,6 +39,9 @@ protected:
     void selectionChanged(const QItemSelection &selected,
                           const QItemSelection &deselected) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    const std::unique_ptr<FocusTreeViewPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -4,10 +4,11 @@
 
 #include <QComboBox>
 
-class QSortFilterProxyModel;
-class QStandardItemModel;
+#include <memory>
 
 namespace KIV::Common::Widgets::Controls {
+
+class SortableComboBoxPrivate;
 
 /// A combo box whose items are kept in ascending text order once addAndSelectItem or
 /// addAndSortItems has sorted them; later items added through these two stay in order.
@@ -17,6 +18,7 @@ class KIVCOMMONWIDGETS_EXPORT SortableComboBox : public QComboBox
 public:
     /// An empty combo box over a sorted model of its own.
     explicit SortableComboBox(QWidget *parent = nullptr);
+    ~SortableComboBox() override;
 
     /// Adds `text`, sorts the items and makes the new item current.
     void addAndSelectItem(const QString &text);
@@ -26,8 +28,7 @@ public:
     void selectItem(const QString &text);
 
 private:
-    QStandardItemModel *itemModel;
-    QSortFilterProxyModel *proxyModel;
+    const std::unique_ptr<SortableComboBoxPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

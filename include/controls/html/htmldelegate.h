@@ -8,6 +8,8 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+class HtmlDelegatePrivate;
+
 /// An item delegate for any view that shows each item's display text as an HTML fragment
 /// (bold, coloured parts ...) in the view's text colour. Install it with setItemDelegate().
 class KIVCOMMONWIDGETS_EXPORT HtmlDelegate : public QItemDelegate
@@ -26,8 +28,7 @@ protected:
                      const QString &text) const override;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    const std::unique_ptr<HtmlDelegatePrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

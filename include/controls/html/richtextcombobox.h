@@ -8,6 +8,8 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+class RichTextComboBoxPrivate;
+
 /// A combo box that shows its current item's text rendered as HTML in its closed state. It keeps
 /// the standard list; install a RichTextComboBoxDelegate to render the list as HTML too.
 class KIVCOMMONWIDGETS_EXPORT RichTextComboBox : public QComboBox
@@ -22,8 +24,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Private;
-    std::unique_ptr<Private> d;
+    const std::unique_ptr<RichTextComboBoxPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

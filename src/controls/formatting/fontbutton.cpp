@@ -7,29 +7,40 @@
 #include <QComboBox>
 #include <QFontDialog>
 #include <QLabel>
+#include <QPointer>
 
 namespace KIV::Common::Widgets::Controls {
 
+class FontButtonPrivate
+{
+public:
+    QPointer<FontLabel> label;
+};
+
 FontButton::FontButton(QWidget *parent)
     : QPushButton(parent)
+    , d(std::make_unique<FontButtonPrivate>())
 {
     connect(this, &QPushButton::clicked, this, &FontButton::selectFont);
 }
 
+FontButton::~FontButton() = default;
+
 void FontButton::setLabel(FontLabel &label)
 {
-    this->label = &label;
+    d->label = &label;
 }
 
 void FontButton::selectFont()
 {
+    const QPointer<FontLabel> &label = d->label;
     if (label == nullptr) {
         qCWarning(lcCommonWidgets,
                   "FontButton::selectFont: no FontLabel to take the font; no font dialog opens");
         return;
     }
     // No parent: the dialog lives only for this call.
-    QFontDialog dialog(label->font(), nullptr);
+    QFontDialog dialog(label->selectedFont(), nullptr);
     dialog.setModal(true);
     // The only combo box of Qt's font dialog is the writing-system selector.
     const auto comboBoxes = dialog.findChildren<QComboBox *>();
@@ -46,10 +57,9 @@ void FontButton::selectFont()
     if (dialog.exec() != QDialog::Accepted || label == nullptr)
         return;
     const QFont selected = dialog.selectedFont();
-    if (selected == label->font())
+    if (selected == label->selectedFont())
         return;
-    label->storedFont = selected;
-    label->fontChanged();
+    label->updateFont(selected);
 }
 
 } // namespace KIV::Common::Widgets::Controls

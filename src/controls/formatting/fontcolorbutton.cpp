@@ -22,8 +22,7 @@ void FontColorButton::colorChanged(QColor color)
     ColorButton::colorChanged(color);
     if (label == nullptr)
         return;
-    label->storedColor = color;
-    label->fontChanged();
+    label->updateFontColor(color);
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -37,8 +37,13 @@ constexpr const char *ImageNames[] = {
 
 } // namespace
 
+// Nothing to keep yet; the part leaves room for state without breaking the ABI.
+class FormattingToolButtonPrivate
+{};
+
 FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWidget *parent)
     : QToolButton(parent)
+    , d(std::make_unique<FormattingToolButtonPrivate>())
 {
     setCheckable(true);
     if (icon == Justify) {
@@ -61,5 +66,7 @@ FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWi
 FormattingToolButton::FormattingToolButton(Icon icon, QWidget *parent)
     : FormattingToolButton(icon, QSize(30, 30), parent)
 {}
+
+FormattingToolButton::~FormattingToolButton() = default;
 
 } // namespace KIV::Common::Widgets::Controls

@@ -4,6 +4,7 @@
 #include <QCompleter>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QPointer>
 
 namespace KIV::Common::Widgets::Controls {
 
@@ -20,16 +21,40 @@ bool isBlank(QChar ch)
 
 } // namespace
 
+class AdvancedLineEditPrivate
+{
+public:
+    explicit AdvancedLineEditPrivate(AdvancedLineEdit *edit)
+        : q(edit)
+    {}
+
+    void insertCompletion(const QString &completion);
+
+    AdvancedLineEdit *const q;
+    // Not owned; null again if the host deletes the completer.
+    QPointer<QCompleter> wordCompleter;
+};
+
 AdvancedLineEdit::AdvancedLineEdit(QWidget *parent)
     : QLineEdit(parent)
+    , d(std::make_unique<AdvancedLineEditPrivate>(this))
 {}
 
 AdvancedLineEdit::AdvancedLineEdit(const QString &contents, QWidget *parent)
     : QLineEdit(contents, parent)
+    , d(std::make_unique<AdvancedLineEditPrivate>(this))
 {}
 
-void AdvancedLineEdit::setCompleter(QCompleter *completer)
+AdvancedLineEdit::~AdvancedLineEdit()
 {
+    // The host's completer may outlive the line edit; its activated() must not reach the part.
+    if (d->wordCompleter)
+        d->wordCompleter->disconnect(this);
+}
+
+void AdvancedLineEdit::setWordCompleter(QCompleter *completer)
+{
+    QPointer<QCompleter> &wordCompleter = d->wordCompleter;
     if (wordCompleter)
         wordCompleter->disconnect(this);
     wordCompleter = completer;
@@ -37,12 +62,12 @@ void AdvancedLineEdit::setCompleter(QCompleter *completer)
         return;
     wordCompleter->setWidget(this);
     connect(wordCompleter, QOverload<const QString &>::of(&QCompleter::activated), this,
-            &AdvancedLineEdit::insertCompletion);
+            [this](const QString &completion) { d->insertCompletion(completion); });
 }
 
-QCompleter *AdvancedLineEdit::completer() const
+QCompleter *AdvancedLineEdit::wordCompleter() const
 {
-    return wordCompleter;
+    return d->wordCompleter;
 }
 
 QString AdvancedLineEdit::textUnderCursor()
@@ -60,6 +85,7 @@ QString AdvancedLineEdit::textUnderCursor()
 
 void AdvancedLineEdit::keyPressEvent(QKeyEvent *event)
 {
+    const QPointer<QCompleter> &wordCompleter = d->wordCompleter;
     QAbstractItemView *popup = wordCompleter ? wordCompleter->popup() : nullptr;
     if (popup && popup->isVisible()) {
         switch (event->key()) {
@@ -120,28 +146,28 @@ void AdvancedLineEdit::keyPressEvent(QKeyEvent *event)
         width() >= MinimumPopupWidth ? rect() : QRect(0, 0, MinimumPopupWidth, NarrowPopupHeight));
 }
 
-void AdvancedLineEdit::insertCompletion(QString completion)
+void AdvancedLineEditPrivate::insertCompletion(const QString &completion)
 {
-    if (!wordCompleter || wordCompleter->widget() != this)
+    if (!wordCompleter || wordCompleter->widget() != q)
         return;
-    const QString shown = text();
-    const int cursor = cursorPosition();
+    const QString shown = q->text();
+    const int cursor = q->cursorPosition();
     const int prefixLength = wordCompleter->completionPrefix().size();
     const int completionLength = completion.size();
     int wordEnd = cursor;
     while (wordEnd < shown.size() && !isBlank(shown.at(wordEnd)))
         ++wordEnd;
-    setSelection(cursor, wordEnd - cursor);
+    q->setSelection(cursor, wordEnd - cursor);
     // A case-insensitive or substring match can be shorter than the prefix: then only the rest
     // of the word goes.
-    insert(completionLength > prefixLength ? completion.right(completionLength - prefixLength)
-                                           : QString());
+    q->insert(completionLength > prefixLength ? completion.right(completionLength - prefixLength)
+                                              : QString());
 }
 
 void AdvancedLineEdit::focusInEvent(QFocusEvent *event)
 {
-    if (wordCompleter)
-        wordCompleter->setWidget(this);
+    if (d->wordCompleter)
+        d->wordCompleter->setWidget(this);
     QLineEdit::focusInEvent(event);
     Q_EMIT focusIn();
 }

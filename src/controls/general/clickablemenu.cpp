@@ -7,9 +7,16 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+// Nothing to keep yet; the part leaves room for state without breaking the ABI.
+class ClickableMenuPrivate
+{};
+
 ClickableMenu::ClickableMenu(const QString &title, QWidget *parent)
     : QMenu(title, parent)
+    , d(std::make_unique<ClickableMenuPrivate>())
 {}
+
+ClickableMenu::~ClickableMenu() = default;
 
 bool ClickableMenu::event(QEvent *event)
 {

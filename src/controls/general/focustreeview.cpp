@@ -4,14 +4,21 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+// Nothing to keep yet; the part leaves room for state without breaking the ABI.
+class FocusTreeViewPrivate
+{};
+
 FocusTreeView::FocusTreeView(QWidget *parent)
     : QTreeView(parent)
+    , d(std::make_unique<FocusTreeViewPrivate>())
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(true);
     setAcceptDrops(true);
     setDropIndicatorShown(true);
 }
+
+FocusTreeView::~FocusTreeView() = default;
 
 void FocusTreeView::focusInEvent(QFocusEvent *event)
 {

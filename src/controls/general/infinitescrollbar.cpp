@@ -11,63 +11,22 @@ constexpr int SliderRange = 10000;
 
 } // namespace
 
-InfiniteScrollBar::InfiniteScrollBar(QWidget *parent)
-    : QScrollBar(parent)
-{}
-
-double InfiniteScrollBar::maximum() const
+class InfiniteScrollBarPrivate
 {
-    return maximumValue;
-}
+public:
+    explicit InfiniteScrollBarPrivate(InfiniteScrollBar *bar)
+        : q(bar)
+    {}
 
-double InfiniteScrollBar::minimum() const
-{
-    return minimumValue;
-}
+    void setScroll();
 
-double InfiniteScrollBar::value() const
-{
-    return currentValue;
-}
+    InfiniteScrollBar *const q;
+    double maximumValue = 0;
+    double minimumValue = 0;
+    double currentValue = 0;
+};
 
-void InfiniteScrollBar::setMaximum(double maximum)
-{
-    if (!std::isfinite(maximum) || maximum <= maximumValue)
-        return;
-    maximumValue = std::max(maximum, minimumValue);
-    if (currentValue > maximumValue)
-        currentValue = maximumValue;
-    setScroll();
-}
-
-void InfiniteScrollBar::setMinimum(double minimum)
-{
-    if (!std::isfinite(minimum) || minimum == minimumValue)
-        return;
-    minimumValue = std::min(minimum, maximumValue);
-    if (currentValue < minimumValue)
-        currentValue = minimumValue;
-    setScroll();
-}
-
-void InfiniteScrollBar::setValue(double value)
-{
-    if (!std::isfinite(value))
-        return;
-    const double clamped = std::max(std::min(value, maximumValue), minimumValue);
-    if (clamped == currentValue)
-        return;
-    currentValue = clamped;
-    setScroll();
-}
-
-void InfiniteScrollBar::sliderMoved()
-{
-    const double p = sliderPosition();
-    setValue(std::floor((maximumValue - minimumValue) * (p / SliderRange) + minimumValue + 0.5));
-}
-
-void InfiniteScrollBar::setScroll()
+void InfiniteScrollBarPrivate::setScroll()
 {
     double position = 0;
     if (maximumValue != minimumValue)
@@ -75,8 +34,68 @@ void InfiniteScrollBar::setScroll()
     // A range wider than a double holds gives no usable fraction.
     if (!std::isfinite(position))
         position = 0;
-    QAbstractSlider::setRange(0, SliderRange);
-    setSliderPosition(static_cast<int>(std::clamp(position, 0.0, double(SliderRange))));
+    q->QAbstractSlider::setRange(0, SliderRange);
+    q->setSliderPosition(static_cast<int>(std::clamp(position, 0.0, double(SliderRange))));
+}
+
+InfiniteScrollBar::InfiniteScrollBar(QWidget *parent)
+    : QScrollBar(parent)
+    , d(std::make_unique<InfiniteScrollBarPrivate>(this))
+{}
+
+InfiniteScrollBar::~InfiniteScrollBar() = default;
+
+double InfiniteScrollBar::maximumF() const
+{
+    return d->maximumValue;
+}
+
+double InfiniteScrollBar::minimumF() const
+{
+    return d->minimumValue;
+}
+
+double InfiniteScrollBar::valueF() const
+{
+    return d->currentValue;
+}
+
+void InfiniteScrollBar::setMaximumF(double maximum)
+{
+    if (!std::isfinite(maximum) || maximum <= d->maximumValue)
+        return;
+    d->maximumValue = std::max(maximum, d->minimumValue);
+    if (d->currentValue > d->maximumValue)
+        d->currentValue = d->maximumValue;
+    d->setScroll();
+}
+
+void InfiniteScrollBar::setMinimumF(double minimum)
+{
+    if (!std::isfinite(minimum) || minimum == d->minimumValue)
+        return;
+    d->minimumValue = std::min(minimum, d->maximumValue);
+    if (d->currentValue < d->minimumValue)
+        d->currentValue = d->minimumValue;
+    d->setScroll();
+}
+
+void InfiniteScrollBar::setValueF(double value)
+{
+    if (!std::isfinite(value))
+        return;
+    const double clamped = std::max(std::min(value, d->maximumValue), d->minimumValue);
+    if (clamped == d->currentValue)
+        return;
+    d->currentValue = clamped;
+    d->setScroll();
+}
+
+void InfiniteScrollBar::takeSliderPosition()
+{
+    const double p = sliderPosition();
+    setValueF(std::floor((d->maximumValue - d->minimumValue) * (p / SliderRange) + d->minimumValue +
+                         0.5));
 }
 
 } // namespace KIV::Common::Widgets::Controls

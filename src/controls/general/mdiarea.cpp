@@ -6,13 +6,23 @@
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QTabBar>
 
 namespace KIV::Common::Widgets::Controls {
 
+class MdiAreaPrivate
+{
+public:
+    // Owned by QMdiArea, which deletes it when the view mode leaves TabbedView.
+    QPointer<QTabBar> tabBar;
+};
+
 MdiArea::MdiArea(QWidget *parent)
     : QMdiArea(parent)
+    , d(std::make_unique<MdiAreaPrivate>())
 {
+    QPointer<QTabBar> &tabBar = d->tabBar;
     setDocumentMode(true);
     setViewMode(QMdiArea::TabbedView);
     setActivationOrder(QMdiArea::ActivationHistoryOrder);
@@ -28,7 +38,14 @@ MdiArea::MdiArea(QWidget *parent)
     tabBar->installEventFilter(this);
 }
 
-QMdiSubWindow *MdiArea::addSubWindow(QWidget *widget, Qt::WindowFlags flags)
+MdiArea::~MdiArea()
+{
+    // QWidget deletes the tab bar only after this part of the area is gone.
+    if (d->tabBar)
+        disconnect(d->tabBar, nullptr, this, nullptr);
+}
+
+QMdiSubWindow *MdiArea::addTabbedSubWindow(QWidget *widget, Qt::WindowFlags flags)
 {
     QMdiSubWindow *window = QMdiArea::addSubWindow(widget, flags);
     QMenu *menu = window ? window->systemMenu() : nullptr;
@@ -55,19 +72,20 @@ void MdiArea::setTabText(QMdiSubWindow *window, const QString &text)
                   "MdiArea::setTabText: the window is no sub-window of this area; no tab changes");
         return;
     }
-    if (tabBar && index < tabBar->count())
-        tabBar->setTabText(index, text);
+    if (d->tabBar && index < d->tabBar->count())
+        d->tabBar->setTabText(index, text);
 }
 
 void MdiArea::tabChanged(int index)
 {
     const QList<QMdiSubWindow *> windows = subWindowList(QMdiArea::CreationOrder);
-    if (tabBar && index >= 0 && index < windows.size())
+    if (d->tabBar && index >= 0 && index < windows.size())
         setActiveSubWindow(windows.at(index));
 }
 
 bool MdiArea::eventFilter(QObject *watched, QEvent *event)
 {
+    const QPointer<QTabBar> &tabBar = d->tabBar;
     // The type comes first: the tab bar also sends events while it is being destroyed.
     if (event->type() == QEvent::ContextMenu && tabBar && watched == tabBar) {
         const auto *menuEvent = static_cast<QContextMenuEvent *>(event);

@@ -5,27 +5,37 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+class SortableComboBoxPrivate
+{
+public:
+    // Both owned by the combo box through Qt's object tree.
+    QStandardItemModel *itemModel;
+    QSortFilterProxyModel *proxyModel;
+};
+
 SortableComboBox::SortableComboBox(QWidget *parent)
     : QComboBox(parent)
-    , itemModel(new QStandardItemModel(0, 1, this))
-    , proxyModel(new QSortFilterProxyModel(this))
+    , d(std::make_unique<SortableComboBoxPrivate>(SortableComboBoxPrivate{
+          new QStandardItemModel(0, 1, this), new QSortFilterProxyModel(this)}))
 {
-    proxyModel->setSourceModel(itemModel);
-    setModel(proxyModel);
+    d->proxyModel->setSourceModel(d->itemModel);
+    setModel(d->proxyModel);
 }
+
+SortableComboBox::~SortableComboBox() = default;
 
 void SortableComboBox::addAndSelectItem(const QString &text)
 {
-    itemModel->appendRow(new QStandardItem(text));
-    proxyModel->sort(0, Qt::AscendingOrder);
+    d->itemModel->appendRow(new QStandardItem(text));
+    d->proxyModel->sort(0, Qt::AscendingOrder);
     selectItem(text);
 }
 
 void SortableComboBox::addAndSortItems(const QStringList &items)
 {
     for (const QString &text : items)
-        itemModel->appendRow(new QStandardItem(text));
-    proxyModel->sort(0, Qt::AscendingOrder);
+        d->itemModel->appendRow(new QStandardItem(text));
+    d->proxyModel->sort(0, Qt::AscendingOrder);
 }
 
 void SortableComboBox::selectItem(const QString &text)

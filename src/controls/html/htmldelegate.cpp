@@ -38,8 +38,9 @@ constexpr int KeptDocuments = 128;
 
 } // namespace
 
-struct HtmlDelegate::Private
+class HtmlDelegatePrivate
 {
+public:
     // Parsing and laying out the HTML costs far more than drawing it, and views repaint the same
     // rows again and again (hover, selection, scrolling back).
     QCache<DocumentKey, QTextDocument> documents{KeptDocuments};
@@ -47,7 +48,7 @@ struct HtmlDelegate::Private
 
 HtmlDelegate::HtmlDelegate(QObject *parent)
     : QItemDelegate(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<HtmlDelegatePrivate>())
 {}
 
 HtmlDelegate::~HtmlDelegate() = default;

@@ -11,8 +11,9 @@
 
 namespace KIV::Common::Widgets::Controls {
 
-struct RichTextComboBox::Private
+class RichTextComboBoxPrivate
 {
+public:
     // The current text laid out, kept while text, default font and resolution stay the same:
     // parsing and laying out the HTML costs far more than drawing it.
     std::unique_ptr<QTextDocument> document;
@@ -23,7 +24,7 @@ struct RichTextComboBox::Private
 
 RichTextComboBox::RichTextComboBox(QWidget *parent)
     : QComboBox(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<RichTextComboBoxPrivate>())
 {}
 
 RichTextComboBox::~RichTextComboBox() = default;

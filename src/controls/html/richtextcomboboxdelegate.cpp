@@ -7,9 +7,16 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+// Nothing to keep yet; the part leaves room for state without breaking the ABI.
+class RichTextComboBoxDelegatePrivate
+{};
+
 RichTextComboBoxDelegate::RichTextComboBoxDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
+    , d(std::make_unique<RichTextComboBoxDelegatePrivate>())
 {}
+
+RichTextComboBoxDelegate::~RichTextComboBoxDelegate() = default;
 
 void RichTextComboBoxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                      const QModelIndex &index) const
