@@ -30,6 +30,38 @@ using KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow;
 using KIV::Common::Widgets::EnhancedMainWindow::PinnableDockWidget;
 using namespace DockTest;
 
+namespace {
+
+// A host's application-wide filter that swallows mouse presses on one widget. Qt asks the
+// filters installed last first, so a filter the window installed before this one never sees
+// those presses, and one installed after it sees them first.
+class PressEater : public QObject
+{
+public:
+    explicit PressEater(QWidget *target)
+        : target(target)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PressEater() override { qApp->removeEventFilter(this); }
+
+    int eaten = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != target || event->type() != QEvent::MouseButtonPress)
+            return false;
+        ++eaten;
+        return true;
+    }
+
+private:
+    QWidget *target;
+};
+
+} // namespace
+
 class TestDockFocus : public QObject
 {
     Q_OBJECT
@@ -46,6 +78,7 @@ private slots:
     void escapeGivesTheFocusBack_data();
     void escapeGivesTheFocusBack();
     void dockShortcuts();
+    void pointerWatchedOnlyWhileExpanded();
 };
 
 void TestDockFocus::buttonCollapsesTheOthersOfItsSide()
@@ -506,6 +539,54 @@ void TestDockFocus::dockShortcuts()
 
     window.setDockShortcuts(false);
     QCOMPARE(shortcuts(), QStringLiteral("|||Ctrl+5||||||"));
+}
+
+// Every mouse press of the host would pass through an application-wide filter; the window has
+// one only while an unpinned dock is expanded. A host filter installed while every dock is
+// collapsed, or only pinned ones are shown, swallows presses on the central widget before they
+// reach it: the window's filter, installed when a dock expands, sees them first and collapses
+// the dock all the same.
+void TestDockFocus::pointerWatchedOnlyWhileExpanded()
+{
+    Fixture f;
+    QVERIFY(f.ready());
+    const QPoint inside(4, f.central->height() / 2);
+
+    // All collapsed.
+    const PressEater first(f.central);
+    f.run(f.a, QStringLiteral("click button"));
+    QCOMPARE(dockText(f.a), QStringLiteral("shown,checked"));
+    QTest::mouseClick(f.central, Qt::LeftButton, {}, inside);
+    settle();
+    QCOMPARE(first.eaten, 1);
+    QCOMPARE(dockText(f.a), QStringLiteral("hidden"));
+
+    // Only a pinned dock shown.
+    f.run(f.a, QStringLiteral("click button; click pin"));
+    QCOMPARE(dockText(f.a), QStringLiteral("shown,pinned,checked"));
+    const PressEater second(f.central);
+    f.run(f.c, QStringLiteral("click button"));
+    QCOMPARE(dockText(f.c), QStringLiteral("shown,checked"));
+    QTest::mouseClick(f.central, Qt::LeftButton, {}, inside);
+    settle();
+    QCOMPARE(second.eaten, 1);
+    QCOMPARE(dockText(f.c), QStringLiteral("hidden"));
+    QCOMPARE(dockText(f.a), QStringLiteral("shown,pinned,checked"));
+
+    // Collapsed by its button, and by the keyboard, the same.
+    for (const QString &way : {QStringLiteral("click button"), QStringLiteral("escape")}) {
+        const PressEater again(f.central);
+        f.run(f.b, QStringLiteral("click button"));
+        f.run(f.b, way);
+        QCOMPARE(way + QLatin1Char(' ') + dockText(f.b), way + QStringLiteral(" hidden"));
+        const PressEater later(f.central);
+        f.run(f.b, QStringLiteral("click button"));
+        QTest::mouseClick(f.central, Qt::LeftButton, {}, inside);
+        settle();
+        QCOMPARE(way + QLatin1Char(' ') + dockText(f.b), way + QStringLiteral(" hidden"));
+        QCOMPARE(later.eaten, 1);
+        QCOMPARE(again.eaten, 0);
+    }
 }
 
 QTEST_MAIN(TestDockFocus)
