@@ -15,7 +15,6 @@
 // and the inputs that found faults ("state-without-...": resealed, a window state with docks
 // that have no record).
 
-#include "enhancedmainwindow/pinnabletoolbutton.h"
 #include "enhancedmainwindow/savedlayout.h"
 
 #include <enhancedmainwindow/enhancedmainwindow.h>
@@ -29,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtEndian>
 

@@ -35,13 +35,14 @@ public:
     ~DockController() override;
 
     void addDock(PinnableDockWidget *dock);
-    // Answers the requests of a dock's button; a dock the host added itself gets only this
-    // when its button is first placed, as before it got only the toggles and the expand action.
+    // Answers the requests of the dock's button (its toggle, the expand action, its end). The
+    // docks addDock takes get it there; a dock the host added to the window itself gets only
+    // this, from restorePinnableWidgetState: no keys, hover or shortcuts.
     void adopt(PinnableDockWidget *dock);
     // From the dock's destructor, while it is still a dock.
     void dockDestroyed(PinnableDockWidget *dock);
-    // The central widget set through EnhancedMainWindow::setCentralWidget: focus moving into it
-    // or into any widget inside it, and mouse presses on it, collapse the expanded docks.
+    // The central widget set through EnhancedMainWindow::setWatchedCentralWidget: focus moving into
+    // it or into any widget inside it, and mouse presses on it, collapse the expanded docks.
     void watchCentralWidget(QWidget *central);
     // The living docks in the order they were added.
     QList<PinnableDockWidget *> docks() const;
