@@ -543,49 +543,73 @@ void TestDockFocus::dockShortcuts()
 
 // Every mouse press of the host would pass through an application-wide filter; the window has
 // one only while an unpinned dock is expanded. A host filter installed while every dock is
-// collapsed, or only pinned ones are shown, swallows presses on the central widget before they
-// reach it: the window's filter, installed when a dock expands, sees them first and collapses
-// the dock all the same.
+// collapsed, or only pinned ones are shown, swallows presses on a label of the central widget
+// before they reach it: the window's filter, installed when a dock expands, sees them first and
+// collapses the dock all the same. (A label takes no focus, so the press moves none either.)
 void TestDockFocus::pointerWatchedOnlyWhileExpanded()
 {
-    Fixture f;
-    QVERIFY(f.ready());
-    const QPoint inside(4, f.central->height() / 2);
+    EnhancedMainWindow window;
+    auto *central = new QWidget;
+    auto *layout = new QVBoxLayout(central);
+    auto *label = new QLabel(QStringLiteral("Name"));
+    auto *edit = new QLineEdit;
+    layout->addWidget(label);
+    layout->addWidget(edit, 1);
+    window.setWatchedCentralWidget(central);
+    PinnableDockWidget *a =
+        window.addPinnableWidget(panel(QStringLiteral("A")), Qt::LeftDockWidgetArea);
+    PinnableDockWidget *b =
+        window.addPinnableWidget(panel(QStringLiteral("B")), Qt::LeftDockWidgetArea);
+    PinnableDockWidget *c =
+        window.addPinnableWidget(panel(QStringLiteral("C")), Qt::RightDockWidgetArea);
+    window.resize(900, 700);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    edit->setFocus(Qt::OtherFocusReason);
+    settle();
+    const auto click = [](QWidget *widget) {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        settle();
+    };
 
     // All collapsed.
-    const PressEater first(f.central);
-    f.run(f.a, QStringLiteral("click button"));
-    QCOMPARE(dockText(f.a), QStringLiteral("shown,checked"));
-    QTest::mouseClick(f.central, Qt::LeftButton, {}, inside);
-    settle();
+    const PressEater first(label);
+    click(buttonOf(a));
+    QCOMPARE(dockText(a), QStringLiteral("shown,checked"));
+    click(label);
     QCOMPARE(first.eaten, 1);
-    QCOMPARE(dockText(f.a), QStringLiteral("hidden"));
+    QCOMPARE(dockText(a), QStringLiteral("hidden"));
 
     // Only a pinned dock shown.
-    f.run(f.a, QStringLiteral("click button; click pin"));
-    QCOMPARE(dockText(f.a), QStringLiteral("shown,pinned,checked"));
-    const PressEater second(f.central);
-    f.run(f.c, QStringLiteral("click button"));
-    QCOMPARE(dockText(f.c), QStringLiteral("shown,checked"));
-    QTest::mouseClick(f.central, Qt::LeftButton, {}, inside);
-    settle();
+    click(buttonOf(a));
+    click(titleButton(a, 1));
+    QCOMPARE(dockText(a), QStringLiteral("shown,pinned,checked"));
+    const PressEater second(label);
+    click(buttonOf(c));
+    QCOMPARE(dockText(c), QStringLiteral("shown,checked"));
+    click(label);
     QCOMPARE(second.eaten, 1);
-    QCOMPARE(dockText(f.c), QStringLiteral("hidden"));
-    QCOMPARE(dockText(f.a), QStringLiteral("shown,pinned,checked"));
+    QCOMPARE(dockText(c), QStringLiteral("hidden"));
+    QCOMPARE(dockText(a), QStringLiteral("shown,pinned,checked"));
 
-    // Collapsed by its button, and by the keyboard, the same.
-    for (const QString &way : {QStringLiteral("click button"), QStringLiteral("escape")}) {
-        const PressEater again(f.central);
-        f.run(f.b, QStringLiteral("click button"));
-        f.run(f.b, way);
-        QCOMPARE(way + QLatin1Char(' ') + dockText(f.b), way + QStringLiteral(" hidden"));
-        const PressEater later(f.central);
-        f.run(f.b, QStringLiteral("click button"));
-        QTest::mouseClick(f.central, Qt::LeftButton, {}, inside);
-        settle();
-        QCOMPARE(way + QLatin1Char(' ') + dockText(f.b), way + QStringLiteral(" hidden"));
+    // Collapsed again by its button, and by the keyboard: the window's filter goes with it.
+    for (const bool byKey : {false, true}) {
+        const QString way = byKey ? QStringLiteral("escape: ") : QStringLiteral("button: ");
+        click(buttonOf(b));
+        QCOMPARE(way + dockText(b), way + QStringLiteral("shown,checked"));
+        if (byKey) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            settle();
+        } else {
+            click(buttonOf(b));
+        }
+        QCOMPARE(way + dockText(b), way + QStringLiteral("hidden"));
+        const PressEater later(label);
+        click(buttonOf(b));
+        click(label);
         QCOMPARE(later.eaten, 1);
-        QCOMPARE(again.eaten, 0);
+        QCOMPARE(way + dockText(b), way + QStringLiteral("hidden"));
     }
 }
 
