@@ -230,8 +230,8 @@ void TestAccessibility::galleryDocks()
 
     QStringList sideButtons;
     for (PinnableDockWidget *dock : docks) {
-        QVERIFY(dock->pinnableToolButton().isVisible());
-        sideButtons << accessibleName(&dock->pinnableToolButton());
+        QVERIFY(dock->sideButton()->isVisible());
+        sideButtons << accessibleName(dock->sideButton());
     }
     sideButtons.sort();
     QCOMPARE(sideButtons.join(QLatin1Char('|')), QStringLiteral("Log|Outline|Properties"));
@@ -571,7 +571,7 @@ void TestAccessibility::dockTitleBar()
         if (german)
             translation = std::make_unique<TestUtil::GermanTranslation>();
         EnhancedMainWindow window;
-        window.setCentralWidget(new QLabel(QStringLiteral("centre")));
+        window.setWatchedCentralWidget(new QLabel(QStringLiteral("centre")));
         auto *content = new QLabel(QStringLiteral("content"));
         content->setWindowTitle(QStringLiteral("Notes"));
         PinnableDockWidget *dock = window.addPinnableWidget(content, Qt::LeftDockWidgetArea);
@@ -607,8 +607,8 @@ void TestAccessibility::dockTitleBar()
         QCOMPARE(pin->toolTip(), german ? QStringLiteral("Anheften") : QStringLiteral("Pin"));
         QCOMPARE(accessibleName(pin), german ? QStringLiteral("Anheften") : QStringLiteral("Pin"));
         // Unpinned, the dock stands on the side toolbar as a button named by its title.
-        QVERIFY(dock->pinnableToolButton().isVisible());
-        QCOMPARE(accessibleName(&dock->pinnableToolButton()), QStringLiteral("Notes"));
+        QVERIFY(dock->sideButton()->isVisible());
+        QCOMPARE(accessibleName(dock->sideButton()), QStringLiteral("Notes"));
         const QStringList unnamed = unnamedControls(&window);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }

@@ -54,7 +54,7 @@ struct Host
         auto *layout = new QVBoxLayout(central);
         layout->addWidget(new QLabel(QStringLiteral("Document")));
         layout->addWidget(new QTextEdit);
-        window.setCentralWidget(central);
+        window.setWatchedCentralWidget(central);
         const struct
         {
             const char *name;

@@ -361,7 +361,7 @@ void TestScaledScreens::htmlLines()
 void TestScaledScreens::turnedSideButtonText()
 {
     EnhancedMainWindow window;
-    window.setCentralWidget(new QLabel(QStringLiteral("Centre")));
+    window.setWatchedCentralWidget(new QLabel(QStringLiteral("Centre")));
     for (Qt::DockWidgetArea area :
          {Qt::LeftDockWidgetArea, Qt::RightDockWidgetArea, Qt::BottomDockWidgetArea}) {
         auto *panel = new QLabel(QStringLiteral("Panel"));

@@ -15,7 +15,6 @@
 // and the inputs that found faults ("state-without-...": resealed, a window state with docks
 // that have no record).
 
-#include "enhancedmainwindow/pinnabletoolbutton.h"
 #include "enhancedmainwindow/savedlayout.h"
 
 #include <enhancedmainwindow/enhancedmainwindow.h>
@@ -29,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtEndian>
 
@@ -57,7 +57,7 @@ struct Host
         auto *layout = new QVBoxLayout(central);
         layout->addWidget(new QLabel(QStringLiteral("Document")));
         layout->addWidget(new QLineEdit);
-        window.setCentralWidget(central);
+        window.setWatchedCentralWidget(central);
         // Light contents: the layout, not the panels, is what is fuzzed.
         for (int i = 0; i < 5; ++i) {
             auto *content = new QLabel(QString::fromLatin1(dockNames[i]));
@@ -88,7 +88,7 @@ struct Host
     bool consistent() const
     {
         for (PinnableDockWidget *dock : docks) {
-            QWidget *button = &dock->pinnableToolButton();
+            QWidget *button = dock->sideButton();
             const bool hasButton = placesOf(button) > 0;
             if (placesOf(button) > 1)
                 return false;
@@ -127,7 +127,7 @@ struct Host
         for (PinnableDockWidget *dock : docks)
             print += QByteArray::number(dock->isHidden()) + QByteArray::number(dock->isPinned()) +
                      QByteArray::number(dock->isClosed()) + QByteArray::number(dock->isFloating()) +
-                     QByteArray::number(dock->pinnableToolButton().isChecked());
+                     QByteArray::number(dock->sideButton()->isChecked());
         return print;
     }
 

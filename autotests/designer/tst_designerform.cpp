@@ -1,6 +1,12 @@
 // A form built in Designer from the library's widgets, compiled by uic into this program.
 
+// uic sets the central widget through the form's class: with EnhancedMainWindow, through its
+// deprecated setCentralWidget, which a form has no other way to reach.
+#include <QtGlobal>
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
 #include "ui_designerform.h"
+QT_WARNING_POP
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
@@ -75,8 +81,9 @@ void TestDesignerForm::showsTheWidgets()
     QCOMPARE(ui.richTextEditWidget->getPlainText(), QStringLiteral("From the form"));
 }
 
-// uic calls setCentralWidget on the form's own class, so EnhancedMainWindow's version runs:
-// focusing the central widget collapses an expanded unpinned dock.
+// uic calls setCentralWidget on the form's own class, so EnhancedMainWindow's version runs (the
+// deprecated name of setWatchedCentralWidget): focusing the central widget collapses an
+// expanded unpinned dock.
 void TestDesignerForm::setsTheCentralWidgetThroughTheWindow()
 {
     EnhancedMainWindow::EnhancedMainWindow window;

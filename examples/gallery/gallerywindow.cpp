@@ -78,7 +78,7 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     // The list as narrow as its names, the page all the rest.
     splitter->setSizes({pageList->minimumWidth(), QWIDGETSIZE_MAX});
     splitter->setCollapsible(0, false);
-    setCentralWidget(splitter);
+    setWatchedCentralWidget(splitter);
     connect(pageList, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));

@@ -71,7 +71,7 @@ class ContactsWindow(kcw.EnhancedMainWindow):
         self.view.setModel(self.contacts)
         self.view.hideColumn(0)
         self.view.horizontalHeader().setStretchLastSection(True)
-        self.setCentralWidget(self.view)
+        self.setWatchedCentralWidget(self.view)
 
         # A pinnable dock with a colour control; the colour tints the table.
         panel = QtWidgets.QWidget()
@@ -120,7 +120,7 @@ def main() -> int:
 
     # Shown as a user would see it: the dock expanded, a colour picked, a record begun.
     QtWidgets.QApplication.processEvents()
-    window.dock.pinnableToolButton().click()
+    window.dock.sideButton().click()
     next(a for a in window.color.menu().actions() if a.text() == 'Yellow').trigger()
     window.view.setCurrentIndex(window.contacts.index(1, 1))
     QtWidgets.QApplication.processEvents()

@@ -9,15 +9,14 @@
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
-class DockController;
+class EnhancedMainWindowPrivate;
 class PinnableDockWidget;
-class PinnableToolBar;
 
 /// A main window whose docks can be unpinned: an unpinned dock collapses to a button on the
 /// side toolbar ("Left", "Right", "Top", "Bottom") where it docks, expands when the button is
 /// clicked and collapses again when the user works in the central widget (focus moves into it, or
 /// a mouse button is pressed on it). Hosts wrap their panels with addPinnableWidget and set the
-/// central widget through this class.
+/// central widget with setWatchedCentralWidget.
 ///
 /// Keyboard: each dock's PinnableDockWidget::expandAction() opens and focuses it (a host puts
 /// it in a menu; setDockShortcuts gives the first nine Alt+1 to Alt+9). Escape in an expanded
@@ -47,10 +46,16 @@ public:
     /// isPinned(), isFloating() and isClosed()), after QMainWindow::restoreState has placed it.
     void restorePinnableWidgetState(PinnableDockWidget *dockWidget, bool pinned, bool floating,
                                     bool closed);
-    /// Sets the central widget as QMainWindow does and watches it, so that focus moving to it or
-    /// to any widget inside it, or a mouse press on it, collapses every expanded unpinned dock.
-    /// Hides QMainWindow::setCentralWidget.
-    void setCentralWidget(QWidget *widget);
+    /// Sets the central widget as QMainWindow::setCentralWidget does and watches it, so that
+    /// focus moving to it or to any widget inside it, or a mouse press on it, collapses every
+    /// expanded unpinned dock. A central widget set through QMainWindow directly is not watched.
+    void setWatchedCentralWidget(QWidget *widget);
+    /// Version 1's name of setWatchedCentralWidget(), which hid QMainWindow::setCentralWidget;
+    /// removed in version 3. (uic calls it for a form whose class is this one.)
+    [[deprecated("use setWatchedCentralWidget()")]] void setCentralWidget(QWidget *widget)
+    {
+        setWatchedCentralWidget(widget);
+    }
     /// Collapses the expanded unpinned docks when the central widget gets the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -109,29 +114,20 @@ public:
     /// collapsed and expand to their saved size. True when the layout was applied.
     bool restoreLayout(const QByteArray &layout);
 
-protected Q_SLOTS:
-    /// Takes the button of the dock that sent the call off its side toolbar and closes the dock.
-    void pinnableDockWidgetClosed();
-    /// Puts the button of a reopened dock back on the side toolbar where it docks.
-    void pinnableDockWidgetOpened();
-    /// Takes a dock's button away while it floats and puts it back where it docks again.
-    void pinnableDockWidgetTopLevelChanged(bool floating);
-    /// Takes a pinned dock's button away and puts an unpinned one's back.
-    void pinnableDockWidgetPinStateChanged(bool pinned);
+protected:
+    /// Version 1's slots for the signals of the dock that called them (found as sender()):
+    /// closePinnableDockWidget, openPinnableDockWidget, QDockWidget::topLevelChanged and
+    /// pinStateChanged of the docks addPinnableWidget makes, which the window now connects
+    /// itself. No longer slots; removed in version 3.
+    [[deprecated("the window connects its docks itself")]] void pinnableDockWidgetClosed();
+    [[deprecated("the window connects its docks itself")]] void pinnableDockWidgetOpened();
+    [[deprecated("the window connects its docks itself")]] void
+    pinnableDockWidgetTopLevelChanged(bool floating);
+    [[deprecated("the window connects its docks itself")]] void
+    pinnableDockWidgetPinStateChanged(bool pinned);
 
 private:
-    friend class DockController;
-
-    PinnableToolBar *addPinnableToolBar(Qt::ToolBarArea area, const QString &name);
-    PinnableToolBar *pinnableToolBarForArea(Qt::DockWidgetArea area) const;
-    PinnableToolBar *pinnableToolBarForArea(Qt::ToolBarArea area) const;
-
-    PinnableToolBar *leftToolBar = nullptr;
-    PinnableToolBar *rightToolBar = nullptr;
-    PinnableToolBar *topToolBar = nullptr;
-    PinnableToolBar *bottomToolBar = nullptr;
-    // Keyboard, hover, animation, focus and sizes of the docks.
-    std::unique_ptr<DockController> controller;
+    const std::unique_ptr<EnhancedMainWindowPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::EnhancedMainWindow

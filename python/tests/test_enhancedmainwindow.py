@@ -35,7 +35,7 @@ def side_buttons(window, name):
 def window():
     window = kcw.EnhancedMainWindow()
     window.central = qt.QtWidgets.QLineEdit()
-    window.setCentralWidget(window.central)
+    window.setWatchedCentralWidget(window.central)
     window.a = window.addPinnableWidget(panel('A'), Qt.DockWidgetArea.LeftDockWidgetArea)
     window.b = window.addPinnableWidget(panel('B'), Qt.DockWidgetArea.RightDockWidgetArea)
     window.resize(900, 700)
@@ -52,11 +52,11 @@ def test_docks_start_unpinned_with_side_buttons(window):
     assert not window.a.isVisible()
     assert side_buttons(window, 'Left') == 'Left:A'
     assert side_buttons(window, 'Right') == 'Right:B'
-    assert window.a.pinnableToolButton().text() == 'A'
+    assert window.a.sideButton().text() == 'A'
 
 
 def test_unpinned_dock_expands_and_collapses(window):
-    button = window.a.pinnableToolButton()
+    button = window.a.sideButton()
     QTest.mouseClick(button, Qt.MouseButton.LeftButton)
     settle()
     assert window.a.isVisible() and button.isChecked()
@@ -67,7 +67,7 @@ def test_unpinned_dock_expands_and_collapses(window):
 
 def test_pinning_moves_the_button_away(window):
     pins = SignalRecorder(window.a.pinStateChanged)
-    QTest.mouseClick(window.a.pinnableToolButton(), Qt.MouseButton.LeftButton)
+    QTest.mouseClick(window.a.sideButton(), Qt.MouseButton.LeftButton)
     settle()
     window.a.togglePinned()
     settle()
@@ -126,7 +126,7 @@ def test_expand_action_and_saved_layout(window):
     assert isinstance(layout, qt.QtCore.QByteArray) and bytes(layout[:4]) == b'KIVL'
 
     other = kcw.EnhancedMainWindow()
-    other.setCentralWidget(qt.QtWidgets.QLineEdit())
+    other.setWatchedCentralWidget(qt.QtWidgets.QLineEdit())
     a = other.addPinnableWidget(panel('A'), Qt.DockWidgetArea.LeftDockWidgetArea)
     a.setObjectName('aDock')
     b = other.addPinnableWidget(panel('B'), Qt.DockWidgetArea.RightDockWidgetArea)
@@ -136,3 +136,23 @@ def test_expand_action_and_saved_layout(window):
     assert not a.isPinned()
     assert other.restoreLayout(layout)
     assert a.isPinned() and side_buttons(other, 'Left') == '!Left:'
+
+
+def test_version_1_names():
+    """The old spellings do what they did: the central widget set through the old name is
+    watched, and the old name of the side button gives the same button."""
+    window = kcw.EnhancedMainWindow()
+    central = qt.QtWidgets.QLineEdit()
+    window.setCentralWidget(central)
+    dock = window.addPinnableWidget(panel('A'), Qt.DockWidgetArea.LeftDockWidgetArea)
+    assert dock.pinnableToolButton() is dock.sideButton()
+    window.resize(600, 400)
+    window.show()
+    qt.QtWidgets.QApplication.setActiveWindow(window)
+    assert QTest.qWaitForWindowActive(window)
+    QTest.mouseClick(dock.pinnableToolButton(), Qt.MouseButton.LeftButton)
+    settle()
+    assert dock.isVisible()
+    QTest.mouseClick(central, Qt.MouseButton.LeftButton)
+    settle()
+    assert not dock.isVisible()

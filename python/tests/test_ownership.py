@@ -90,7 +90,7 @@ def test_children_die_with_their_window():
     manager = kcw.ToolBarManager(window)
     dock = window.addPinnableWidget(qt.QtWidgets.QLabel('panel'),
                                     Qt.DockWidgetArea.LeftDockWidgetArea)
-    button = dock.pinnableToolButton()
+    button = dock.sideButton()
     delegate = kcw.HtmlDelegate(window)
     assert not sip.ispyowned(manager) and not sip.ispyowned(dock)
     del window
@@ -121,7 +121,7 @@ def test_python_owned_until_adopted():
     assert sip.ispyowned(dock)
     widget = qt.QtWidgets.QLabel('central')
     window = kcw.EnhancedMainWindow()
-    window.setCentralWidget(widget)
+    window.setWatchedCentralWidget(widget)
     window.addDockWidget(Qt.DockWidgetArea.RightDockWidgetArea, dock)
     assert not sip.ispyowned(widget) and not sip.ispyowned(dock)
     panel = qt.QtWidgets.QLabel('panel')
@@ -132,6 +132,19 @@ def test_python_owned_until_adopted():
     assert window.centralWidget().text() == 'central'
     assert sorted(d.windowTitle() for d in window.findChildren(kcw.PinnableDockWidget)) == \
         ['', 'Python']
+
+
+def test_dock_given_a_parent_belongs_to_it():
+    window = kcw.EnhancedMainWindow()
+    dock = kcw.PinnableDockWidget('Parented', window)
+    assert not sip.ispyowned(dock) and dock.parent() is window
+    # Version 1's central widget setter adopts its widget as well.
+    widget = qt.QtWidgets.QLabel('central')
+    window.setCentralWidget(widget)
+    assert not sip.ispyowned(widget)
+    del window
+    settle()
+    assert sip.isdeleted(dock) and sip.isdeleted(widget)
 
 
 def toolbar_menu(window):

@@ -44,18 +44,30 @@ void giveFocus(QWidget *widget)
 
 // Mouse presses and moves go to the widget under the pointer, which is any child of the central
 // widget or of a dock; only an application-wide filter sees them all (Qt passes it the moves of
-// widgets that do not track the mouse, too).
+// widgets that do not track the mouse, too). Every event of the host passes through it, so it is
+// installed only while an unpinned dock is expanded: only then can a press collapse one, or the
+// pointer leave a dock it opened.
 class DockController::PointerWatcher : public QObject
 {
 public:
     explicit PointerWatcher(DockController *controller)
         : QObject(controller)
         , controller(controller)
-    {
-        qApp->installEventFilter(this);
-    }
+    {}
 
-    ~PointerWatcher() override { qApp->removeEventFilter(this); }
+    ~PointerWatcher() override { setWatching(false); }
+
+    // Safe from within eventFilter: the filter is taken out, not deleted.
+    void setWatching(bool on)
+    {
+        if (on == watching)
+            return;
+        watching = on;
+        if (on)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -69,7 +81,18 @@ protected:
 
 private:
     DockController *controller;
+    bool watching = false;
 };
+
+namespace {
+
+PinnableToolButton *buttonOf(const PinnableDockWidget *dock)
+{
+    // Every pinnable dock's side button is one.
+    return static_cast<PinnableToolButton *>(dock->sideButton());
+}
+
+} // namespace
 
 DockController::Quiet::Quiet(DockController *controller)
     : controller(controller)
@@ -82,9 +105,23 @@ DockController::Quiet::~Quiet()
     --controller->quiet;
 }
 
-DockController::DockController(EnhancedMainWindow *window)
+DockController::DockController(EnhancedMainWindow *window, const QList<PinnableToolBar *> &sides)
     : window(window)
+    , sides(sides)
+    , pointerWatcher(new PointerWatcher(this))
 {
+    for (PinnableToolBar *side : sides) {
+        connect(side, &PinnableToolBar::buttonClicked, this,
+                [this](PinnableToolButton *button) { buttonClicked(button->dockWidget); });
+        // A dock shown again beside an expanded one of its side takes that one's place.
+        connect(side, &PinnableToolBar::buttonAdded, this,
+                [this, side](PinnableToolButton *button) {
+                    if (button->dockWidget->isVisible())
+                        collapseSide(side, button);
+                    updatePointerWatch();
+                });
+        connect(side, &PinnableToolBar::buttonRemoved, this, &DockController::updatePointerWatch);
+    }
     hoverTimer.setSingleShot(true);
     leaveTimer.setSingleShot(true);
     connect(&hoverTimer, &QTimer::timeout, this, &DockController::hoverTimeout);
@@ -96,18 +133,13 @@ DockController::DockController(EnhancedMainWindow *window)
 // The slides' animations are children and go with it.
 DockController::~DockController() = default;
 
-DockController *DockController::of(const QWidget *dock)
-{
-    auto *window = dock ? qobject_cast<EnhancedMainWindow *>(dock->parentWidget()) : nullptr;
-    return window ? window->controller.get() : nullptr;
-}
-
 void DockController::addDock(PinnableDockWidget *dock)
 {
     dockList.append(dock);
     data.insert(dock, DockData());
     dock->installEventFilter(this);
-    dock->pinnableToolButton().installEventFilter(this);
+    buttonOf(dock)->installEventFilter(this);
+    adopt(dock);
     // The expand action's shortcut works wherever the window's shortcuts do (floating docks
     // included, which Qt counts as part of their main window).
     window->addAction(dock->expandAction());
@@ -119,11 +151,27 @@ void DockController::addDock(PinnableDockWidget *dock)
     updateShortcuts();
 }
 
+void DockController::adopt(PinnableDockWidget *dock)
+{
+    PinnableToolButton *button = buttonOf(dock);
+    if (button->isControlled())
+        return;
+    connect(button, &PinnableToolButton::toggleRequested, this, [this, dock]() {
+        // The dock asks when it is unpinned while shown: it hides at once, before it announces
+        // the change.
+        const Quiet quietly(this);
+        toggle(dock);
+    });
+    connect(button, &PinnableToolButton::expandRequested, this,
+            [this, dock]() { triggerExpandAction(dock); });
+    connect(button, &PinnableToolButton::dockDestroying, this,
+            [this, dock]() { dockDestroyed(dock); });
+    connect(dock, &QDockWidget::visibilityChanged, this, &DockController::updatePointerWatch);
+}
+
 void DockController::watchCentralWidget(QWidget *central)
 {
     watchedCentral = central;
-    if (central && !pointerWatcher)
-        pointerWatcher = new PointerWatcher(this);
 }
 
 QList<PinnableDockWidget *> DockController::docks() const
@@ -166,7 +214,7 @@ void DockController::forget(QObject *dock)
 
 PinnableToolBar *DockController::sideOf(const PinnableDockWidget *dock) const
 {
-    return qobject_cast<PinnableToolBar *>(dock->pinnableToolButton().parentWidget());
+    return qobject_cast<PinnableToolBar *>(buttonOf(dock)->parentWidget());
 }
 
 bool DockController::holdsFocus(const PinnableDockWidget *dock) const
@@ -233,9 +281,27 @@ void DockController::collapseAll()
 {
     if (quiet > 0)
         return;
-    for (PinnableToolBar *toolBar :
-         {window->leftToolBar, window->rightToolBar, window->topToolBar, window->bottomToolBar})
-        toolBar->collapseOthers(nullptr);
+    for (PinnableToolBar *side : std::as_const(sides))
+        collapseSide(side, nullptr);
+}
+
+void DockController::collapseSide(PinnableToolBar *side, const PinnableToolButton *except)
+{
+    // Collapsing moves focus, which may collapse docks in turn; walk a copy.
+    const QList<PinnableToolButton *> held = side->heldButtons();
+    for (PinnableToolButton *button : held)
+        if (button != except && side->heldButtons().contains(button) &&
+            isExpanded(button->dockWidget))
+            collapse(button->dockWidget);
+}
+
+void DockController::updatePointerWatch()
+{
+    bool expanded = false;
+    for (const PinnableToolBar *side : std::as_const(sides))
+        for (const PinnableToolButton *button : side->heldButtons())
+            expanded = expanded || button->dockWidget->isVisible();
+    pointerWatcher->setWatching(expanded);
 }
 
 void DockController::dockClosing(PinnableDockWidget *dock)
@@ -261,7 +327,7 @@ void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
         hoverTimer.stop();
     // Taken before the other docks of the side collapse and move the focus.
     rememberFocus(dock);
-    PinnableToolButton &button = dock->pinnableToolButton();
+    PinnableToolButton &button = *buttonOf(dock);
     double from = 0.0;
     const auto slide = slides.find(dock);
     if (slide != slides.end() && !slide->opening) {
@@ -283,14 +349,14 @@ void DockController::expand(PinnableDockWidget *dock, bool takeFocus)
         {
             const Quiet quietly(this);
             if (PinnableToolBar *side = sideOf(dock))
-                side->collapseOthers(&button);
+                collapseSide(side, &button);
             // Showing the dock lays the window out at once: it has to fit before.
             fitIntoWindow(dock, keep);
             // Showing a closed dock reopens it and places its button, maybe beside an
             // expanded dock.
             dock->show();
             if (PinnableToolBar *side = sideOf(dock))
-                side->collapseOthers(&button);
+                collapseSide(side, &button);
         }
         focusTaker = previousTaker;
         applySize(dock);
@@ -312,7 +378,7 @@ void DockController::collapse(PinnableDockWidget *dock)
     keepSize(dock);
     if (holdsFocus(dock) && (!focusTaker || focusTaker == dock))
         returnFocus(dock);
-    PinnableToolButton &button = dock->pinnableToolButton();
+    PinnableToolButton &button = *buttonOf(dock);
     button.setChecked(false);
     if (animates(dock)) {
         startSlide(dock, false, 1.0);
@@ -555,8 +621,6 @@ void DockController::updateShortcuts()
 void DockController::setExpandOnHover(bool on)
 {
     hoverOn = on;
-    if (on && !pointerWatcher)
-        pointerWatcher = new PointerWatcher(this);
     if (!on) {
         hoverTimer.stop();
         hoverCandidate.clear();
@@ -692,7 +756,7 @@ void DockController::endSlide(PinnableDockWidget *dock)
     movingSlide = false;
     if (!slide.opening && !dock->isPinned()) {
         dock->close();
-        dock->pinnableToolButton().setChecked(dock->isVisible());
+        buttonOf(dock)->setChecked(dock->isVisible());
     }
 }
 
@@ -734,7 +798,7 @@ void DockController::hoverTimeout()
 {
     PinnableDockWidget *dock = hoverCandidate;
     hoverCandidate.clear();
-    if (!dock || !hoverOn || !dock->pinnableToolButton().underMouse() || !isUnpinnedDocked(dock) ||
+    if (!dock || !hoverOn || !buttonOf(dock)->underMouse() || !isUnpinnedDocked(dock) ||
         isExpanded(dock))
         return;
     // Without taking the focus: a dock of the side that collapses gives it back.
@@ -750,7 +814,7 @@ bool DockController::pointerOver(const PinnableDockWidget *dock) const
     // Where the pointer is, not where Qt last saw it enter: a dock that slides open under a
     // resting pointer gets no enter event.
     const QPoint at = QCursor::pos();
-    const QWidget &button = dock->pinnableToolButton();
+    const QWidget &button = *buttonOf(dock);
     if (button.isVisible() && button.rect().contains(button.mapFromGlobal(at)))
         return true;
     if (!dock->isVisible())

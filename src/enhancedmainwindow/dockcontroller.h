@@ -19,26 +19,30 @@ namespace KIV::Common::Widgets::EnhancedMainWindow {
 class EnhancedMainWindow;
 class PinnableDockWidget;
 class PinnableToolBar;
+class PinnableToolButton;
 
 // What an EnhancedMainWindow does with its pinnable docks beyond placing their buttons: it
 // expands and collapses them (at their remembered size, sliding, with the focus going back
 // where it came from), answers the keyboard and the pointer resting on a button, and collapses
-// them when the user works in the central widget.
+// them when the user works in the central widget. It hears of the docks, their buttons and the
+// side toolbars through their signals.
 class DockController : public QObject
 {
     Q_OBJECT
 public:
-    explicit DockController(EnhancedMainWindow *window);
+    // `sides` are the window's side toolbars, left, right, top, bottom.
+    DockController(EnhancedMainWindow *window, const QList<PinnableToolBar *> &sides);
     ~DockController() override;
 
-    // The controller of the EnhancedMainWindow that holds `dock`; null for any other dock.
-    static DockController *of(const QWidget *dock);
-
     void addDock(PinnableDockWidget *dock);
+    // Answers the requests of the dock's button (its toggle, the expand action, its end). The
+    // docks addDock takes get it there; a dock the host added to the window itself gets only
+    // this, from restorePinnableWidgetState: no keys, hover or shortcuts.
+    void adopt(PinnableDockWidget *dock);
     // From the dock's destructor, while it is still a dock.
     void dockDestroyed(PinnableDockWidget *dock);
-    // The central widget set through EnhancedMainWindow::setCentralWidget: focus moving into it
-    // or into any widget inside it, and mouse presses on it, collapse the expanded docks.
+    // The central widget set through EnhancedMainWindow::setWatchedCentralWidget: focus moving into
+    // it or into any widget inside it, and mouse presses on it, collapse the expanded docks.
     void watchCentralWidget(QWidget *central);
     // The living docks in the order they were added.
     QList<PinnableDockWidget *> docks() const;
@@ -52,6 +56,8 @@ public:
     // The side toolbars, left, right, top, bottom, collapse their expanded docks (not while the
     // controller is quiet).
     void collapseAll();
+    // Collapses the expanded docks of the side's buttons but `except` (null: of all of them).
+    void collapseSide(PinnableToolBar *side, const PinnableToolButton *except);
     // Before a dock is closed: keeps its size, ends its slide, and takes the focus out of it
     // (back where it came from for an unpinned docked dock, else to the central widget).
     void dockClosing(PinnableDockWidget *dock);
@@ -129,6 +135,8 @@ private:
     void liftLimit(PinnableDockWidget *dock);
     void refit();
     void updateShortcuts();
+    // Watches the pointer exactly while an unpinned dock with a side button is shown.
+    void updatePointerWatch();
     void forget(QObject *dock);
 
     bool animates(const PinnableDockWidget *dock) const;
@@ -152,6 +160,7 @@ private:
     void centralPressed(QWidget *widget);
 
     EnhancedMainWindow *window;
+    const QList<PinnableToolBar *> sides;
     PointerWatcher *pointerWatcher = nullptr;
     QPointer<QWidget> watchedCentral;
     QList<QPointer<QObject>> dockList;

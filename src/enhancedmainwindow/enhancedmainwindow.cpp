@@ -8,13 +8,20 @@
 #include "savedlayout.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QStringList>
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
 namespace {
 
-// The dock whose signal called the slot named; reported when something else called it.
+PinnableToolButton *buttonOf(const PinnableDockWidget *dock)
+{
+    // Every pinnable dock's side button is one.
+    return static_cast<PinnableToolButton *>(dock->sideButton());
+}
+
+// The dock whose signal called version 1's slot named; reported when something else called it.
 PinnableDockWidget *signallingDock(QObject *sender, const char *slot)
 {
     auto *dock = qobject_cast<PinnableDockWidget *>(sender);
@@ -27,25 +34,62 @@ PinnableDockWidget *signallingDock(QObject *sender, const char *slot)
 
 } // namespace
 
-EnhancedMainWindow::EnhancedMainWindow(QWidget *parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
-    , controller(std::make_unique<DockController>(this))
+class EnhancedMainWindowPrivate
+{
+public:
+    explicit EnhancedMainWindowPrivate(EnhancedMainWindow *window);
+
+    PinnableToolBar *addPinnableToolBar(Qt::ToolBarArea area, const QString &name);
+    PinnableToolBar *pinnableToolBarForArea(Qt::DockWidgetArea area) const;
+    PinnableToolBar *pinnableToolBarForArea(Qt::ToolBarArea area) const;
+    QList<PinnableToolBar *> sides() const;
+
+    // What the window does on the signals of its docks.
+    void dockClosed(PinnableDockWidget *dock);
+    void dockOpened(PinnableDockWidget *dock);
+    void dockTopLevelChanged(PinnableDockWidget *dock, bool floating);
+    void dockPinStateChanged(PinnableDockWidget *dock, bool pinned);
+
+    EnhancedMainWindow *const q;
+    PinnableToolBar *leftToolBar = nullptr;
+    PinnableToolBar *rightToolBar = nullptr;
+    PinnableToolBar *topToolBar = nullptr;
+    PinnableToolBar *bottomToolBar = nullptr;
+    // Keyboard, hover, animation, focus and sizes of the docks.
+    std::unique_ptr<DockController> controller;
+};
+
+EnhancedMainWindowPrivate::EnhancedMainWindowPrivate(EnhancedMainWindow *window)
+    : q(window)
 {
     rightToolBar = addPinnableToolBar(Qt::RightToolBarArea, QStringLiteral("Right"));
     bottomToolBar = addPinnableToolBar(Qt::BottomToolBarArea, QStringLiteral("Bottom"));
     leftToolBar = addPinnableToolBar(Qt::LeftToolBarArea, QStringLiteral("Left"));
     topToolBar = addPinnableToolBar(Qt::TopToolBarArea, QStringLiteral("Top"));
+    controller = std::make_unique<DockController>(window, sides());
 }
+
+QList<PinnableToolBar *> EnhancedMainWindowPrivate::sides() const
+{
+    return {leftToolBar, rightToolBar, topToolBar, bottomToolBar};
+}
+
+EnhancedMainWindow::EnhancedMainWindow(QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , d(std::make_unique<EnhancedMainWindowPrivate>(this))
+{}
 
 EnhancedMainWindow::~EnhancedMainWindow()
 {
     // The docks live on while QWidget deletes the children; nothing they emit then may reach
-    // the slots of this already destroyed part.
+    // this already destroyed part.
     const auto docks = findChildren<PinnableDockWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (PinnableDockWidget *dock : docks)
         disconnect(dock, nullptr, this, nullptr);
+    if (QWidget *central = centralWidget())
+        central->removeEventFilter(this);
     // From here on the docks and their buttons work without a controller.
-    controller.reset();
+    d->controller.reset();
 }
 
 PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::DockWidgetArea area)
@@ -58,10 +102,10 @@ PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::D
     auto *dock = new PinnableDockWidget(widget->windowTitle()); // addDockWidget parents it
     dock->setWidget(widget);
 
-    PinnableToolBar *toolBar = pinnableToolBarForArea(area);
-    PinnableToolButton &button = dock->pinnableToolButton();
-    button.area = toolBarArea(toolBar);
-    toolBar->addButton(&button);
+    PinnableToolBar *toolBar = d->pinnableToolBarForArea(area);
+    PinnableToolButton *button = buttonOf(dock);
+    button->area = toolBarArea(toolBar);
+    toolBar->addButton(button);
 
     // QMainWindow refuses no area or several, which would leave the dock a stray top-level
     // window; such a dock goes where its button went.
@@ -76,14 +120,14 @@ PinnableDockWidget *EnhancedMainWindow::addPinnableWidget(QWidget *widget, Qt::D
     dock->hide();
 
     connect(dock, &PinnableDockWidget::closePinnableDockWidget, this,
-            &EnhancedMainWindow::pinnableDockWidgetClosed);
+            [this, dock]() { d->dockClosed(dock); });
     connect(dock, &PinnableDockWidget::openPinnableDockWidget, this,
-            &EnhancedMainWindow::pinnableDockWidgetOpened);
+            [this, dock]() { d->dockOpened(dock); });
     connect(dock, &QDockWidget::topLevelChanged, this,
-            &EnhancedMainWindow::pinnableDockWidgetTopLevelChanged);
+            [this, dock](bool floating) { d->dockTopLevelChanged(dock, floating); });
     connect(dock, &PinnableDockWidget::pinStateChanged, this,
-            &EnhancedMainWindow::pinnableDockWidgetPinStateChanged);
-    controller->addDock(dock);
+            [this, dock](bool pinned) { d->dockPinStateChanged(dock, pinned); });
+    d->controller->addDock(dock);
     return dock;
 }
 
@@ -95,26 +139,32 @@ void EnhancedMainWindow::restorePinnableWidgetState(PinnableDockWidget *dockWidg
                   "EnhancedMainWindow::restorePinnableWidgetState: null dock; nothing changes");
         return;
     }
-    PinnableToolButton *button = &dockWidget->pinnableToolButton();
-    for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+    // A dock the host added itself goes by the window's controller from here on.
+    if (dockWidget->parentWidget() == this)
+        d->controller->adopt(dockWidget);
+    PinnableToolButton *button = buttonOf(dockWidget);
+    for (PinnableToolBar *toolBar : d->sides())
         toolBar->removeButton(button);
     if (!floating && !closed) {
-        PinnableToolBar *toolBar = pinnableToolBarForArea(dockWidgetArea(dockWidget));
+        PinnableToolBar *toolBar = d->pinnableToolBarForArea(dockWidgetArea(dockWidget));
         button->area = toolBarArea(toolBar);
         toolBar->addButton(button);
     }
-    // Showing a dock restored as closed reopens it, which places its button.
-    if (closed)
-        dockWidget->closed = true;
+    // Showing a dock restored as closed reopens it, which places its button. Marked closed
+    // without the signal, which would close it.
+    if (closed) {
+        const QSignalBlocker quietly(dockWidget);
+        dockWidget->closeDockWidget();
+    }
     if (pinned != dockWidget->isPinned())
         dockWidget->togglePinned();
 }
 
-void EnhancedMainWindow::setCentralWidget(QWidget *widget)
+void EnhancedMainWindow::setWatchedCentralWidget(QWidget *widget)
 {
     if (widget)
         widget->installEventFilter(this);
-    controller->watchCentralWidget(widget);
+    d->controller->watchCentralWidget(widget);
     QMainWindow::setCentralWidget(widget);
 }
 
@@ -123,112 +173,124 @@ bool EnhancedMainWindow::eventFilter(QObject *watched, QEvent *event)
     // Focus going into a widget inside the central widget, and mouse presses on it, the
     // controller sees on its own.
     if (event->type() == QEvent::FocusIn && watched && watched == centralWidget())
-        controller->collapseAll();
+        d->controller->collapseAll();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void EnhancedMainWindowPrivate::dockClosed(PinnableDockWidget *dock)
+{
+    if (controller)
+        controller->dockClosing(dock);
+    PinnableToolButton *button = buttonOf(dock);
+    pinnableToolBarForArea(Qt::ToolBarArea(button->area))->removeButton(button);
+    dock->close();
+}
+
+void EnhancedMainWindowPrivate::dockOpened(PinnableDockWidget *dock)
+{
+    q->restorePinnableWidgetState(dock, dock->isPinned(), dock->isFloating(), dock->isClosed());
+}
+
+void EnhancedMainWindowPrivate::dockTopLevelChanged(PinnableDockWidget *dock, bool floating)
+{
+    PinnableToolButton *button = buttonOf(dock);
+    if (floating) {
+        pinnableToolBarForArea(Qt::ToolBarArea(button->area))->removeButton(button);
+        return;
+    }
+    PinnableToolBar *toolBar = pinnableToolBarForArea(q->dockWidgetArea(dock));
+    button->area = q->toolBarArea(toolBar);
+    toolBar->addButton(button);
+}
+
+void EnhancedMainWindowPrivate::dockPinStateChanged(PinnableDockWidget *dock, bool pinned)
+{
+    PinnableToolButton *button = buttonOf(dock);
+    if (pinned) {
+        pinnableToolBarForArea(Qt::ToolBarArea(button->area))->removeButton(button);
+        return;
+    }
+    PinnableToolBar *toolBar = pinnableToolBarForArea(q->dockWidgetArea(dock));
+    button->area = q->toolBarArea(toolBar);
+    if (!dock->isFloating())
+        toolBar->addButton(button);
 }
 
 void EnhancedMainWindow::pinnableDockWidgetClosed()
 {
-    PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetClosed");
-    if (!dock)
-        return;
-    if (controller)
-        controller->dockClosing(dock);
-    PinnableToolButton &button = dock->pinnableToolButton();
-    pinnableToolBarForArea(Qt::ToolBarArea(button.area))->removeButton(&button);
-    dock->close();
+    if (PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetClosed"))
+        d->dockClosed(dock);
 }
 
 void EnhancedMainWindow::pinnableDockWidgetOpened()
 {
-    PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetOpened");
-    if (!dock)
-        return;
-    restorePinnableWidgetState(dock, dock->isPinned(), dock->isFloating(), dock->isClosed());
+    if (PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetOpened"))
+        d->dockOpened(dock);
 }
 
 void EnhancedMainWindow::pinnableDockWidgetTopLevelChanged(bool floating)
 {
-    PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetTopLevelChanged");
-    if (!dock)
-        return;
-    PinnableToolButton &button = dock->pinnableToolButton();
-    if (floating) {
-        pinnableToolBarForArea(Qt::ToolBarArea(button.area))->removeButton(&button);
-        return;
-    }
-    PinnableToolBar *toolBar = pinnableToolBarForArea(dockWidgetArea(dock));
-    button.area = toolBarArea(toolBar);
-    toolBar->addButton(&button);
+    if (PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetTopLevelChanged"))
+        d->dockTopLevelChanged(dock, floating);
 }
 
 void EnhancedMainWindow::pinnableDockWidgetPinStateChanged(bool pinned)
 {
-    PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetPinStateChanged");
-    if (!dock)
-        return;
-    PinnableToolButton &button = dock->pinnableToolButton();
-    if (pinned) {
-        pinnableToolBarForArea(Qt::ToolBarArea(button.area))->removeButton(&button);
-        return;
-    }
-    PinnableToolBar *toolBar = pinnableToolBarForArea(dockWidgetArea(dock));
-    button.area = toolBarArea(toolBar);
-    if (!dock->isFloating())
-        toolBar->addButton(&button);
+    if (PinnableDockWidget *dock = signallingDock(sender(), "pinnableDockWidgetPinStateChanged"))
+        d->dockPinStateChanged(dock, pinned);
 }
 
 void EnhancedMainWindow::setDockShortcuts(bool on)
 {
-    controller->setShortcuts(on);
+    d->controller->setShortcuts(on);
 }
 
 bool EnhancedMainWindow::hasDockShortcuts() const
 {
-    return controller->shortcuts();
+    return d->controller->shortcuts();
 }
 
 void EnhancedMainWindow::setExpandOnHover(bool on)
 {
-    controller->setExpandOnHover(on);
+    d->controller->setExpandOnHover(on);
 }
 
 bool EnhancedMainWindow::isExpandOnHover() const
 {
-    return controller->expandOnHover();
+    return d->controller->expandOnHover();
 }
 
 void EnhancedMainWindow::setHoverDelay(int ms)
 {
-    controller->setHoverDelay(ms);
+    d->controller->setHoverDelay(ms);
 }
 
 int EnhancedMainWindow::hoverDelay() const
 {
-    return controller->hoverDelay();
+    return d->controller->hoverDelay();
 }
 
 void EnhancedMainWindow::setAnimationDuration(int ms)
 {
-    controller->setAnimationDuration(ms);
+    d->controller->setAnimationDuration(ms);
 }
 
 int EnhancedMainWindow::animationDuration() const
 {
-    return controller->animationDuration();
+    return d->controller->animationDuration();
 }
 
 QByteArray EnhancedMainWindow::saveLayout() const
 {
     SavedLayout layout;
     layout.windowState = saveState(0);
-    for (PinnableDockWidget *dock : controller->docks()) {
+    for (PinnableDockWidget *dock : d->controller->docks()) {
         SavedDock saved;
         saved.name = dock->objectName();
         saved.pinned = dock->isPinned();
         saved.floating = dock->isFloating();
         saved.closed = dock->isClosed();
-        saved.size = controller->lastExpandedSize(dock);
+        saved.size = d->controller->lastExpandedSize(dock);
         layout.docks.append(saved);
     }
     return layout.toBytes();
@@ -245,7 +307,7 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
         return false;
     }
     QStringList names;
-    for (const PinnableDockWidget *dock : controller->docks())
+    for (const PinnableDockWidget *dock : d->controller->docks())
         names << dock->objectName();
     if (layout.placesDockWithoutRecord(names)) {
         qCWarning(lcCommonWidgets, "EnhancedMainWindow::restoreLayout: the saved window state "
@@ -253,15 +315,15 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
                                    "changes");
         return false;
     }
-    controller->settle();
-    const DockController::Quiet quietly(controller.get());
+    d->controller->settle();
+    const DockController::Quiet quietly(d->controller.get());
     if (!restoreState(layout.windowState, 0)) {
         qCWarning(lcCommonWidgets, "EnhancedMainWindow::restoreLayout: QMainWindow refused the "
                                    "saved window state");
         return false;
     }
 
-    const QList<PinnableDockWidget *> docks = controller->docks();
+    const QList<PinnableDockWidget *> docks = d->controller->docks();
     for (const SavedDock &saved : std::as_const(layout.docks)) {
         PinnableDockWidget *dock = nullptr;
         for (PinnableDockWidget *candidate : docks) {
@@ -275,10 +337,10 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
         if (dock->isFloating() != saved.floating)
             dock->setFloating(saved.floating);
         restorePinnableWidgetState(dock, saved.pinned, saved.floating, saved.closed);
-        PinnableToolButton &button = dock->pinnableToolButton();
+        PinnableToolButton &button = *buttonOf(dock);
         if (saved.closed) {
             // The pin slot places the button of any unpinned docked dock; a closed one has none.
-            for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+            for (PinnableToolBar *toolBar : d->sides())
                 toolBar->removeButton(&button);
             dock->hide();
         } else if (!saved.pinned && !saved.floating) {
@@ -288,34 +350,35 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
             dock->show();
         }
         button.setChecked(!dock->isHidden());
-        controller->setLastExpandedSize(dock, saved.size);
+        d->controller->setLastExpandedSize(dock, saved.size);
     }
     // QMainWindow restored the side toolbars as they were shown then; they show while they hold
     // buttons.
-    for (PinnableToolBar *toolBar : {leftToolBar, rightToolBar, topToolBar, bottomToolBar})
+    for (PinnableToolBar *toolBar : d->sides())
         toolBar->setVisible(toolBar->holdsButtons());
     // Floating docks show in front of the window; a hidden window raises them once it shows.
     if (isVisible())
-        controller->raiseFloating();
+        d->controller->raiseFloating();
     return true;
 }
 
-PinnableToolBar *EnhancedMainWindow::addPinnableToolBar(Qt::ToolBarArea area, const QString &name)
+PinnableToolBar *EnhancedMainWindowPrivate::addPinnableToolBar(Qt::ToolBarArea area,
+                                                               const QString &name)
 {
     auto *toolBar = new PinnableToolBar(area, name); // addToolBar parents it
-    addToolBar(area, toolBar);
+    q->addToolBar(area, toolBar);
     // Shown only while it holds buttons.
     toolBar->hide();
     return toolBar;
 }
 
-PinnableToolBar *EnhancedMainWindow::pinnableToolBarForArea(Qt::DockWidgetArea area) const
+PinnableToolBar *EnhancedMainWindowPrivate::pinnableToolBarForArea(Qt::DockWidgetArea area) const
 {
     // Dock and toolbar areas share their values.
     return pinnableToolBarForArea(Qt::ToolBarArea(int(area)));
 }
 
-PinnableToolBar *EnhancedMainWindow::pinnableToolBarForArea(Qt::ToolBarArea area) const
+PinnableToolBar *EnhancedMainWindowPrivate::pinnableToolBarForArea(Qt::ToolBarArea area) const
 {
     switch (int(area)) {
     case Qt::RightToolBarArea:

@@ -1,82 +1,86 @@
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
-#include "dockcontroller.h"
 #include "pinnabletitlebarwidget.h"
 #include "pinnabletoolbar.h"
 #include "pinnabletoolbutton.h"
 
 #include <QAction>
 #include <QKeySequence>
-#include <QPushButton>
-
-#include <optional>
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
-PinnableDockWidget::PinnableDockWidget(const QString &title)
-    : QDockWidget(title, nullptr, Qt::WindowFlags()) // QMainWindow::addDockWidget parents it
+class PinnableDockWidgetPrivate
 {
-    toolButton = new PinnableToolButton(this, title);
-    titleBar = new PinnableTitleBarWidget(this);
-    setTitleBarWidget(titleBar);
-    connect(this, &QDockWidget::topLevelChanged, titleBar,
+public:
+    bool pinned = false;
+    bool closed = false;
+    PinnableTitleBarWidget *titleBar = nullptr;
+    PinnableToolButton *toolButton = nullptr;
+    QAction *expand = nullptr;
+};
+
+PinnableDockWidget::PinnableDockWidget(const QString &title, QWidget *parent)
+    : QDockWidget(title, parent, Qt::WindowFlags())
+    , d(std::make_unique<PinnableDockWidgetPrivate>())
+{
+    d->toolButton = new PinnableToolButton(this, title);
+    d->titleBar = new PinnableTitleBarWidget(this);
+    setTitleBarWidget(d->titleBar);
+    connect(this, &QDockWidget::topLevelChanged, d->titleBar,
             &PinnableTitleBarWidget::dockStateChanged);
 
-    expand = new QAction(title, this);
-    expand->setCheckable(true);
-    connect(expand, &QAction::triggered, this, &PinnableDockWidget::expandTriggered);
-    connect(this, &QWidget::windowTitleChanged, expand, &QAction::setText);
+    d->expand = new QAction(title, this);
+    d->expand->setCheckable(true);
+    connect(d->expand, &QAction::triggered, this, [this]() {
+        // Outside an EnhancedMainWindow there is no button to expand from: show and focus.
+        if (!d->toolButton->requestExpand()) {
+            show();
+            raise();
+            if (isWindow())
+                activateWindow();
+            if (QWidget *content = widget())
+                content->setFocus(Qt::OtherFocusReason);
+        }
+        d->expand->setChecked(!isHidden());
+    });
+    connect(this, &QWidget::windowTitleChanged, d->expand, &QAction::setText);
     // Screen readers announce the way to open the dock from the keyboard with its side button.
-    connect(expand, &QAction::changed, toolButton, [this]() {
-        toolButton->setAccessibleDescription(expand->shortcut().toString(QKeySequence::NativeText));
+    connect(d->expand, &QAction::changed, d->toolButton, [this]() {
+        d->toolButton->setAccessibleDescription(
+            d->expand->shortcut().toString(QKeySequence::NativeText));
     });
 }
 
 PinnableDockWidget::~PinnableDockWidget()
 {
-    if (DockController *controller = DockController::of(this))
-        controller->dockDestroyed(this);
+    Q_EMIT d->toolButton->dockDestroying();
     // The button must not outlive its dock on a side toolbar, nor leak when it stands nowhere.
-    if (auto *toolBar = qobject_cast<PinnableToolBar *>(toolButton->parentWidget()))
-        toolBar->removeButton(toolButton);
-    delete toolButton;
-    delete titleBar;
+    if (auto *toolBar = qobject_cast<PinnableToolBar *>(d->toolButton->parentWidget()))
+        toolBar->removeButton(d->toolButton);
+    delete d->toolButton;
+    delete d->titleBar;
+    // Nothing from here on may reach the private part.
+    d->expand->disconnect(this);
 }
 
 bool PinnableDockWidget::isPinned() const
 {
-    return pinned;
+    return d->pinned;
 }
 
 bool PinnableDockWidget::isClosed() const
 {
-    return closed;
+    return d->closed;
 }
 
-PinnableToolButton &PinnableDockWidget::pinnableToolButton() const
+QToolButton *PinnableDockWidget::sideButton() const
 {
-    return *toolButton;
+    return d->toolButton;
 }
 
 QAction *PinnableDockWidget::expandAction() const
 {
-    return expand;
-}
-
-void PinnableDockWidget::expandTriggered()
-{
-    if (DockController *controller = DockController::of(this)) {
-        controller->triggerExpandAction(this);
-    } else {
-        // Outside an EnhancedMainWindow there is no button to expand from: show and focus.
-        show();
-        raise();
-        if (isWindow())
-            activateWindow();
-        if (QWidget *content = widget())
-            content->setFocus(Qt::OtherFocusReason);
-    }
-    expand->setChecked(!isHidden());
+    return d->expand;
 }
 
 void PinnableDockWidget::toggleFloating()
@@ -86,34 +90,29 @@ void PinnableDockWidget::toggleFloating()
 
 void PinnableDockWidget::togglePinned()
 {
-    pinned = !pinned;
-    titleBar->pinButton->setChecked(pinned);
-    if (!pinned && isVisible()) {
-        // At once, not sliding: the pin signal comes after the dock has hidden.
-        DockController *controller = DockController::of(this);
-        std::optional<DockController::Quiet> quietly;
-        if (controller)
-            quietly.emplace(controller);
-        toolButton->toggleDockWidget();
-    }
-    Q_EMIT pinStateChanged(pinned);
+    d->pinned = !d->pinned;
+    d->titleBar->setPinned(d->pinned);
+    // At once, not sliding: the pin signal comes after the dock has hidden.
+    if (!d->pinned && isVisible())
+        d->toolButton->toggleDockWidget();
+    Q_EMIT pinStateChanged(d->pinned);
 }
 
 void PinnableDockWidget::closeDockWidget()
 {
-    closed = true;
+    d->closed = true;
     Q_EMIT closePinnableDockWidget();
 }
 
 void PinnableDockWidget::setVisible(bool visible)
 {
-    if (visible && closed) {
-        closed = false;
+    if (visible && d->closed) {
+        d->closed = false;
         Q_EMIT openPinnableDockWidget();
     }
     QDockWidget::setVisible(visible);
-    if (expand)
-        expand->setChecked(!isHidden());
+    if (d->expand)
+        d->expand->setChecked(!isHidden());
 }
 
 } // namespace KIV::Common::Widgets::EnhancedMainWindow

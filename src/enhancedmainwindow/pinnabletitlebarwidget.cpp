@@ -68,6 +68,11 @@ PinnableTitleBarWidget::PinnableTitleBarWidget(QWidget *dockWidget)
     setLayout(layout);
 }
 
+void PinnableTitleBarWidget::setPinned(bool pinned)
+{
+    pinButton->setChecked(pinned);
+}
+
 void PinnableTitleBarWidget::dockStateChanged()
 {
     const auto *dock = qobject_cast<const QDockWidget *>(dockWidget);

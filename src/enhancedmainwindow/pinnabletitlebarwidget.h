@@ -17,14 +17,14 @@ class PinnableTitleBarWidget : public QFrame
 public:
     explicit PinnableTitleBarWidget(QWidget *dockWidget);
 
+    // The dock keeps the pin button checked while it is pinned.
+    void setPinned(bool pinned);
+
 public Q_SLOTS:
     // Shows the pin and float buttons while the dock is docked, hides them while it floats.
     void dockStateChanged();
 
 private:
-    // The dock keeps the pin button checked while it is pinned.
-    friend class PinnableDockWidget;
-
     QPushButton *pinButton = nullptr;
     QPushButton *closeButton = nullptr;
     QPushButton *floatButton = nullptr;

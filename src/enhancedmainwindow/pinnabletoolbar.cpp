@@ -1,5 +1,4 @@
 #include "pinnabletoolbar.h"
-#include "dockcontroller.h"
 #include "pinnabletoolbutton.h"
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
@@ -75,13 +74,13 @@ void PinnableToolBar::addButton(PinnableToolButton *button)
         addAction(action);
         buttons.append(button);
         buttonActions.insert(button, action);
-        connect(button, &QAbstractButton::clicked, this, &PinnableToolBar::buttonTriggered);
+        connect(button, &QAbstractButton::clicked, this,
+                [this, button]() { Q_EMIT buttonClicked(button); });
         action->setVisible(true);
     }
-    if (button->dockWidget->isVisible())
-        collapseOthers(button);
     if (isHidden())
         show();
+    Q_EMIT buttonAdded(button);
 }
 
 void PinnableToolBar::removeButton(PinnableToolButton *button)
@@ -99,38 +98,23 @@ void PinnableToolBar::removeButton(PinnableToolButton *button)
         holder && holder != this)
         holder->removeButton(button);
     button->setParent(nullptr);
-    disconnect(button, &QAbstractButton::clicked, this, &PinnableToolBar::buttonTriggered);
+    disconnect(button, &QAbstractButton::clicked, this, nullptr);
     if (buttons.isEmpty())
         hide();
-}
-
-void PinnableToolBar::collapseOthers(PinnableToolButton *except)
-{
-    // Collapsing moves focus, which may collapse docks in turn; walk a copy.
-    const QList<QWidget *> current = buttons;
-    for (QWidget *widget : current) {
-        auto *button = static_cast<PinnableToolButton *>(widget);
-        if (button != except && buttons.contains(widget) && button->isDockExpanded())
-            button->toggleDockWidget();
-    }
-}
-
-void PinnableToolBar::buttonTriggered()
-{
-    auto *button = qobject_cast<PinnableToolButton *>(sender());
-    if (!button)
-        return;
-    if (DockController *controller = DockController::of(button->dockWidget)) {
-        controller->buttonClicked(button->dockWidget);
-        return;
-    }
-    collapseOthers(button);
-    button->toggleDockWidget();
+    Q_EMIT buttonRemoved(button);
 }
 
 bool PinnableToolBar::holdsButtons() const
 {
     return !buttons.isEmpty();
+}
+
+QList<PinnableToolButton *> PinnableToolBar::heldButtons() const
+{
+    QList<PinnableToolButton *> held;
+    for (QWidget *button : buttons)
+        held.append(static_cast<PinnableToolButton *>(button));
+    return held;
 }
 
 } // namespace KIV::Common::Widgets::EnhancedMainWindow

@@ -9,7 +9,8 @@ namespace KIV::Common::Widgets::EnhancedMainWindow {
 class PinnableToolButton;
 
 // The side toolbar of one window side: holds the buttons of the unpinned, docked, open docks of
-// that side, and is shown only while it holds any.
+// that side, and is shown only while it holds any. What a click on a button does, and which
+// docks collapse when another one shows, the window's dock controller decides from its signals.
 class PinnableToolBar : public QToolBar
 {
     Q_OBJECT
@@ -17,16 +18,19 @@ public:
     PinnableToolBar(Qt::ToolBarArea area, const QString &name, QWidget *parent = nullptr);
     ~PinnableToolBar() override;
 
-    // Places the button of an unpinned dock; collapses the other docks when its dock is expanded.
+    // Places the button of an unpinned dock (again).
     void addButton(PinnableToolButton *button);
     // Takes the button down (from whichever side toolbar holds it) and leaves it without parent.
     void removeButton(PinnableToolButton *button);
-    // Collapses the expanded docks of every button but `except` (null: of all buttons).
-    void collapseOthers(PinnableToolButton *except);
     bool holdsButtons() const;
+    // In the order they were placed.
+    QList<PinnableToolButton *> heldButtons() const;
 
-public Q_SLOTS:
-    void buttonTriggered();
+Q_SIGNALS:
+    void buttonClicked(PinnableToolButton *button);
+    // After addButton, also for a button the toolbar held already.
+    void buttonAdded(PinnableToolButton *button);
+    void buttonRemoved(PinnableToolButton *button);
 
 private:
     QList<QWidget *> buttons;

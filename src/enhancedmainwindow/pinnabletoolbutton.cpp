@@ -1,11 +1,11 @@
 #include "pinnabletoolbutton.h"
-#include "dockcontroller.h"
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 
@@ -96,10 +96,15 @@ QSize PinnableToolButton::sizeHint() const
     return hint;
 }
 
+bool PinnableToolButton::isControlled() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PinnableToolButton::toggleRequested));
+}
+
 void PinnableToolButton::toggleDockWidget()
 {
-    if (DockController *controller = DockController::of(dockWidget)) {
-        controller->toggle(dockWidget);
+    if (isControlled()) {
+        Q_EMIT toggleRequested();
         return;
     }
     dockWidget->toggleViewAction()->trigger();
@@ -111,11 +116,12 @@ void PinnableToolButton::toggleDockWidget()
     setChecked(dockWidget->isVisible());
 }
 
-bool PinnableToolButton::isDockExpanded() const
+bool PinnableToolButton::requestExpand()
 {
-    if (const DockController *controller = DockController::of(dockWidget))
-        return controller->isExpanded(dockWidget);
-    return dockWidget->isVisible();
+    if (!isControlled())
+        return false;
+    Q_EMIT expandRequested();
+    return true;
 }
 
 void PinnableToolButton::paintEvent(QPaintEvent *)

@@ -9,6 +9,9 @@ class PinnableDockWidget;
 // The button that stands for an unpinned dock on a side toolbar. It shows the dock's title,
 // turned to run along the toolbar on the left and right sides, and expands or collapses the dock.
 // Its dock creates and deletes it; the side toolbar that holds it only borrows it.
+//
+// It also carries the dock's requests to the dock controller of its window, which connects to
+// its signals; a dock no controller listens to does the plain thing itself.
 class PinnableToolButton : public QToolButton
 {
     Q_OBJECT
@@ -17,13 +20,21 @@ public:
 
     QSize sizeHint() const override;
 
-    // Shows a hidden dock (raised, its content focused) or hides a visible one; the button's
-    // checked state follows. In an EnhancedMainWindow the window's dock controller does it, with
-    // its sizes, focus and animation.
+    // Whether a dock controller listens to the button's requests.
+    bool isControlled() const;
+    // Shows a hidden dock (raised, its content focused) or hides a visible one, at once; the
+    // button's checked state follows. A controller does it with its sizes and focus.
     void toggleDockWidget();
-    // Whether the dock is shown and not on its way to collapse.
-    bool isDockExpanded() const;
+    // Asks the controller to do what the dock's expand action does; false when none listens.
+    bool requestExpand();
 
+Q_SIGNALS:
+    void toggleRequested();
+    void expandRequested();
+    // Emitted by the dock's destructor, while it is still a dock.
+    void dockDestroying();
+
+public:
     PinnableDockWidget *dockWidget = nullptr;
     // The Qt::ToolBarArea of the side toolbar that holds the button or held it last.
     int area = Qt::LeftToolBarArea;
