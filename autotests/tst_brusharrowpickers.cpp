@@ -71,14 +71,14 @@ void TestBrushArrowPickers::items()
     BrushStyleComboBox brush;
     QCOMPARE(TestUtil::itemsText(brush),
              QStringLiteral("No Brush=0|=1|=2|=3|=4|=5|=6|=7|=8|=9|=10|=11|=12|=13|=14"));
-    QCOMPARE(brush.getBrushStyle(), Qt::NoBrush);
+    QCOMPARE(brush.brushStyle(), Qt::NoBrush);
     QCOMPARE(brush.minimumWidth(), 80);
     QVERIFY(qobject_cast<BrushStyleDelegate *>(brush.itemDelegate()));
     QCOMPARE(brush.itemDelegate()->parent(), &brush);
 
     ArrowStyleComboBox arrow;
     QCOMPARE(TestUtil::itemsText(arrow), QStringLiteral("No Arrow=0|=1|=2|=3"));
-    QCOMPARE(arrow.getArrowStyle(), NoArrow);
+    QCOMPARE(arrow.arrowStyle(), NoArrow);
     QCOMPARE(arrow.minimumWidth(), 50);
     QVERIFY(qobject_cast<ArrowDelegate *>(arrow.itemDelegate()));
     QCOMPARE(arrow.itemDelegate()->parent(), &arrow);
@@ -89,11 +89,11 @@ void TestBrushArrowPickers::gettersWithoutCurrentItem()
     BrushStyleComboBox brush;
     brush.setCurrentIndex(4);
     brush.setCurrentIndex(-1);
-    QCOMPARE(brush.getBrushStyle(), Qt::NoBrush);
+    QCOMPARE(brush.brushStyle(), Qt::NoBrush);
 
     ArrowStyleComboBox arrow;
     arrow.clear();
-    QCOMPARE(arrow.getArrowStyle(), NoArrow);
+    QCOMPARE(arrow.arrowStyle(), NoArrow);
 }
 
 // Columns: the box, the style, the drawn pixels' bounds, points that must be black (shaft,
@@ -225,7 +225,7 @@ void TestBrushArrowPickers::arrowSamples()
     QVERIFY(text.right() < view.fontMetrics().horizontalAdvance(QStringLiteral("No Arrow")) + 10);
 
     combo.resize(120, 26);
-    combo.setArrow(FilledArrow);
+    combo.setArrowStyle(FilledArrow);
     const QImage closed = TestUtil::render(&combo);
     const QRect field = TestUtil::editField(&combo);
     const int shaftY = field.top() + field.height() / 2;
@@ -260,14 +260,14 @@ void TestBrushArrowPickers::closedArrowFollowsChanges()
         auto combo = std::make_unique<ArrowStyleComboBox>();
         combo->resize(120, 26);
         combo->setItemText(0, QStringLiteral("None here"));
-        combo->setArrow(change == QLatin1String("arrow") ? HollowArrow : NoArrow);
+        combo->setArrowStyle(change == QLatin1String("arrow") ? HollowArrow : NoArrow);
         return combo;
     };
     const auto apply = [&change](ArrowStyleComboBox &combo) {
         if (change == QLatin1String("arrow")) {
-            combo.setArrow(FilledArrow);
+            combo.setArrowStyle(FilledArrow);
         } else if (change == QLatin1String("no arrow")) {
-            combo.setArrow(LineArrow);
+            combo.setArrowStyle(LineArrow);
         } else if (change == QLatin1String("item text")) {
             combo.setItemText(0, QStringLiteral("Other"));
         } else if (change == QLatin1String("font")) {
