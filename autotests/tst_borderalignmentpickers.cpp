@@ -1,5 +1,6 @@
-// BorderStyleComboBox and AlignmentComboBox: items, icons, values and the matching rules. The
-// setters are checked with every picker's in tst_valuewidgets.
+// BorderStyleComboBox and AlignmentComboBox: the separator, icons, and the alignment table with its
+// matching rules. Items and values are checked with every picker's in tst_pickers, the setters in
+// tst_valuewidgets.
 
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/borderstylecombobox.h>
@@ -16,7 +17,6 @@ class TestBorderAlignmentPickers : public QObject
 
 private slots:
     void borderItems();
-    void alignmentItems();
     void acceptedAlignments_data();
     void acceptedAlignments();
     void alignmentTableFollowsIndex();
@@ -25,11 +25,6 @@ private slots:
 void TestBorderAlignmentPickers::borderItems()
 {
     BorderStyleComboBox combo;
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString();
-    QCOMPARE(items.join(QLatin1Char('|')),
-             QStringLiteral("Bottom=4|Top=8|Left=1|Right=2|=|No Border=0|All Borders=15"));
     QVERIFY(!combo.itemData(4).isValid());
     QCOMPARE(combo.itemData(4, Qt::AccessibleDescriptionRole).toString(),
              QStringLiteral("separator"));
@@ -52,25 +47,8 @@ void TestBorderAlignmentPickers::borderItems()
         QCOMPARE(shown, bundled);
     }
 
-    QCOMPARE(combo.currentIndex(), 5);
     QCOMPARE(combo.currentText(), QStringLiteral("No Border"));
     QCOMPARE(combo.borderStyle(), QFlags<Borders>(NoBorder));
-
-    combo.clear();
-    QCOMPARE(combo.borderStyle(), QFlags<Borders>(NoBorder));
-}
-
-void TestBorderAlignmentPickers::alignmentItems()
-{
-    AlignmentComboBox combo;
-    QStringList items;
-    // Through the base class: the items' own user data.
-    const QComboBox &base = combo;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i) + QLatin1Char('=') + base.itemData(i).toString();
-    QCOMPARE(items.join(QLatin1Char('|')), QStringLiteral("Left=1|Center=132|Right=2"));
-    QCOMPARE(combo.currentIndex(), 0);
-    QCOMPARE(combo.alignment(), Qt::Alignment(Qt::AlignLeft));
 }
 
 // The values each index stands for.

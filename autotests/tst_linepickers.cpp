@@ -1,5 +1,6 @@
-// LineStyleComboBox, LineWeightComboBox and their delegates: items, values, drawn samples, popup.
-// The setters are checked with every picker's in tst_valuewidgets.
+// LineStyleComboBox, LineWeightComboBox and their delegates: drawn samples and popup. Items,
+// delegates and values are checked with every picker's in tst_pickers, the setters in
+// tst_valuewidgets.
 
 #include "pickertesting.h"
 #include "testutil.h"
@@ -45,8 +46,7 @@ class TestLinePickers : public QObject
     Q_OBJECT
 
 private slots:
-    void items();
-    void gettersWithoutCurrentItem();
+    void noWeightDrawsNoLine();
     void closedLineStyle_data();
     void closedLineStyle();
     void closedLineWeight_data();
@@ -55,41 +55,16 @@ private slots:
     void closedLineStyleFollowsChanges();
     void delegateLines();
     void selectedRowShowsSample();
-    void sizeHints();
     void popupWidth_data();
     void popupWidth();
 };
 
-void TestLinePickers::items()
+// Without a current item the weight reads 0 (checked with every picker's in tst_pickers), and
+// there is nothing to draw: no hairline for the missing weight.
+void TestLinePickers::noWeightDrawsNoLine()
 {
-    LineStyleComboBox style;
-    QCOMPARE(TestUtil::itemsText(style), QStringLiteral("None=0|=1|=2|=3|=4|=5"));
-    QCOMPARE(style.currentIndex(), 0);
-    QCOMPARE(style.lineStyle(), Qt::NoPen);
-    QCOMPARE(style.minimumWidth(), 80);
-    QVERIFY(qobject_cast<LineStyleDelegate *>(style.itemDelegate()));
-    QCOMPARE(style.itemDelegate()->parent(), &style);
-
-    LineWeightComboBox weight;
-    QCOMPARE(TestUtil::itemsText(weight),
-             QStringLiteral("1 pt=1|2 pt=2|3 pt=3|4 pt=4|5 pt=5|6 pt=6"));
-    QCOMPARE(weight.lineWeight(), 1.0f);
-    QCOMPARE(weight.minimumWidth(), 80);
-    QVERIFY(qobject_cast<LineWeightDelegate *>(weight.itemDelegate()));
-    QCOMPARE(weight.itemDelegate()->parent(), &weight);
-}
-
-void TestLinePickers::gettersWithoutCurrentItem()
-{
-    LineStyleComboBox style;
-    style.setCurrentIndex(3);
-    style.setCurrentIndex(-1);
-    QCOMPARE(style.lineStyle(), Qt::NoPen);
-
     LineWeightComboBox weight;
     weight.clear();
-    QCOMPARE(weight.lineWeight(), 0.0f);
-    // Nothing to draw: no hairline for the missing weight.
     const QImage image = shown(&weight);
     const QRect field = TestUtil::editField(&weight);
     QVERIFY(TestUtil::colorBounds(image, Black, QRect(field.left() + 10, 8, field.width() - 10, 5))
@@ -328,21 +303,6 @@ void TestLinePickers::selectedRowShowsSample()
         lineBounds(buffer, 115, 10, 4));
     // The text takes the highlighted text colour too, drawn over the highlight.
     QVERIFY(!TestUtil::colorBounds(image, highlightedText, QRect(0, 0, buffer - 6, 20)).isNull());
-}
-
-void TestLinePickers::sizeHints()
-{
-    QListView view;
-    LineStyleComboBox styleCombo;
-    LineWeightComboBox weightCombo;
-    for (QComboBox *combo :
-         {static_cast<QComboBox *>(&styleCombo), static_cast<QComboBox *>(&weightCombo)}) {
-        for (int row = 0; row < combo->count(); ++row)
-            QCOMPARE(
-                combo->itemDelegate()->sizeHint(TestUtil::itemOption(&view, QSize(10, 10), false),
-                                                combo->model()->index(row, 0)),
-                QSize(80, 20));
-    }
 }
 
 void TestLinePickers::popupWidth_data()
