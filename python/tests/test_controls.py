@@ -181,13 +181,13 @@ def test_pickers_keep_version_1_names():
     assert alignment.getAlignment() == Qt.AlignmentFlag.AlignCenter
     # The library's itemData(), which hides QComboBox's.
     assert alignment.itemData(1) == [int(Qt.AlignmentFlag.AlignCenter)]
-    lines = kcw.LineStyleComboBox()
+    lines = kcw.LineStyleCombo()
     lines.setLineStyle(Qt.PenStyle.DashLine)
     assert lines.getLineStyle() == Qt.PenStyle.DashLine
     brushes = kcw.BrushStyleComboBox()
     brushes.setBrushStyle(Qt.BrushStyle.SolidPattern)
     assert brushes.getBrushStyle() == Qt.BrushStyle.SolidPattern
-    borders = kcw.BorderStyleComboBox()
+    borders = kcw.BorderStyleCombo()
     borders.setBorderStyle(kcw.Borders.AllBorders)
     assert int(borders.getBorderStyle()) == int(kcw.Borders.AllBorders)
     weights = kcw.LineWeightComboBox()
