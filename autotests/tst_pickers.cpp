@@ -1,6 +1,6 @@
 // What every style picker shares, one row per picker: its items, the item current at first and
-// its value, its minimum width, its own list delegate and the size of its rows, and the value
-// it reports without a current item.
+// its value, its minimum width, its own list delegate and the size of its rows, the value it
+// reports without a current item, and when its ...Changed and ...Picked signals come.
 
 #include "pickertesting.h"
 
@@ -17,6 +17,7 @@
 
 #include <QListView>
 #include <QMetaProperty>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <functional>
@@ -32,6 +33,12 @@ template <typename Picker>
 Make make()
 {
     return [] { return std::make_unique<Picker>(); };
+}
+
+// A spy on the signal the picker's USER property notifies through.
+std::unique_ptr<QSignalSpy> changes(QComboBox *combo)
+{
+    return std::make_unique<QSignalSpy>(combo, combo->metaObject()->userProperty().notifySignal());
 }
 
 // The picker's value as its USER property holds it.
@@ -62,6 +69,10 @@ private slots:
     void ownDelegate();
     void valueWithoutCurrentItem_data() { rows(); }
     void valueWithoutCurrentItem();
+    void changedOnlyForAnotherValue_data() { rows(); }
+    void changedOnlyForAnotherValue();
+    void keysPick_data() { rows(); }
+    void keysPick();
 
 private:
     static void rows();
@@ -161,6 +172,59 @@ void TestPickers::valueWithoutCurrentItem()
     emptied->clear();
     QCOMPARE(emptied->currentIndex(), -1);
     QCOMPARE(value(*emptied), none);
+}
+
+// Another item holding the same value is no change; losing the current item is one only when
+// the value read without one differs.
+void TestPickers::changedOnlyForAnotherValue()
+{
+    QFETCH(Make, make);
+    QFETCH(int, current);
+    QFETCH(double, value);
+    QFETCH(double, none);
+
+    const std::unique_ptr<QComboBox> combo = make();
+    combo->addItem(QStringLiteral("again"), combo->itemData(current));
+    const auto changed = changes(combo.get());
+    QSignalSpy indexes(combo.get(), qOverload<int>(&QComboBox::currentIndexChanged));
+    combo->setCurrentIndex(combo->count() - 1);
+    QCOMPARE(indexes.count(), 1);
+    QCOMPARE(::value(*combo), value);
+    QCOMPARE(changed->count(), 0);
+
+    combo->setCurrentIndex(1);
+    QCOMPARE(changed->count(), 1);
+    QCOMPARE(changed->takeFirst().at(0).toDouble(), ::value(*combo));
+    // Every picker's second item holds another value than the one read without an item.
+    combo->setCurrentIndex(-1);
+    QCOMPARE(changed->count(), 1);
+    QCOMPARE(changed->takeFirst().at(0).toDouble(), none);
+    QCOMPARE(::value(*combo), none);
+}
+
+// The keys on the closed picker pick as the list does: Down picks the next item.
+void TestPickers::keysPick()
+{
+    QFETCH(Make, make);
+    QFETCH(int, current);
+
+    QWidget window;
+    const std::unique_ptr<QComboBox> combo = make();
+    combo->setParent(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto changed = changes(combo.get());
+    const QByteArray picked =
+        QByteArray("2") + QByteArray(changed->signal()).replace("Changed(", "Picked(");
+    QSignalSpy picks(combo.get(), picked.constData());
+    QVERIFY(picks.isValid());
+
+    combo->setFocus();
+    QTest::keyClick(combo.get(), Qt::Key_Down);
+    QVERIFY(combo->currentIndex() > current);
+    QCOMPARE(picks.count(), 1);
+    QCOMPARE(picks.takeFirst().at(0).toDouble(), value(*combo));
+    QCOMPARE(changed->count(), 1);
 }
 
 QTEST_MAIN(TestPickers)
