@@ -38,10 +38,9 @@ public:
     /// Version 1's name of alignment(); removed in version 3.
     [[deprecated("use alignment()")]] Qt::Alignment getAlignment() const { return alignment(); }
     /// Version 1's name of acceptedAlignments(), as a QVariantList; `role` is ignored. Hides
-    /// QComboBox::itemData; removed in version 3.
-    [[deprecated(
-        "use acceptedAlignments(), or QComboBox::itemData() for the items' data")]] QVariant
-    itemData(int index, int role = Qt::UserRole) const
+    /// QComboBox::itemData (call that for the items' own data); removed in version 3.
+    [[deprecated("use acceptedAlignments()")]] QVariant itemData(int index,
+                                                                 int role = Qt::UserRole) const
     {
         Q_UNUSED(role)
         return acceptedAlignments(index);
