@@ -6,6 +6,7 @@
 #include "testutil.h"
 
 #include <QAbstractItemDelegate>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPainter>
 #include <QSignalSpy>
@@ -112,6 +113,22 @@ ChangeImages imagesAroundChange(Make make, Change change)
     change(*fresh);
     images.fresh = render(fresh.get());
     return images;
+}
+
+/// Picks row `row` of `combo` as a user does: opens the list, makes the row current in the shown
+/// list and presses Enter on it. Returns false (the test having failed) when the list did not
+/// show or did not close.
+inline bool pickRow(QComboBox *combo, int row)
+{
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    [&]() {
+        QTRY_VERIFY(list->isVisible());
+        list->setCurrentIndex(combo->model()->index(row, combo->modelColumn()));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+    }();
+    return !QTest::currentTestFailed();
 }
 
 } // namespace TestUtil

@@ -20,9 +20,9 @@
 #include <controls/formatting/formattingtoolbutton.h>
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <enhancedmainwindow/pinnabledockwidget.h>
@@ -363,7 +363,8 @@ void TestAccessibility::iconOnlyControls_data()
     row(
         "ColorComboBox", [] { return new ColorComboBox(nullptr); }, "Color", "Farbe", false);
     row(
-        "LineStyleCombo", [] { return new LineStyleCombo; }, "Line Style", "Linienart", false);
+        "LineStyleComboBox", [] { return new LineStyleComboBox; }, "Line Style", "Linienart",
+        false);
     row(
         "LineWeightComboBox", [] { return new LineWeightComboBox; }, "Line Weight", "Linienstärke",
         false);
@@ -374,7 +375,8 @@ void TestAccessibility::iconOnlyControls_data()
         "BrushStyleComboBox", [] { return new BrushStyleComboBox; }, "Brush Style", "Füllmuster",
         false);
     row(
-        "BorderStyleCombo", [] { return new BorderStyleCombo; }, "Borders", "Rahmenlinien", false);
+        "BorderStyleComboBox", [] { return new BorderStyleComboBox; }, "Borders", "Rahmenlinien",
+        false);
     row(
         "AlignmentComboBox", [] { return new AlignmentComboBox; }, "Alignment", "Ausrichtung",
         false);
@@ -413,8 +415,8 @@ void TestAccessibility::pickerItems_data()
     QTest::addColumn<QString>("itemTexts");
     QTest::addColumn<bool>("textsTranslated");
 
-    QTest::newRow("LineStyleCombo")
-        << Factory([] { return new LineStyleCombo; })
+    QTest::newRow("LineStyleComboBox")
+        << Factory([] { return new LineStyleComboBox; })
         << QStringLiteral("None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot")
         << QStringLiteral("None|Durchgezogen|Gestrichelt|Gepunktet|Strich-Punkt|Strich-Punkt-Punkt")
         << QStringLiteral("None|||||") << false;
@@ -438,8 +440,8 @@ void TestAccessibility::pickerItems_data()
                           "Senkrechte Linien|Gitter|Steigende Diagonalen|Fallende Diagonalen|"
                           "Diagonales Gitter")
         << QStringLiteral("No Brush||||||||||||||") << false;
-    QTest::newRow("BorderStyleCombo")
-        << Factory([] { return new BorderStyleCombo; })
+    QTest::newRow("BorderStyleComboBox")
+        << Factory([] { return new BorderStyleComboBox; })
         << QStringLiteral("Bottom|Top|Left|Right|No Border|All Borders")
         << QStringLiteral("Bottom|Top|Left|Right|No Border|All Borders")
         << QStringLiteral("Bottom|Top|Left|Right||No Border|All Borders") << false;

@@ -1,8 +1,9 @@
-// BorderStyleCombo and AlignmentComboBox: items, icons, values and the matching rules. The setters
-// are checked with every picker's in tst_valuewidgets.
+// BorderStyleComboBox and AlignmentComboBox: the separator, icons, and the alignment table with its
+// matching rules. Items and values are checked with every picker's in tst_pickers, the setters in
+// tst_valuewidgets.
 
 #include <controls/pickers/alignmentcombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -16,20 +17,14 @@ class TestBorderAlignmentPickers : public QObject
 
 private slots:
     void borderItems();
-    void alignmentItems();
-    void alignmentItemData_data();
-    void alignmentItemData();
+    void acceptedAlignments_data();
+    void acceptedAlignments();
     void alignmentTableFollowsIndex();
 };
 
 void TestBorderAlignmentPickers::borderItems()
 {
-    BorderStyleCombo combo;
-    QStringList items;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i) + QLatin1Char('=') + combo.itemData(i).toString();
-    QCOMPARE(items.join(QLatin1Char('|')),
-             QStringLiteral("Bottom=4|Top=8|Left=1|Right=2|=|No Border=0|All Borders=15"));
+    BorderStyleComboBox combo;
     QVERIFY(!combo.itemData(4).isValid());
     QCOMPARE(combo.itemData(4, Qt::AccessibleDescriptionRole).toString(),
              QStringLiteral("separator"));
@@ -52,54 +47,34 @@ void TestBorderAlignmentPickers::borderItems()
         QCOMPARE(shown, bundled);
     }
 
-    QCOMPARE(combo.currentIndex(), 5);
     QCOMPARE(combo.currentText(), QStringLiteral("No Border"));
-    QCOMPARE(combo.getBorderStyle(), QFlags<Borders>(NoBorder));
-
-    combo.clear();
-    QCOMPARE(combo.getBorderStyle(), QFlags<Borders>(NoBorder));
+    QCOMPARE(combo.borderStyle(), QFlags<Borders>(NoBorder));
 }
 
-void TestBorderAlignmentPickers::alignmentItems()
-{
-    AlignmentComboBox combo;
-    QStringList items;
-    // Through the base class: the items' own user data.
-    const QComboBox &base = combo;
-    for (int i = 0; i < combo.count(); ++i)
-        items << combo.itemText(i) + QLatin1Char('=') + base.itemData(i).toString();
-    QCOMPARE(items.join(QLatin1Char('|')), QStringLiteral("Left=1|Center=132|Right=2"));
-    QCOMPARE(combo.currentIndex(), 0);
-    QCOMPARE(combo.getAlignment(), Qt::Alignment(Qt::AlignLeft));
-}
-
-// The values each index stands for, whatever the role.
-void TestBorderAlignmentPickers::alignmentItemData_data()
+// The values each index stands for.
+void TestBorderAlignmentPickers::acceptedAlignments_data()
 {
     QTest::addColumn<int>("index");
-    QTest::addColumn<int>("role");
     QTest::addColumn<QString>("values");
 
-    QTest::newRow("left") << 0 << int(Qt::UserRole) << QStringLiteral("1,129");
-    QTest::newRow("center") << 1 << int(Qt::UserRole) << QStringLiteral("132");
-    QTest::newRow("right") << 2 << int(Qt::UserRole) << QStringLiteral("2,130");
-    QTest::newRow("right, display role") << 2 << int(Qt::DisplayRole) << QStringLiteral("2,130");
-    QTest::newRow("past the end") << 3 << int(Qt::UserRole) << QString();
-    QTest::newRow("negative") << -1 << int(Qt::UserRole) << QString();
+    QTest::newRow("left") << 0 << QStringLiteral("1,129");
+    QTest::newRow("center") << 1 << QStringLiteral("132");
+    QTest::newRow("right") << 2 << QStringLiteral("2,130");
+    QTest::newRow("past the end") << 3 << QString();
+    QTest::newRow("negative") << -1 << QString();
 }
 
-void TestBorderAlignmentPickers::alignmentItemData()
+void TestBorderAlignmentPickers::acceptedAlignments()
 {
     QFETCH(int, index);
-    QFETCH(int, role);
     QFETCH(QString, values);
 
     AlignmentComboBox combo;
-    const QVariant data = combo.itemData(index, role);
-    QCOMPARE(data.userType(), int(QMetaType::QVariantList));
     QStringList numbers;
-    for (const QVariant &value : data.toList())
+    for (const QVariant &value : combo.acceptedAlignments(index)) {
+        QCOMPARE(value.userType(), int(QMetaType::Int));
         numbers << QString::number(value.toInt());
+    }
     QCOMPARE(numbers.join(QLatin1Char(',')), values);
 }
 
@@ -109,11 +84,11 @@ void TestBorderAlignmentPickers::alignmentTableFollowsIndex()
 {
     AlignmentComboBox combo;
     combo.setCurrentIndex(-1);
-    QCOMPARE(combo.getAlignment(), Qt::Alignment(Qt::AlignLeft));
+    QCOMPARE(combo.alignment(), Qt::Alignment(Qt::AlignLeft));
 
     combo.addItem(QStringLiteral("Justify"), int(Qt::AlignJustify));
     combo.setCurrentIndex(3);
-    QCOMPARE(combo.getAlignment(), Qt::Alignment(Qt::AlignLeft));
+    QCOMPARE(combo.alignment(), Qt::Alignment(Qt::AlignLeft));
     combo.setAlignment(Qt::AlignJustify);
     QCOMPARE(combo.currentIndex(), 3);
 

@@ -1,5 +1,6 @@
-// BrushStyleComboBox, ArrowStyleComboBox, their delegates and drawArrow: items, values and the
-// drawn samples. The setters are checked with every picker's in tst_valuewidgets.
+// BrushStyleComboBox, ArrowStyleComboBox, their delegates and drawArrow: the drawn samples. Items,
+// delegates and values are checked with every picker's in tst_pickers, the setters in
+// tst_valuewidgets.
 
 #include "pickertesting.h"
 #include "testutil.h"
@@ -49,8 +50,6 @@ class TestBrushArrowPickers : public QObject
     Q_OBJECT
 
 private slots:
-    void items();
-    void gettersWithoutCurrentItem();
     void drawArrow_data();
     void drawArrow();
     void drawArrowNoArrowLeavesPainter();
@@ -63,38 +62,7 @@ private slots:
     void closedBrushFollowsChanges_data();
     void closedBrushFollowsChanges();
     void selectedRowShowsSample();
-    void sizeHints();
 };
-
-void TestBrushArrowPickers::items()
-{
-    BrushStyleComboBox brush;
-    QCOMPARE(TestUtil::itemsText(brush),
-             QStringLiteral("No Brush=0|=1|=2|=3|=4|=5|=6|=7|=8|=9|=10|=11|=12|=13|=14"));
-    QCOMPARE(brush.getBrushStyle(), Qt::NoBrush);
-    QCOMPARE(brush.minimumWidth(), 80);
-    QVERIFY(qobject_cast<BrushStyleDelegate *>(brush.itemDelegate()));
-    QCOMPARE(brush.itemDelegate()->parent(), &brush);
-
-    ArrowStyleComboBox arrow;
-    QCOMPARE(TestUtil::itemsText(arrow), QStringLiteral("No Arrow=0|=1|=2|=3"));
-    QCOMPARE(arrow.getArrowStyle(), NoArrow);
-    QCOMPARE(arrow.minimumWidth(), 50);
-    QVERIFY(qobject_cast<ArrowDelegate *>(arrow.itemDelegate()));
-    QCOMPARE(arrow.itemDelegate()->parent(), &arrow);
-}
-
-void TestBrushArrowPickers::gettersWithoutCurrentItem()
-{
-    BrushStyleComboBox brush;
-    brush.setCurrentIndex(4);
-    brush.setCurrentIndex(-1);
-    QCOMPARE(brush.getBrushStyle(), Qt::NoBrush);
-
-    ArrowStyleComboBox arrow;
-    arrow.clear();
-    QCOMPARE(arrow.getArrowStyle(), NoArrow);
-}
 
 // Columns: the box, the style, the drawn pixels' bounds, points that must be black (shaft,
 // tip, head corners) and points that must stay white.
@@ -225,7 +193,7 @@ void TestBrushArrowPickers::arrowSamples()
     QVERIFY(text.right() < view.fontMetrics().horizontalAdvance(QStringLiteral("No Arrow")) + 10);
 
     combo.resize(120, 26);
-    combo.setArrow(FilledArrow);
+    combo.setArrowStyle(FilledArrow);
     const QImage closed = TestUtil::render(&combo);
     const QRect field = TestUtil::editField(&combo);
     const int shaftY = field.top() + field.height() / 2;
@@ -260,14 +228,14 @@ void TestBrushArrowPickers::closedArrowFollowsChanges()
         auto combo = std::make_unique<ArrowStyleComboBox>();
         combo->resize(120, 26);
         combo->setItemText(0, QStringLiteral("None here"));
-        combo->setArrow(change == QLatin1String("arrow") ? HollowArrow : NoArrow);
+        combo->setArrowStyle(change == QLatin1String("arrow") ? HollowArrow : NoArrow);
         return combo;
     };
     const auto apply = [&change](ArrowStyleComboBox &combo) {
         if (change == QLatin1String("arrow")) {
-            combo.setArrow(FilledArrow);
+            combo.setArrowStyle(FilledArrow);
         } else if (change == QLatin1String("no arrow")) {
-            combo.setArrow(LineArrow);
+            combo.setArrowStyle(LineArrow);
         } else if (change == QLatin1String("item text")) {
             combo.setItemText(0, QStringLiteral("Other"));
         } else if (change == QLatin1String("font")) {
@@ -385,21 +353,6 @@ void TestBrushArrowPickers::selectedRowShowsSample()
                             arrow.model()->index(2, 0));
     QCOMPARE(image.pixel(20, 3), highlight);
     QCOMPARE(TestUtil::colorBounds(image, ink), QRect(5, 4, 41, 12));
-}
-
-void TestBrushArrowPickers::sizeHints()
-{
-    QListView view;
-    BrushStyleComboBox brush;
-    for (int row = 0; row < brush.count(); ++row)
-        QCOMPARE(brush.itemDelegate()->sizeHint(TestUtil::itemOption(&view, QSize(1, 1), false),
-                                                brush.model()->index(row, 0)),
-                 QSize(80, 25));
-    ArrowStyleComboBox arrow;
-    for (int row = 0; row < arrow.count(); ++row)
-        QCOMPARE(arrow.itemDelegate()->sizeHint(TestUtil::itemOption(&view, QSize(1, 1), false),
-                                                arrow.model()->index(row, 0)),
-                 QSize(50, 20));
 }
 
 QTEST_MAIN(TestBrushArrowPickers)

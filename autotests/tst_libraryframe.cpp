@@ -24,10 +24,10 @@
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/arrowdelegate.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
 #include <controls/pickers/brushstyledelegate.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/linestyledelegate.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <controls/pickers/lineweightdelegate.h>
@@ -194,7 +194,7 @@ QList<QPair<QString, MakeObject>> publicObjectClasses()
     add("Controls::AlignmentComboBox", withParent<AlignmentComboBox>());
     add("Controls::ArrowDelegate", withParent<ArrowDelegate>());
     add("Controls::ArrowStyleComboBox", withParent<ArrowStyleComboBox>());
-    add("Controls::BorderStyleCombo", withParent<BorderStyleCombo>());
+    add("Controls::BorderStyleComboBox", withParent<BorderStyleComboBox>());
     add("Controls::BrushStyleComboBox", withParent<BrushStyleComboBox>());
     add("Controls::BrushStyleDelegate", withParent<BrushStyleDelegate>());
     add("Controls::ClickableMenu", [](QWidget *parent) -> QObject * {
@@ -215,7 +215,7 @@ QList<QPair<QString, MakeObject>> publicObjectClasses()
     });
     add("Controls::HtmlDelegate", withParent<HtmlDelegate>());
     add("Controls::InfiniteScrollBar", withParent<InfiniteScrollBar>());
-    add("Controls::LineStyleCombo", withParent<LineStyleCombo>());
+    add("Controls::LineStyleComboBox", withParent<LineStyleComboBox>());
     add("Controls::LineStyleDelegate", withParent<LineStyleDelegate>());
     add("Controls::LineWeightComboBox", withParent<LineWeightComboBox>());
     add("Controls::LineWeightDelegate", withParent<LineWeightDelegate>());

@@ -1,11 +1,12 @@
-// LineStyleCombo, LineWeightComboBox and their delegates: items, values, drawn samples, popup.
-// The setters are checked with every picker's in tst_valuewidgets.
+// LineStyleComboBox, LineWeightComboBox and their delegates: drawn samples and popup. Items,
+// delegates and values are checked with every picker's in tst_pickers, the setters in
+// tst_valuewidgets.
 
 #include "pickertesting.h"
 #include "testutil.h"
 
 #include <controls/pickers/brushstylecombobox.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/linestyledelegate.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <controls/pickers/lineweightdelegate.h>
@@ -45,8 +46,7 @@ class TestLinePickers : public QObject
     Q_OBJECT
 
 private slots:
-    void items();
-    void gettersWithoutCurrentItem();
+    void noWeightDrawsNoLine();
     void closedLineStyle_data();
     void closedLineStyle();
     void closedLineWeight_data();
@@ -55,41 +55,16 @@ private slots:
     void closedLineStyleFollowsChanges();
     void delegateLines();
     void selectedRowShowsSample();
-    void sizeHints();
     void popupWidth_data();
     void popupWidth();
 };
 
-void TestLinePickers::items()
+// Without a current item the weight reads 0 (checked with every picker's in tst_pickers), and
+// there is nothing to draw: no hairline for the missing weight.
+void TestLinePickers::noWeightDrawsNoLine()
 {
-    LineStyleCombo style;
-    QCOMPARE(TestUtil::itemsText(style), QStringLiteral("None=0|=1|=2|=3|=4|=5"));
-    QCOMPARE(style.currentIndex(), 0);
-    QCOMPARE(style.getLineStyle(), Qt::NoPen);
-    QCOMPARE(style.minimumWidth(), 80);
-    QVERIFY(qobject_cast<LineStyleDelegate *>(style.itemDelegate()));
-    QCOMPARE(style.itemDelegate()->parent(), &style);
-
-    LineWeightComboBox weight;
-    QCOMPARE(TestUtil::itemsText(weight),
-             QStringLiteral("1 pt=1|2 pt=2|3 pt=3|4 pt=4|5 pt=5|6 pt=6"));
-    QCOMPARE(weight.getLineWeight(), 1.0f);
-    QCOMPARE(weight.minimumWidth(), 80);
-    QVERIFY(qobject_cast<LineWeightDelegate *>(weight.itemDelegate()));
-    QCOMPARE(weight.itemDelegate()->parent(), &weight);
-}
-
-void TestLinePickers::gettersWithoutCurrentItem()
-{
-    LineStyleCombo style;
-    style.setCurrentIndex(3);
-    style.setCurrentIndex(-1);
-    QCOMPARE(style.getLineStyle(), Qt::NoPen);
-
     LineWeightComboBox weight;
     weight.clear();
-    QCOMPARE(weight.getLineWeight(), 0.0f);
-    // Nothing to draw: no hairline for the missing weight.
     const QImage image = shown(&weight);
     const QRect field = TestUtil::editField(&weight);
     QVERIFY(TestUtil::colorBounds(image, Black, QRect(field.left() + 10, 8, field.width() - 10, 5))
@@ -124,12 +99,12 @@ void TestLinePickers::closedLineStyleFollowsChanges()
     QFETCH(QString, change);
 
     const auto make = [] {
-        auto combo = std::make_unique<LineStyleCombo>();
+        auto combo = std::make_unique<LineStyleComboBox>();
         combo->resize(200, 26);
         combo->setCurrentIndex(2);
         return combo;
     };
-    const auto apply = [&change](LineStyleCombo &combo) {
+    const auto apply = [&change](LineStyleComboBox &combo) {
         if (change == QLatin1String("style")) {
             combo.setLineStyle(Qt::DashDotDotLine);
         } else if (change == QLatin1String("item text")) {
@@ -162,7 +137,7 @@ void TestLinePickers::closedLineStyle()
     QFETCH(int, index);
     QFETCH(QString, text);
 
-    LineStyleCombo combo;
+    LineStyleComboBox combo;
     combo.setCurrentIndex(index);
     const QImage image = shown(&combo);
     const QRect field = TestUtil::editField(&combo);
@@ -226,7 +201,7 @@ void TestLinePickers::delegateLines()
     QListView view;
     const QSize size(120, 20);
 
-    LineStyleCombo styleCombo;
+    LineStyleComboBox styleCombo;
     auto *styleDelegate = styleCombo.itemDelegate();
     for (int row = 1; row < styleCombo.count(); ++row) {
         const QImage image =
@@ -275,7 +250,7 @@ void TestLinePickers::selectedRowShowsSample()
     {
         // In the open list.
         QWidget window;
-        auto *combo = new LineStyleCombo(&window);
+        auto *combo = new LineStyleComboBox(&window);
         combo->setFixedWidth(160);
         combo->setCurrentIndex(2);
         window.show();
@@ -311,7 +286,7 @@ void TestLinePickers::selectedRowShowsSample()
     const QRgb highlightedText =
         view.palette().color(QPalette::Active, QPalette::HighlightedText).rgb();
 
-    LineStyleCombo styleCombo;
+    LineStyleComboBox styleCombo;
     QImage image =
         TestUtil::paintItem(styleCombo.itemDelegate(), TestUtil::itemOption(&view, size, true),
                             styleCombo.model()->index(1, 0));
@@ -328,21 +303,6 @@ void TestLinePickers::selectedRowShowsSample()
         lineBounds(buffer, 115, 10, 4));
     // The text takes the highlighted text colour too, drawn over the highlight.
     QVERIFY(!TestUtil::colorBounds(image, highlightedText, QRect(0, 0, buffer - 6, 20)).isNull());
-}
-
-void TestLinePickers::sizeHints()
-{
-    QListView view;
-    LineStyleCombo styleCombo;
-    LineWeightComboBox weightCombo;
-    for (QComboBox *combo :
-         {static_cast<QComboBox *>(&styleCombo), static_cast<QComboBox *>(&weightCombo)}) {
-        for (int row = 0; row < combo->count(); ++row)
-            QCOMPARE(
-                combo->itemDelegate()->sizeHint(TestUtil::itemOption(&view, QSize(10, 10), false),
-                                                combo->model()->index(row, 0)),
-                QSize(80, 20));
-    }
 }
 
 void TestLinePickers::popupWidth_data()
@@ -362,7 +322,7 @@ void TestLinePickers::popupWidth()
     QWidget window;
     QComboBox *combo = nullptr;
     if (picker == QLatin1String("style"))
-        combo = new LineStyleCombo(&window);
+        combo = new LineStyleComboBox(&window);
     else if (picker == QLatin1String("weight"))
         combo = new LineWeightComboBox(&window);
     else

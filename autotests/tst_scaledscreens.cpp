@@ -16,7 +16,7 @@
 #include <controls/html/htmldelegate.h>
 #include <controls/html/richtextcombobox.h>
 #include <controls/html/richtextcomboboxdelegate.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
 
@@ -507,8 +507,8 @@ void TestScaledScreens::closedPickerLines_data()
         combo->setCurrentIndex(0);
         return combo;
     }) << 1;
-    QTest::newRow("LineStyleCombo solid") << WidgetFactory([](QWidget *parent) -> QWidget * {
-        auto *combo = new LineStyleCombo(parent);
+    QTest::newRow("LineStyleComboBox solid") << WidgetFactory([](QWidget *parent) -> QWidget * {
+        auto *combo = new LineStyleComboBox(parent);
         combo->setCurrentIndex(1);
         return combo;
     }) << 2;

@@ -9,10 +9,10 @@
 #include <controls/formatting/formattingtoolbutton.h>
 #include <controls/pickers/arrowdelegate.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
 #include <controls/pickers/brushstyledelegate.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/linestyledelegate.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <controls/pickers/lineweightdelegate.h>
@@ -26,7 +26,7 @@
 
 #include <functional>
 
-using KIV::Common::Widgets::Controls::BorderStyleCombo;
+using KIV::Common::Widgets::Controls::BorderStyleComboBox;
 using KIV::Common::Widgets::Controls::FormattingToolButton;
 using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
 
@@ -256,7 +256,7 @@ void TestThemedIcons::otherPicturesKeepTheirPixels_data()
     // Item 4 is the separator between the single borders and "No Border".
     for (int item : {0, 1, 2, 3, 5, 6})
         QTest::newRow(qPrintable(QStringLiteral("border %1").arg(item))) << IconSource([item] {
-            BorderStyleCombo combo;
+            BorderStyleComboBox combo;
             return combo.itemIcon(item);
         }) << QSize(16, 16);
 }
@@ -335,7 +335,7 @@ void TestThemedIcons::pickerSamplesInDarkPalette_data()
     auto make = [](auto *(*create)(QWidget *)) {
         return PickerFactory([create](QWidget *parent) -> QComboBox * { return create(parent); });
     };
-    QTest::newRow("line style") << make(+[](QWidget *p) { return new LineStyleCombo(p); }) << 1
+    QTest::newRow("line style") << make(+[](QWidget *p) { return new LineStyleComboBox(p); }) << 1
                                 << 100;
     QTest::newRow("line weight") << make(+[](QWidget *p) { return new LineWeightComboBox(p); }) << 2
                                  << 100;

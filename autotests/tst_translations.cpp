@@ -15,9 +15,9 @@
 #include <controls/general/mdiarea.h>
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <richtext/richtexteditwidget.h>
@@ -333,7 +333,7 @@ void TestTranslations::texts_data()
         [] { return FormattingToolButton(FormattingToolButton::Justify, nullptr).text(); },
         "Justify");
     fixed(
-        "line style items", [] { return itemTexts(LineStyleCombo()); }, "None|||||");
+        "line style items", [] { return itemTexts(LineStyleComboBox()); }, "None|||||");
     fixed(
         "line weight items", [] { return itemTexts(LineWeightComboBox()); },
         "1 pt|2 pt|3 pt|4 pt|5 pt|6 pt");
@@ -342,7 +342,7 @@ void TestTranslations::texts_data()
     fixed(
         "brush items", [] { return itemTexts(BrushStyleComboBox()); }, "No Brush||||||||||||||");
     fixed(
-        "border items", [] { return itemTexts(BorderStyleCombo()); },
+        "border items", [] { return itemTexts(BorderStyleComboBox()); },
         "Bottom|Top|Left|Right||No Border|All Borders");
     fixed(
         "alignment items", [] { return itemTexts(AlignmentComboBox()); }, "Left|Center|Right");

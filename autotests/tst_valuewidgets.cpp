@@ -13,9 +13,9 @@
 #include <controls/formatting/fontcolorbutton.h>
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <richtext/richtexteditwidget.h>
 
@@ -59,28 +59,28 @@ Picker picker(Set set, Get get)
 
 Picker pickerNamed(const QString &name)
 {
-    if (name == QLatin1String("LineStyleCombo"))
-        return picker<LineStyleCombo, Qt::PenStyle>(&LineStyleCombo::setLineStyle,
-                                                    &LineStyleCombo::getLineStyle);
+    if (name == QLatin1String("LineStyleComboBox"))
+        return picker<LineStyleComboBox, Qt::PenStyle>(&LineStyleComboBox::setLineStyle,
+                                                       &LineStyleComboBox::lineStyle);
     if (name == QLatin1String("BrushStyleComboBox"))
         return picker<BrushStyleComboBox, Qt::BrushStyle>(&BrushStyleComboBox::setBrushStyle,
-                                                          &BrushStyleComboBox::getBrushStyle);
+                                                          &BrushStyleComboBox::brushStyle);
     if (name == QLatin1String("ArrowStyleComboBox"))
-        return picker<ArrowStyleComboBox, ArrowStyle>(&ArrowStyleComboBox::setArrow,
-                                                      &ArrowStyleComboBox::getArrowStyle);
-    if (name == QLatin1String("BorderStyleCombo"))
-        return picker<BorderStyleCombo, QFlags<Borders>>(&BorderStyleCombo::setBorderStyle,
-                                                         &BorderStyleCombo::getBorderStyle);
+        return picker<ArrowStyleComboBox, ArrowStyle>(&ArrowStyleComboBox::setArrowStyle,
+                                                      &ArrowStyleComboBox::arrowStyle);
+    if (name == QLatin1String("BorderStyleComboBox"))
+        return picker<BorderStyleComboBox, QFlags<Borders>>(&BorderStyleComboBox::setBorderStyle,
+                                                            &BorderStyleComboBox::borderStyle);
     if (name == QLatin1String("AlignmentComboBox"))
         return picker<AlignmentComboBox, Qt::Alignment>(&AlignmentComboBox::setAlignment,
-                                                        &AlignmentComboBox::getAlignment);
+                                                        &AlignmentComboBox::alignment);
     // The weight is a float: no rounding through int.
     return {[] { return std::make_unique<LineWeightComboBox>(); },
             [](QComboBox &combo, double value) {
                 static_cast<LineWeightComboBox &>(combo).setLineWeight(float(value));
             },
             [](const QComboBox &combo) {
-                return double(static_cast<const LineWeightComboBox &>(combo).getLineWeight());
+                return double(static_cast<const LineWeightComboBox &>(combo).lineWeight());
             }};
 }
 
@@ -128,20 +128,20 @@ ValueWidget dialogButton()
 
 ValueWidget valueWidget(const QString &name)
 {
-    if (name == QLatin1String("LineStyleCombo"))
-        return comboWidget<LineStyleCombo>(&LineStyleCombo::getLineStyle);
+    if (name == QLatin1String("LineStyleComboBox"))
+        return comboWidget<LineStyleComboBox>(&LineStyleComboBox::lineStyle);
     if (name == QLatin1String("BrushStyleComboBox"))
-        return comboWidget<BrushStyleComboBox>(&BrushStyleComboBox::getBrushStyle);
+        return comboWidget<BrushStyleComboBox>(&BrushStyleComboBox::brushStyle);
     if (name == QLatin1String("ArrowStyleComboBox"))
-        return comboWidget<ArrowStyleComboBox>(&ArrowStyleComboBox::getArrowStyle);
-    if (name == QLatin1String("BorderStyleCombo"))
-        return comboWidget<BorderStyleCombo>(&BorderStyleCombo::getBorderStyle);
+        return comboWidget<ArrowStyleComboBox>(&ArrowStyleComboBox::arrowStyle);
+    if (name == QLatin1String("BorderStyleComboBox"))
+        return comboWidget<BorderStyleComboBox>(&BorderStyleComboBox::borderStyle);
     if (name == QLatin1String("AlignmentComboBox"))
-        return comboWidget<AlignmentComboBox>(&AlignmentComboBox::getAlignment);
+        return comboWidget<AlignmentComboBox>(&AlignmentComboBox::alignment);
     if (name == QLatin1String("LineWeightComboBox"))
         return {[](QWidget *parent) { return new LineWeightComboBox(parent); },
                 shownBy<LineWeightComboBox>(
-                    [](const LineWeightComboBox &combo) { return number(combo.getLineWeight()); }),
+                    [](const LineWeightComboBox &combo) { return number(combo.lineWeight()); }),
                 [](QWidget *widget) { QTest::keyClick(widget, Qt::Key_Down); }};
     if (name == QLatin1String("ColorComboBox"))
         return {[](QWidget *parent) { return new ColorComboBox(parent); },
@@ -221,7 +221,7 @@ void TestValueWidgets::setters_data()
         return QTest::addRow("%s: %s", picker, name) << QString::fromLatin1(picker);
     };
 
-    const char *const line = "LineStyleCombo";
+    const char *const line = "LineStyleComboBox";
     row(line, "dash dot") << 0 << -1 << double(Qt::DashDotLine) << 4 << 1;
     row(line, "back to none") << 3 << -1 << double(Qt::NoPen) << 0 << 1;
     row(line, "already current") << 2 << -1 << double(Qt::DashLine) << 2 << 0;
@@ -250,7 +250,7 @@ void TestValueWidgets::setters_data()
     row(arrow, "7: no item") << 2 << -1 << 7.0 << 2 << 0;
     row(arrow, "two matches: last wins once") << 0 << 1 << double(LineArrow) << 4 << 1;
 
-    const char *const border = "BorderStyleCombo";
+    const char *const border = "BorderStyleComboBox";
     row(border, "all borders") << 5 << -1 << double(AllBorders) << 6 << 1;
     row(border, "top") << 5 << -1 << double(TopBorder) << 1 << 1;
     row(border, "left and top: no item") << 2 << -1 << double(LeftBorder | TopBorder) << 2 << 0;
@@ -306,18 +306,24 @@ void TestValueWidgets::userProperty_data()
         return QTest::newRow(widget) << QString::fromLatin1(widget);
     };
     // The pickers exchange the integers their items keep; Down picks the next item.
-    row("LineStyleCombo") << "int lineStyle" << none << QVariant(int(Qt::DashLine)) << "2"
-                          << "int 3";
-    row("LineWeightComboBox") << "double lineWeight" << none << QVariant(3) << "3"
+    row("LineStyleComboBox") << "int lineStyle"
+                             << "lineStyleChanged(int)" << QVariant(int(Qt::DashLine)) << "2"
+                             << "int 3";
+    row("LineWeightComboBox") << "double lineWeight"
+                              << "lineWeightChanged(double)" << QVariant(3) << "3"
                               << "double 4";
-    row("BrushStyleComboBox") << "int brushStyle" << none << QVariant(int(Qt::BDiagPattern)) << "12"
+    row("BrushStyleComboBox") << "int brushStyle"
+                              << "brushStyleChanged(int)" << QVariant(int(Qt::BDiagPattern)) << "12"
                               << "int 13";
-    row("ArrowStyleComboBox") << "int arrowStyle" << none << QVariant(int(LineArrow)) << "1"
+    row("ArrowStyleComboBox") << "int arrowStyle"
+                              << "arrowStyleChanged(int)" << QVariant(int(LineArrow)) << "1"
                               << "int 2";
-    row("BorderStyleCombo") << "int borderStyle" << none << QVariant(int(BottomBorder)) << "4"
-                            << "int 8";
+    row("BorderStyleComboBox") << "int borderStyle"
+                               << "borderStyleChanged(int)" << QVariant(int(BottomBorder)) << "4"
+                               << "int 8";
     // Left with the vertical centre is "Left", whose own value is 1.
-    row("AlignmentComboBox") << "int alignment" << none
+    row("AlignmentComboBox") << "int alignment"
+                             << "alignmentChanged(int)"
                              << QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) << "1"
                              << "int 132";
     row("ColorComboBox") << "QColor color" << none << QVariant(QColor(Qt::darkCyan)) << "#008080"

@@ -9,9 +9,9 @@
 #include <controls/html/richtextcomboboxdelegate.h>
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/lineweightcombobox.h>
 
 #include <QAbstractItemView>
@@ -133,14 +133,15 @@ struct HtmlLists
 
 void registerAll(HtmlLists &lists)
 {
-    addPicker<LineStyleCombo>("LineStyleCombo", [](LineStyleCombo &c) { c.setCurrentIndex(4); });
+    addPicker<LineStyleComboBox>("LineStyleComboBox",
+                                 [](LineStyleComboBox &c) { c.setCurrentIndex(4); });
     addPicker<LineWeightComboBox>("LineWeightComboBox",
                                   [](LineWeightComboBox &c) { c.setCurrentIndex(3); });
     addPicker<BrushStyleComboBox>("BrushStyleComboBox",
                                   [](BrushStyleComboBox &c) { c.setCurrentIndex(12); });
     addPicker<ArrowStyleComboBox>("ArrowStyleComboBox",
                                   [](ArrowStyleComboBox &c) { c.setCurrentIndex(3); });
-    addPicker<BorderStyleCombo>("BorderStyleCombo");
+    addPicker<BorderStyleComboBox>("BorderStyleComboBox");
     addPicker<AlignmentComboBox>("AlignmentComboBox");
     addPicker<RichTextComboBox>("RichTextComboBox", [](RichTextComboBox &c) {
         c.setItemDelegate(new RichTextComboBoxDelegate(&c));

@@ -16,9 +16,9 @@
 #include <controls/html/richtextcombobox.h>
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <richtext/richtexteditwidget.h>
@@ -89,9 +89,9 @@ std::vector<WidgetInfo> libraryWidgets()
         "Colour button that also colours the font of an attached font label",
         ":/formatting/text-color"));
 
-    list.push_back(widget<LineStyleCombo>(styleGroup, "Controls::LineStyleCombo",
-                                          "controls/pickers/linestylecombo.h",
-                                          "Picks a pen style, drawing a sample line of each"));
+    list.push_back(widget<LineStyleComboBox>(styleGroup, "Controls::LineStyleComboBox",
+                                             "controls/pickers/linestylecombobox.h",
+                                             "Picks a pen style, drawing a sample line of each"));
     list.push_back(widget<LineWeightComboBox>(
         styleGroup, "Controls::LineWeightComboBox", "controls/pickers/lineweightcombobox.h",
         "Picks a line weight from 1 to 6, drawing a sample line of each"));
@@ -101,8 +101,8 @@ std::vector<WidgetInfo> libraryWidgets()
     list.push_back(widget<ArrowStyleComboBox>(styleGroup, "Controls::ArrowStyleComboBox",
                                               "controls/pickers/arrowstylecombobox.h",
                                               "Picks an arrow head style, drawing a sample arrow"));
-    list.push_back(widget<BorderStyleCombo>(
-        styleGroup, "Controls::BorderStyleCombo", "controls/pickers/borderstylecombo.h",
+    list.push_back(widget<BorderStyleComboBox>(
+        styleGroup, "Controls::BorderStyleComboBox", "controls/pickers/borderstylecombobox.h",
         "Picks which cell borders to draw", ":/formatting/borders/all"));
     list.push_back(widget<AlignmentComboBox>(
         styleGroup, "Controls::AlignmentComboBox", "controls/pickers/alignmentcombobox.h",

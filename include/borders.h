@@ -4,7 +4,7 @@
 
 namespace KIV::Common::Widgets {
 
-/// Cell borders offered by Controls::BorderStyleCombo; combined as QFlags<Borders>.
+/// Cell borders offered by Controls::BorderStyleComboBox; combined as QFlags<Borders>.
 /// Fixed to int, so that any stored combination converts without undefined behaviour.
 enum Borders : int
 {

@@ -13,6 +13,8 @@ module's build folder after sip-build; for a SIP without the faults, 1. to 3. ch
 4. Members that hide a base class's member of the same name with another signature, as the C++
    classes do, make mypy report an incompatible override in the stubs: the stubs mark them as
    meant (type: ignore[override]), as typeshed marks such overrides.
+5. Version 1's names of renamed classes, which the module binds to the classes themselves, are
+   no classes of their own in the stubs either: they are added as aliases.
 """
 
 import pathlib
@@ -59,6 +61,11 @@ UNTYPED_COMPARISONS = re.compile(r'^(\s+def __(?:eq|ne|lt|le|gt|ge)__\(self, \w+
 HIDING = {
     'InfiniteScrollBar': {'value', 'minimum', 'maximum'},
 }
+# Version 1's class names and the classes they name (the sip files bind them).
+ALIASES = {
+    'BorderStyleCombo': 'BorderStyleComboBox',
+    'LineStyleCombo': 'LineStyleComboBox',
+}
 CLASS = re.compile(r'^class (\w+)\b')
 METHOD = re.compile(r'^\s+def (\w+)\(.*\.\.\.$')
 
@@ -80,7 +87,11 @@ def fix_stub(text):
     text = QUOTED_BASES.sub(lambda m: m.group(1) + m.group(2).replace("'", '') + m.group(3),
                             text)
     text = UNTYPED_COMPARISONS.sub(r'\1 -> bool:', text)
-    return mark_hiding(HIDDEN_NAMESPACES.sub('', text))
+    text = mark_hiding(HIDDEN_NAMESPACES.sub('', text))
+    aliases = [alias + ' = ' + name for alias, name in sorted(ALIASES.items())
+               if re.search(r'^class ' + name + r'\b', text, re.MULTILINE)
+               and not re.search(r'^' + alias + ' = ', text, re.MULTILINE)]
+    return text.rstrip('\n') + '\n\n' + '\n'.join(aliases) + '\n' if aliases else text
 
 
 def main(folder):

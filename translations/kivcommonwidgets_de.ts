@@ -28,7 +28,7 @@
     </message>
 </context>
 <context>
-    <name>KIV::Common::Widgets::Controls::BorderStyleCombo</name>
+    <name>KIV::Common::Widgets::Controls::BorderStyleComboBox</name>
     <message>
         <source>Borders</source>
         <translation>Rahmenlinien</translation>
@@ -576,7 +576,7 @@
     </message>
 </context>
 <context>
-    <name>KIV::Common::Widgets::Controls::LineStyleCombo</name>
+    <name>KIV::Common::Widgets::Controls::LineStyleComboBox</name>
     <message>
         <source>Line Style</source>
         <translation>Linienart</translation>

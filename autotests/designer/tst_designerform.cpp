@@ -72,8 +72,8 @@ void TestDesignerForm::showsTheWidgets()
     }
     // Built by their own constructors and then given the form's properties.
     QCOMPARE(ui.alignmentComboBox->count(), 3);
-    QCOMPARE(ui.alignmentComboBox->getAlignment(), Qt::AlignLeft);
-    QCOMPARE(ui.lineStyleCombo->getLineStyle(), Qt::NoPen);
+    QCOMPARE(ui.alignmentComboBox->alignment(), Qt::AlignLeft);
+    QCOMPARE(ui.lineStyleCombo->lineStyle(), Qt::NoPen);
     QCOMPARE(ui.fontButton->text(), QStringLiteral("Font..."));
     QCOMPARE(ui.advancedLineEdit->placeholderText(), QStringLiteral("Type a word"));
     // Values set in Designer's property editor, through the widgets' USER properties.

@@ -16,9 +16,9 @@
 #include <controls/html/richtextcombobox.h>
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/lineweightcombobox.h>
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <richtext/richtexteditwidget.h>
@@ -117,16 +117,16 @@ std::vector<Expected> expectedWidgets()
         [](QWidget *w) { return isA<ColorButton>()(w) && !isA<FontColorButton>()(w); });
     row("Controls::FontColorButton", "Colour controls", "<controls/formatting/fontcolorbutton.h>",
         isA<FontColorButton>());
-    row("Controls::LineStyleCombo", "Style pickers", "<controls/pickers/linestylecombo.h>",
-        isA<LineStyleCombo>());
+    row("Controls::LineStyleComboBox", "Style pickers", "<controls/pickers/linestylecombobox.h>",
+        isA<LineStyleComboBox>());
     row("Controls::LineWeightComboBox", "Style pickers", "<controls/pickers/lineweightcombobox.h>",
         isA<LineWeightComboBox>());
     row("Controls::BrushStyleComboBox", "Style pickers", "<controls/pickers/brushstylecombobox.h>",
         isA<BrushStyleComboBox>());
     row("Controls::ArrowStyleComboBox", "Style pickers", "<controls/pickers/arrowstylecombobox.h>",
         isA<ArrowStyleComboBox>());
-    row("Controls::BorderStyleCombo", "Style pickers", "<controls/pickers/borderstylecombo.h>",
-        isA<BorderStyleCombo>());
+    row("Controls::BorderStyleComboBox", "Style pickers",
+        "<controls/pickers/borderstylecombobox.h>", isA<BorderStyleComboBox>());
     row("Controls::AlignmentComboBox", "Style pickers", "<controls/pickers/alignmentcombobox.h>",
         isA<AlignmentComboBox>());
     row("Controls::FontButton", "Font and formatting", "<controls/formatting/fontbutton.h>",
@@ -166,11 +166,11 @@ QVariant changedValue(const QString &className)
     if (name.startsWith(QLatin1String("Color")) || name == QLatin1String("FontColorButton"))
         return QColor(Qt::darkCyan);
     const QHash<QString, QVariant> values = {
-        {QStringLiteral("LineStyleCombo"), int(Qt::DotLine)},
+        {QStringLiteral("LineStyleComboBox"), int(Qt::DotLine)},
         {QStringLiteral("LineWeightComboBox"), 4.0},
         {QStringLiteral("BrushStyleComboBox"), int(Qt::BDiagPattern)},
         {QStringLiteral("ArrowStyleComboBox"), int(FilledArrow)},
-        {QStringLiteral("BorderStyleCombo"), int(AllBorders)},
+        {QStringLiteral("BorderStyleComboBox"), int(AllBorders)},
         {QStringLiteral("AlignmentComboBox"), int(Qt::AlignCenter)},
         {QStringLiteral("RichTextEditWidget"), QStringLiteral("<p>Saved in a form</p>")},
     };
@@ -414,7 +414,7 @@ void TestDesignerPlugin::loadsFormsThroughQUiLoader()
         found << shortName(QString::fromLatin1(child->metaObject()->className()));
     }
     QCOMPARE(found.join(QLatin1Char('|')),
-             QStringLiteral("ColorToolButton|LineStyleCombo|AlignmentComboBox|FontButton|"
+             QStringLiteral("ColorToolButton|LineStyleComboBox|AlignmentComboBox|FontButton|"
                             "FontLabel|AdvancedLineEdit|BlankRowTableView|RichTextEditWidget"));
     QCOMPARE(window->findChild<Controls::FontButton *>()->text(), QStringLiteral("Font..."));
     QCOMPARE(window->findChild<Controls::ColorToolButton *>()->getColor(), QColor(Qt::red));
@@ -438,11 +438,11 @@ void TestDesignerPlugin::formsSetTheValues()
     const QString form =
         QStringLiteral("<ui version=\"4.0\"><class>Form</class>"
                        "<widget class=\"QWidget\" name=\"Form\">") +
-        widget("LineStyleCombo", "line", "lineStyle", "<number>3</number>") +
+        widget("LineStyleComboBox", "line", "lineStyle", "<number>3</number>") +
         widget("LineWeightComboBox", "weight", "lineWeight", "<double>4.000000000000000</double>") +
         widget("BrushStyleComboBox", "brush", "brushStyle", "<number>12</number>") +
         widget("ArrowStyleComboBox", "arrow", "arrowStyle", "<number>3</number>") +
-        widget("BorderStyleCombo", "border", "borderStyle", "<number>15</number>") +
+        widget("BorderStyleComboBox", "border", "borderStyle", "<number>15</number>") +
         widget("AlignmentComboBox", "alignment", "alignment", "<number>132</number>") +
         widget("ColorComboBox", "color", "color",
                "<color><red>0</red><green>128</green><blue>128</blue></color>") +
@@ -459,15 +459,15 @@ void TestDesignerPlugin::formsSetTheValues()
     const auto find = [&window](const char *name) {
         return window->findChild<QWidget *>(QLatin1String(name));
     };
-    QCOMPARE(qobject_cast<Controls::LineStyleCombo *>(find("line"))->getLineStyle(), Qt::DotLine);
-    QCOMPARE(qobject_cast<Controls::LineWeightComboBox *>(find("weight"))->getLineWeight(), 4.0f);
-    QCOMPARE(qobject_cast<Controls::BrushStyleComboBox *>(find("brush"))->getBrushStyle(),
+    QCOMPARE(qobject_cast<Controls::LineStyleComboBox *>(find("line"))->lineStyle(), Qt::DotLine);
+    QCOMPARE(qobject_cast<Controls::LineWeightComboBox *>(find("weight"))->lineWeight(), 4.0f);
+    QCOMPARE(qobject_cast<Controls::BrushStyleComboBox *>(find("brush"))->brushStyle(),
              Qt::BDiagPattern);
-    QCOMPARE(qobject_cast<Controls::ArrowStyleComboBox *>(find("arrow"))->getArrowStyle(),
+    QCOMPARE(qobject_cast<Controls::ArrowStyleComboBox *>(find("arrow"))->arrowStyle(),
              FilledArrow);
-    QCOMPARE(qobject_cast<Controls::BorderStyleCombo *>(find("border"))->getBorderStyle(),
+    QCOMPARE(qobject_cast<Controls::BorderStyleComboBox *>(find("border"))->borderStyle(),
              QFlags<Borders>(AllBorders));
-    QCOMPARE(qobject_cast<Controls::AlignmentComboBox *>(find("alignment"))->getAlignment(),
+    QCOMPARE(qobject_cast<Controls::AlignmentComboBox *>(find("alignment"))->alignment(),
              Qt::Alignment(Qt::AlignCenter));
     QCOMPARE(qobject_cast<Controls::ColorComboBox *>(find("color"))->getColor(),
              QColor(Qt::darkCyan));

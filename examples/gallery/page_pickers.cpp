@@ -8,9 +8,9 @@
 #include <controls/html/richtextcomboboxdelegate.h>
 #include <controls/pickers/alignmentcombobox.h>
 #include <controls/pickers/arrowstylecombobox.h>
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 #include <controls/pickers/brushstylecombobox.h>
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 #include <controls/pickers/lineweightcombobox.h>
 
 #include <QFormLayout>
@@ -31,11 +31,11 @@ namespace {
 
 struct Pickers
 {
-    LineStyleCombo *lineStyle = nullptr;
+    LineStyleComboBox *lineStyle = nullptr;
     LineWeightComboBox *lineWeight = nullptr;
     ArrowStyleComboBox *arrow = nullptr;
     BrushStyleComboBox *brush = nullptr;
-    BorderStyleCombo *borders = nullptr;
+    BorderStyleComboBox *borders = nullptr;
     AlignmentComboBox *alignment = nullptr;
 };
 
@@ -62,20 +62,20 @@ protected:
         const int w = width();
 
         // The line, with its arrow head at the right end.
-        const double weight = pickers.lineWeight->getLineWeight();
+        const double weight = pickers.lineWeight->lineWeight();
         const QPointF start(30, 50);
         const QPointF tip(w - 30, 50);
         QPen pen(QColor(30, 60, 140), weight);
-        pen.setStyle(pickers.lineStyle->getLineStyle());
+        pen.setStyle(pickers.lineStyle->lineStyle());
         pen.setCapStyle(Qt::FlatCap);
-        const ArrowStyle arrow = pickers.arrow->getArrowStyle();
+        const ArrowStyle arrow = pickers.arrow->arrowStyle();
         const double head = 10 + 3 * weight;
         const QPointF base(tip.x() - head * 0.866, tip.y());
         const QPointF upper(base.x(), tip.y() - head / 2);
         const QPointF lower(base.x(), tip.y() + head / 2);
         painter.setPen(pen);
         painter.drawLine(start, arrow == HollowArrow ? base : tip);
-        if (arrow != NoArrow && pickers.lineStyle->getLineStyle() != Qt::NoPen) {
+        if (arrow != NoArrow && pickers.lineStyle->lineStyle() != Qt::NoPen) {
             QPen headPen(pen.color(), qMax(1.0, weight / 2));
             headPen.setJoinStyle(Qt::MiterJoin);
             painter.setPen(headPen);
@@ -91,11 +91,11 @@ protected:
         // The rectangle: picked brush inside, picked borders around.
         painter.setRenderHint(QPainter::Antialiasing, false);
         const QRect box(30, 100, w - 60, 120);
-        painter.fillRect(box, QBrush(QColor(190, 80, 40), pickers.brush->getBrushStyle()));
+        painter.fillRect(box, QBrush(QColor(190, 80, 40), pickers.brush->brushStyle()));
         painter.setPen(QPen(QColor(220, 220, 220), 1, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(box);
-        const QFlags<Borders> borders = pickers.borders->getBorderStyle();
+        const QFlags<Borders> borders = pickers.borders->borderStyle();
         painter.setPen(QPen(Qt::black, 3));
         if (borders & LeftBorder)
             painter.drawLine(box.topLeft(), box.bottomLeft());
@@ -112,7 +112,7 @@ protected:
         painter.drawRect(textBox);
         painter.setPen(Qt::black);
         painter.drawText(textBox.adjusted(6, 6, -6, -6),
-                         int(pickers.alignment->getAlignment()) | Qt::TextWordWrap,
+                         int(pickers.alignment->alignment()) | Qt::TextWordWrap,
                          QStringLiteral("The quick brown fox jumps over the lazy dog."));
     }
 
@@ -127,24 +127,24 @@ QString describe(const Pickers &p)
     static const char *const arrowNames[] = {"no arrow", "line arrow", "hollow arrow",
                                              "filled arrow"};
     QStringList sides;
-    const QFlags<Borders> borders = p.borders->getBorderStyle();
+    const QFlags<Borders> borders = p.borders->borderStyle();
     for (const auto &[flag, name] : {std::pair<Borders, const char *>{LeftBorder, "left"},
                                      {RightBorder, "right"},
                                      {TopBorder, "top"},
                                      {BottomBorder, "bottom"}})
         if (borders & flag)
             sides << QString::fromLatin1(name);
-    const int pen = p.lineStyle->getLineStyle();
-    const int arrow = p.arrow->getArrowStyle();
+    const int pen = p.lineStyle->lineStyle();
+    const int arrow = p.arrow->arrowStyle();
     return QStringLiteral("Line: ") +
            QString::fromLatin1(pen >= 0 && pen <= 5 ? penNames[pen] : "other") +
-           QStringLiteral(", ") + QString::number(double(p.lineWeight->getLineWeight())) +
+           QStringLiteral(", ") + QString::number(double(p.lineWeight->lineWeight())) +
            QStringLiteral(" pt, ") +
            QString::fromLatin1(arrow >= 0 && arrow <= 3 ? arrowNames[arrow] : "other") +
-           QStringLiteral("\nBrush style ") + QString::number(int(p.brush->getBrushStyle())) +
+           QStringLiteral("\nBrush style ") + QString::number(int(p.brush->brushStyle())) +
            QStringLiteral(", borders: ") +
            (sides.isEmpty() ? QStringLiteral("none") : sides.join(QStringLiteral(", "))) +
-           QStringLiteral("\nAlignment 0x") + QString::number(int(p.alignment->getAlignment()), 16);
+           QStringLiteral("\nAlignment 0x") + QString::number(int(p.alignment->alignment()), 16);
 }
 
 QWidget *createPickersPage(QWidget *parent)
@@ -156,15 +156,15 @@ QWidget *createPickersPage(QWidget *parent)
     auto *pickerBox = new QGroupBox(QStringLiteral("Pickers"), page);
     auto *form = new QFormLayout(pickerBox);
     Pickers pickers;
-    pickers.lineStyle = new LineStyleCombo(pickerBox);
+    pickers.lineStyle = new LineStyleComboBox(pickerBox);
     pickers.lineWeight = new LineWeightComboBox(pickerBox);
     pickers.arrow = new ArrowStyleComboBox(pickerBox);
     pickers.brush = new BrushStyleComboBox(pickerBox);
-    pickers.borders = new BorderStyleCombo(pickerBox);
+    pickers.borders = new BorderStyleComboBox(pickerBox);
     pickers.alignment = new AlignmentComboBox(pickerBox);
     pickers.lineStyle->setLineStyle(Qt::DashLine);
     pickers.lineWeight->setLineWeight(3);
-    pickers.arrow->setArrow(FilledArrow);
+    pickers.arrow->setArrowStyle(FilledArrow);
     pickers.brush->setBrushStyle(Qt::DiagCrossPattern);
     pickers.borders->setBorderStyle(AllBorders);
     pickers.alignment->setAlignment(Qt::AlignCenter);
@@ -213,11 +213,13 @@ QWidget *createPickersPage(QWidget *parent)
         drawing->update();
         summary->setText(describe(pickers));
     };
-    for (QComboBox *combo :
-         {static_cast<QComboBox *>(pickers.lineStyle), static_cast<QComboBox *>(pickers.lineWeight),
-          static_cast<QComboBox *>(pickers.arrow), static_cast<QComboBox *>(pickers.brush),
-          static_cast<QComboBox *>(pickers.borders), static_cast<QComboBox *>(pickers.alignment)})
-        QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), drawing, follow);
+    // Each picker says when its value changed.
+    QObject::connect(pickers.lineStyle, &LineStyleComboBox::lineStyleChanged, drawing, follow);
+    QObject::connect(pickers.lineWeight, &LineWeightComboBox::lineWeightChanged, drawing, follow);
+    QObject::connect(pickers.arrow, &ArrowStyleComboBox::arrowStyleChanged, drawing, follow);
+    QObject::connect(pickers.brush, &BrushStyleComboBox::brushStyleChanged, drawing, follow);
+    QObject::connect(pickers.borders, &BorderStyleComboBox::borderStyleChanged, drawing, follow);
+    QObject::connect(pickers.alignment, &AlignmentComboBox::alignmentChanged, drawing, follow);
     return page;
 }
 

@@ -1,4 +1,4 @@
 #pragma once
-// This header moved to <controls/pickers/borderstylecombo.h>; the old path keeps working until
+// This header moved to <controls/pickers/borderstylecombobox.h>; the old path keeps working until
 // version 3.
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>

@@ -1,4 +1,4 @@
 #pragma once
-// This header moved to <controls/pickers/linestylecombo.h>; the old path keeps working until
+// This header moved to <controls/pickers/linestylecombobox.h>; the old path keeps working until
 // version 3.
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>

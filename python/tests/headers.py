@@ -50,6 +50,8 @@ class Api:
     enums: dict = field(default_factory=dict)
     constants: list = field(default_factory=list)
     flags_of: set = field(default_factory=set)
+    # Version 1's class names kept as aliases (using Old = New;): old name -> new name
+    aliases: dict = field(default_factory=dict)
 
 
 def _strip(text):
@@ -149,6 +151,9 @@ def _read(api, header, text):
                 _record(top, stmt)
             elif top is not None and top['kind'] == 'namespace' and stmt[:1] == ['extern']:
                 api.constants.append(stmt[-1])
+            elif (top is not None and top['kind'] == 'namespace' and stmt[:1] == ['using']
+                  and stmt[2:3] == ['='] and stmt[1] != stmt[-1]):
+                api.aliases[stmt[1]] = stmt[-1]
             stmt = []
         elif tok == ':' and in_class and tuple(stmt) in _ACCESS:
             top['access'] = _ACCESS[tuple(stmt)]

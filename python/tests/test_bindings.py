@@ -50,11 +50,17 @@ def test_headers_are_read():
 
 
 def test_every_type_and_nothing_else():
-    expected = set(API.classes) | set(API.enums)
+    expected = set(API.classes) | set(API.enums) | set(API.aliases)
     if PYQT == 'PyQt5':
         expected |= {FLAGS_NAMES[enum] for enum in API.flags_of}
     assert sorted(module_types() - expected) == [], 'bound but not declared'
     assert sorted(expected - module_types()) == [], 'declared but not bound'
+
+
+def test_version_1_class_names_are_the_classes():
+    assert API.aliases
+    for alias, name in API.aliases.items():
+        assert getattr(kcw, alias) is getattr(kcw, name), alias
 
 
 def test_every_exported_class_is_in_the_module():
@@ -143,7 +149,10 @@ def test_stub_is_valid_and_complete():
     text = stub()
     tree = ast.parse(text)
     classes = {node.name: node for node in tree.body if isinstance(node, ast.ClassDef)}
-    assert set(classes) == module_types()
+    aliases = {node.targets[0].id: node.value.id for node in tree.body
+               if isinstance(node, ast.Assign) and isinstance(node.value, ast.Name)}
+    assert aliases == API.aliases
+    assert set(classes) | set(aliases) == module_types()
     assert 'KIV.' not in text
     assert 'from ' + PYQT + ' import QtWidgets' in text
     for node in classes.values():

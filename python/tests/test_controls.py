@@ -130,36 +130,72 @@ def test_font_label_takes_a_font():
 
 def test_pickers_take_and_give_enumerations():
     arrows = kcw.ArrowStyleComboBox()
-    arrows.setArrow(kcw.ArrowStyle.FilledArrow)
-    assert arrows.getArrowStyle() == kcw.ArrowStyle.FilledArrow
+    arrows.setArrowStyle(kcw.ArrowStyle.FilledArrow)
+    assert arrows.arrowStyle() == kcw.ArrowStyle.FilledArrow
     assert arrows.currentData() == int(kcw.ArrowStyle.FilledArrow)
 
-    borders = kcw.BorderStyleCombo()
+    borders = kcw.BorderStyleComboBox()
     borders.setBorderStyle(kcw.Borders.TopBorder)
-    assert int(borders.getBorderStyle()) == int(kcw.Borders.TopBorder)
+    assert int(borders.borderStyle()) == int(kcw.Borders.TopBorder)
     # A combination no item offers leaves the selection as it was.
     borders.setBorderStyle(kcw.Borders.LeftBorder | kcw.Borders.TopBorder)
-    assert int(borders.getBorderStyle()) == int(kcw.Borders.TopBorder)
+    assert int(borders.borderStyle()) == int(kcw.Borders.TopBorder)
 
     alignment = kcw.AlignmentComboBox()
     alignment.setAlignment(Qt.AlignmentFlag.AlignRight)
-    assert alignment.getAlignment() == Qt.AlignmentFlag.AlignRight
-    # The library's itemData(), which hides QComboBox's: every value the entry stands for.
+    assert alignment.alignment() == Qt.AlignmentFlag.AlignRight
+    # Every value the entry stands for.
     right = Qt.AlignmentFlag.AlignRight
-    assert alignment.itemData(alignment.currentIndex()) == \
+    assert alignment.acceptedAlignments(alignment.currentIndex()) == \
         [int(right), int(right | Qt.AlignmentFlag.AlignVCenter)]
 
-    lines = kcw.LineStyleCombo()
+    lines = kcw.LineStyleComboBox()
     lines.setLineStyle(Qt.PenStyle.DashDotLine)
-    assert lines.getLineStyle() == Qt.PenStyle.DashDotLine
+    assert lines.lineStyle() == Qt.PenStyle.DashDotLine
 
     brushes = kcw.BrushStyleComboBox()
     brushes.setBrushStyle(Qt.BrushStyle.CrossPattern)
-    assert brushes.getBrushStyle() == Qt.BrushStyle.CrossPattern
+    assert brushes.brushStyle() == Qt.BrushStyle.CrossPattern
 
     weights = kcw.LineWeightComboBox()
     weights.setLineWeight(weights.itemData(2))
-    assert weights.getLineWeight() == pytest.approx(weights.itemData(2))
+    assert weights.lineWeight() == pytest.approx(weights.itemData(2))
+
+
+def test_picker_signals_carry_the_property_value():
+    lines = kcw.LineStyleComboBox()
+    changes = SignalRecorder(lines.lineStyleChanged)
+    lines.setLineStyle(Qt.PenStyle.DotLine)
+    lines.setLineStyle(Qt.PenStyle.DotLine)
+    # Once, and as the integer the property holds (Qt.PenStyle.DotLine is 3).
+    assert changes.calls == [(3,)]
+    weights = kcw.LineWeightComboBox()
+    changes = SignalRecorder(weights.lineWeightChanged)
+    weights.setLineWeight(4.0)
+    assert changes.calls == [(4.0,)]
+
+
+def test_pickers_keep_version_1_names():
+    arrows = kcw.ArrowStyleComboBox()
+    arrows.setArrow(kcw.ArrowStyle.HollowArrow)
+    assert arrows.getArrowStyle() == kcw.ArrowStyle.HollowArrow
+    alignment = kcw.AlignmentComboBox()
+    alignment.setAlignment(Qt.AlignmentFlag.AlignCenter)
+    assert alignment.getAlignment() == Qt.AlignmentFlag.AlignCenter
+    # The library's itemData(), which hides QComboBox's.
+    assert alignment.itemData(1) == [int(Qt.AlignmentFlag.AlignCenter)]
+    lines = kcw.LineStyleCombo()
+    lines.setLineStyle(Qt.PenStyle.DashLine)
+    assert lines.getLineStyle() == Qt.PenStyle.DashLine
+    brushes = kcw.BrushStyleComboBox()
+    brushes.setBrushStyle(Qt.BrushStyle.SolidPattern)
+    assert brushes.getBrushStyle() == Qt.BrushStyle.SolidPattern
+    borders = kcw.BorderStyleCombo()
+    borders.setBorderStyle(kcw.Borders.AllBorders)
+    assert int(borders.getBorderStyle()) == int(kcw.Borders.AllBorders)
+    weights = kcw.LineWeightComboBox()
+    weights.setLineWeight(6.0)
+    assert weights.getLineWeight() == pytest.approx(6.0)
 
 
 def test_arrow_delegate_draws_into_a_python_painter():

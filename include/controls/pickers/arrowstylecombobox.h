@@ -10,23 +10,39 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+class ArrowStyleComboBoxPrivate;
+
 /// Picks an arrow head style ("No Arrow", line, hollow, filled), drawing a sample arrow in the
-/// closed combo and in its list. Hosts read the choice with getArrowStyle().
+/// closed combo and in its list. Hosts read the choice with arrowStyle(), follow it through
+/// arrowStyleChanged() and the user's picks through arrowStylePicked().
 class KIVCOMMONWIDGETS_EXPORT ArrowStyleComboBox : public QComboBox
 {
     Q_OBJECT
     /// The current item's arrow style as the integer the items keep, which item delegates and
     /// QDataWidgetMapper exchange with a model as it is.
-    Q_PROPERTY(int arrowStyle READ getArrowStyle WRITE setArrowStyleValue USER true)
+    Q_PROPERTY(
+        int arrowStyle READ arrowStyle WRITE setArrowStyleValue NOTIFY arrowStyleChanged USER true)
 public:
     /// A picker of the four arrow styles, with "No Arrow" current.
     explicit ArrowStyleComboBox(QWidget *parent = nullptr);
     ~ArrowStyleComboBox() override;
 
-    /// The current item's arrow style.
-    ArrowStyle getArrowStyle() const;
+    /// The current item's arrow style; NoArrow without a current item.
+    ArrowStyle arrowStyle() const;
     /// Selects the item offering `style`; a value no item offers leaves the selection unchanged.
-    void setArrow(ArrowStyle style);
+    void setArrowStyle(ArrowStyle style);
+
+    /// Version 1's name of arrowStyle(); removed in version 3.
+    [[deprecated("use arrowStyle()")]] ArrowStyle getArrowStyle() const { return arrowStyle(); }
+    /// Version 1's name of setArrowStyle(); removed in version 3.
+    [[deprecated("use setArrowStyle()")]] void setArrow(ArrowStyle style) { setArrowStyle(style); }
+
+Q_SIGNALS:
+    /// The arrow style changed, by code or by the user; `style` is an ArrowStyle, as the property
+    /// holds it.
+    void arrowStyleChanged(int style);
+    /// The user picked `style` from the list or with the keys, also the one already current.
+    void arrowStylePicked(int style);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -35,8 +51,7 @@ private:
     void populateList();
     void setArrowStyleValue(int style);
 
-    struct Private;
-    std::unique_ptr<Private> d;
+    const std::unique_ptr<ArrowStyleComboBoxPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -1,22 +1,42 @@
 #include <controls/pickers/alignmentcombobox.h>
 
+#include "pickeritems.h"
+
 #include <QIcon>
 
 namespace KIV::Common::Widgets::Controls {
 
+namespace {
+
+int alignmentAt(const AlignmentComboBox *combo, int index)
+{
+    const QVariantList values = combo->acceptedAlignments(index);
+    return values.isEmpty() ? int(Qt::AlignLeft) : values.first().toInt();
+}
+
+} // namespace
+
+// Holds nothing yet; it leaves room for state a later version adds without a break of the ABI.
+class AlignmentComboBoxPrivate
+{};
+
 AlignmentComboBox::AlignmentComboBox(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<AlignmentComboBoxPrivate>())
 {
     populateList();
     setAccessibleName(tr("Alignment"));
+    PickerItems::sendValueSignals(
+        this, [this](int index) { return alignmentAt(this, index); },
+        [this](int alignment) { Q_EMIT alignmentChanged(alignment); },
+        [this](int alignment) { Q_EMIT alignmentPicked(alignment); });
 }
 
-Qt::Alignment AlignmentComboBox::getAlignment() const
+AlignmentComboBox::~AlignmentComboBox() = default;
+
+Qt::Alignment AlignmentComboBox::alignment() const
 {
-    const QVariantList values = itemData(currentIndex(), Qt::UserRole).toList();
-    if (values.isEmpty())
-        return Qt::AlignLeft;
-    return Qt::Alignment(values.first().toInt());
+    return Qt::Alignment(alignmentAt(this, currentIndex()));
 }
 
 void AlignmentComboBox::setAlignment(Qt::Alignment alignment)
@@ -27,7 +47,7 @@ void AlignmentComboBox::setAlignment(Qt::Alignment alignment)
 void AlignmentComboBox::setAlignmentValue(int alignment)
 {
     for (int index = 0; index < count(); ++index) {
-        const QVariantList values = itemData(index, Qt::UserRole).toList();
+        const QVariantList values = acceptedAlignments(index);
         for (const QVariant &value : values) {
             if (value.toInt() == alignment) {
                 setCurrentIndex(index);
@@ -37,7 +57,7 @@ void AlignmentComboBox::setAlignmentValue(int alignment)
     }
 }
 
-QVariant AlignmentComboBox::itemData(int index, int) const
+QVariantList AlignmentComboBox::acceptedAlignments(int index) const
 {
     switch (index) {
     case 0:

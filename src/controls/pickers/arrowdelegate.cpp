@@ -6,9 +6,16 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+// Holds nothing yet; it leaves room for state a later version adds without a break of the ABI.
+class ArrowDelegatePrivate
+{};
+
 ArrowDelegate::ArrowDelegate(QWidget *parent)
     : QStyledItemDelegate(parent)
+    , d(std::make_unique<ArrowDelegatePrivate>())
 {}
+
+ArrowDelegate::~ArrowDelegate() = default;
 
 void ArrowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const

@@ -23,30 +23,35 @@ constexpr PickerItems::NamedValue ArrowNames[] = {
 
 } // namespace
 
-struct ArrowStyleComboBox::Private
+class ArrowStyleComboBoxPrivate
 {
+public:
     SamplePainting::KeptClosedBox closedBox;
 };
 
 ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
     : QComboBox(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<ArrowStyleComboBoxPrivate>())
 {
     setMinimumWidth(50);
     setItemDelegate(new ArrowDelegate(this));
     populateList();
     setAccessibleName(tr("Arrow Style"));
     PickerItems::setAccessibleNames(this, ArrowNames, staticMetaObject.className());
+    PickerItems::sendValueSignals(
+        this, [this](int index) { return PickerItems::valueAt(this, index); },
+        [this](int style) { Q_EMIT arrowStyleChanged(style); },
+        [this](int style) { Q_EMIT arrowStylePicked(style); });
 }
 
 ArrowStyleComboBox::~ArrowStyleComboBox() = default;
 
-ArrowStyle ArrowStyleComboBox::getArrowStyle() const
+ArrowStyle ArrowStyleComboBox::arrowStyle() const
 {
     return static_cast<ArrowStyle>(PickerItems::currentValue(this));
 }
 
-void ArrowStyleComboBox::setArrow(ArrowStyle style)
+void ArrowStyleComboBox::setArrowStyle(ArrowStyle style)
 {
     setArrowStyleValue(style);
 }
@@ -63,7 +68,7 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
 
-    const ArrowStyle arrow = getArrowStyle();
+    const ArrowStyle arrow = arrowStyle();
     const QRect field = box.editField();
     const QColor ink = SamplePainting::closedInk(this);
     // Drawn by the picker itself, so that a host's replacement of the list's delegate leaves the

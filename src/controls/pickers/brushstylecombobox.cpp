@@ -45,25 +45,30 @@ constexpr PickerItems::NamedValue PatternNames[] = {
 
 } // namespace
 
-struct BrushStyleComboBox::Private
+class BrushStyleComboBoxPrivate
 {
+public:
     SamplePainting::KeptClosedBox closedBox;
 };
 
 BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     : QComboBox(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<BrushStyleComboBoxPrivate>())
 {
     setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new BrushStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Brush Style"));
     PickerItems::setAccessibleNames(this, PatternNames, staticMetaObject.className());
+    PickerItems::sendValueSignals(
+        this, [this](int index) { return PickerItems::valueAt(this, index); },
+        [this](int style) { Q_EMIT brushStyleChanged(style); },
+        [this](int style) { Q_EMIT brushStylePicked(style); });
 }
 
 BrushStyleComboBox::~BrushStyleComboBox() = default;
 
-Qt::BrushStyle BrushStyleComboBox::getBrushStyle() const
+Qt::BrushStyle BrushStyleComboBox::brushStyle() const
 {
     return static_cast<Qt::BrushStyle>(PickerItems::currentValue(this));
 }
@@ -92,7 +97,7 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
 
-    const Qt::BrushStyle brush = getBrushStyle();
+    const Qt::BrushStyle brush = brushStyle();
     const QRect field = box.editField();
     const QColor ink = SamplePainting::closedInk(this);
     box.drawSample({qreal(brush), field, ink.rgba()}, [&](QPainter *target) {

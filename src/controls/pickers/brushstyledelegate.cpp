@@ -6,9 +6,16 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+// Holds nothing yet; it leaves room for state a later version adds without a break of the ABI.
+class BrushStyleDelegatePrivate
+{};
+
 BrushStyleDelegate::BrushStyleDelegate(QWidget *parent)
     : QStyledItemDelegate(parent)
+    , d(std::make_unique<BrushStyleDelegatePrivate>())
 {}
+
+BrushStyleDelegate::~BrushStyleDelegate() = default;
 
 void BrushStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const

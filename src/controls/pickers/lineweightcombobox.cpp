@@ -9,26 +9,40 @@
 
 namespace KIV::Common::Widgets::Controls {
 
-struct LineWeightComboBox::Private
+namespace {
+
+float weightAt(const QComboBox *combo, int index)
 {
+    return index < 0 ? 0.0f : combo->itemData(index).toFloat();
+}
+
+} // namespace
+
+class LineWeightComboBoxPrivate
+{
+public:
     SamplePainting::KeptClosedBox closedBox;
 };
 
 LineWeightComboBox::LineWeightComboBox(QWidget *parent)
     : QComboBox(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<LineWeightComboBoxPrivate>())
 {
     setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new LineWeightDelegate(this));
     populateList();
     setAccessibleName(tr("Line Weight"));
+    PickerItems::sendValueSignals(
+        this, [this](int index) { return weightAt(this, index); },
+        [this](float weight) { Q_EMIT lineWeightChanged(weight); },
+        [this](float weight) { Q_EMIT lineWeightPicked(weight); });
 }
 
 LineWeightComboBox::~LineWeightComboBox() = default;
 
-float LineWeightComboBox::getLineWeight() const
+float LineWeightComboBox::lineWeight() const
 {
-    return currentIndex() < 0 ? 0.0f : currentData().toFloat();
+    return weightAt(this, currentIndex());
 }
 
 void LineWeightComboBox::setLineWeight(float weight)
@@ -52,7 +66,7 @@ void LineWeightComboBox::paintEvent(QPaintEvent *)
     // Without a current item the weight reads 0, which a pen would draw as a hairline.
     if (currentIndex() < 0)
         return;
-    const float weight = getLineWeight();
+    const float weight = lineWeight();
     const int x1 = box.textWidth() + 10;
     const int x2 = box.editField().width();
     const QColor ink = SamplePainting::closedInk(this);

@@ -6,13 +6,22 @@
 
 namespace KIV::Common::Widgets::Controls {
 
+class LineWeightDelegatePrivate
+{
+public:
+    int textBufferWidth = 0;
+};
+
 LineWeightDelegate::LineWeightDelegate(QWidget *parent)
     : QStyledItemDelegate(parent)
+    , d(std::make_unique<LineWeightDelegatePrivate>())
 {}
+
+LineWeightDelegate::~LineWeightDelegate() = default;
 
 void LineWeightDelegate::setTextBufferWidth(int width)
 {
-    textBufferWidth = width;
+    d->textBufferWidth = width;
 }
 
 void LineWeightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -27,7 +36,7 @@ void LineWeightDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     QPen pen(SamplePainting::rowInk(item));
     pen.setWidthF(index.data(Qt::UserRole).toFloat());
     painter->setPen(pen);
-    SamplePainting::drawHorizontalLine(painter, textBufferWidth, option.rect.width() - 5, 10);
+    SamplePainting::drawHorizontalLine(painter, d->textBufferWidth, option.rect.width() - 5, 10);
     painter->restore();
 
     SamplePainting::drawRowForeground(painter, item);

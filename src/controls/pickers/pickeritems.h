@@ -11,10 +11,35 @@
 
 namespace KIV::Common::Widgets::Controls::PickerItems {
 
+/// Item `index`'s user data as an integer; 0 for no item (-1).
+inline int valueAt(const QComboBox *combo, int index)
+{
+    return index < 0 ? 0 : combo->itemData(index).toInt();
+}
+
 /// The current item's user data as an integer; 0 with no current item.
 inline int currentValue(const QComboBox *combo)
 {
-    return combo->currentIndex() < 0 ? 0 : combo->itemData(combo->currentIndex()).toInt();
+    return valueAt(combo, combo->currentIndex());
+}
+
+/// Sends a picker's value signals: `changed(value)` whenever the current item's value (read by
+/// `valueAt(index)`, -1 for none) differs from the one last sent, whatever moved the current
+/// item, and `picked(value)` for every item the user activates, also the current one. Call once
+/// the items are in place; the current value then is the first one known.
+template <typename ValueAt, typename Changed, typename Picked>
+void sendValueSignals(QComboBox *combo, ValueAt valueAt, Changed changed, Picked picked)
+{
+    QObject::connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), combo,
+                     [valueAt, changed, last = valueAt(combo->currentIndex())](int index) mutable {
+                         const auto value = valueAt(index);
+                         if (value == last)
+                             return;
+                         last = value;
+                         changed(value);
+                     });
+    QObject::connect(combo, qOverload<int>(&QComboBox::activated), combo,
+                     [valueAt, picked](int index) { picked(valueAt(index)); });
 }
 
 /// Makes the last item whose user data satisfies `matches` current, in one step so that a host

@@ -1,4 +1,4 @@
-#include <controls/pickers/linestylecombo.h>
+#include <controls/pickers/linestylecombobox.h>
 
 #include <controls/pickers/linestyledelegate.h>
 
@@ -14,59 +14,65 @@ namespace {
 // The styles that the list shows as samples only. The closed combo shows the current one's name
 // next to its sample; screen readers read the names instead of the samples.
 constexpr PickerItems::NamedValue StyleNames[] = {
-    {Qt::SolidLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Solid")},
-    {Qt::DashLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash")},
-    {Qt::DotLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dot")},
+    {Qt::SolidLine,
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleComboBox", "Solid")},
+    {Qt::DashLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleComboBox", "Dash")},
+    {Qt::DotLine, QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleComboBox", "Dot")},
     {Qt::DashDotLine,
-     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash Dot")},
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleComboBox", "Dash Dot")},
     {Qt::DashDotDotLine,
-     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleCombo", "Dash Dot Dot")},
+     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleComboBox", "Dash Dot Dot")},
 };
 
 } // namespace
 
-struct LineStyleCombo::Private
+class LineStyleComboBoxPrivate
 {
+public:
     SamplePainting::KeptClosedBox closedBox;
 };
 
-LineStyleCombo::LineStyleCombo(QWidget *parent)
+LineStyleComboBox::LineStyleComboBox(QWidget *parent)
     : QComboBox(parent)
-    , d(std::make_unique<Private>())
+    , d(std::make_unique<LineStyleComboBoxPrivate>())
 {
     setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new LineStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Line Style"));
     PickerItems::setAccessibleNames(this, StyleNames, staticMetaObject.className());
+    PickerItems::sendValueSignals(
+        this, [this](int index) { return PickerItems::valueAt(this, index); },
+        [this](int style) { Q_EMIT lineStyleChanged(style); },
+        [this](int style) { Q_EMIT lineStylePicked(style); });
 }
 
-LineStyleCombo::~LineStyleCombo() = default;
+LineStyleComboBox::~LineStyleComboBox() = default;
 
-Qt::PenStyle LineStyleCombo::getLineStyle() const
+Qt::PenStyle LineStyleComboBox::lineStyle() const
 {
     return static_cast<Qt::PenStyle>(PickerItems::currentValue(this));
 }
 
-void LineStyleCombo::setLineStyle(Qt::PenStyle style)
+void LineStyleComboBox::setLineStyle(Qt::PenStyle style)
 {
     setLineStyleValue(style);
 }
 
 // The integer is compared as it is: a value outside Qt::PenStyle never becomes one.
-void LineStyleCombo::setLineStyleValue(int style)
+void LineStyleComboBox::setLineStyleValue(int style)
 {
     PickerItems::selectLastMatch(this,
                                  [style](const QVariant &data) { return data.toInt() == style; });
 }
 
-void LineStyleCombo::showPopup()
+void LineStyleComboBox::showPopup()
 {
     SamplePainting::widenNarrowPopup(this);
     QComboBox::showPopup();
 }
 
-void LineStyleCombo::paintEvent(QPaintEvent *)
+void LineStyleComboBox::paintEvent(QPaintEvent *)
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
@@ -87,7 +93,7 @@ void LineStyleCombo::paintEvent(QPaintEvent *)
                    });
 }
 
-void LineStyleCombo::populateList()
+void LineStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("None"), static_cast<int>(Qt::NoPen));
     for (const PickerItems::NamedValue &style : StyleNames)

@@ -1,4 +1,4 @@
-#include <controls/pickers/borderstylecombo.h>
+#include <controls/pickers/borderstylecombobox.h>
 
 #include "pickeritems.h"
 
@@ -6,31 +6,42 @@
 
 namespace KIV::Common::Widgets::Controls {
 
-BorderStyleCombo::BorderStyleCombo(QWidget *parent)
+// Holds nothing yet; it leaves room for state a later version adds without a break of the ABI.
+class BorderStyleComboBoxPrivate
+{};
+
+BorderStyleComboBox::BorderStyleComboBox(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<BorderStyleComboBoxPrivate>())
 {
     populateList();
     setCurrentIndex(5);
     setAccessibleName(tr("Borders"));
+    PickerItems::sendValueSignals(
+        this, [this](int index) { return PickerItems::valueAt(this, index); },
+        [this](int borders) { Q_EMIT borderStyleChanged(borders); },
+        [this](int borders) { Q_EMIT borderStylePicked(borders); });
 }
 
-QFlags<Borders> BorderStyleCombo::getBorderStyle() const
+BorderStyleComboBox::~BorderStyleComboBox() = default;
+
+QFlags<Borders> BorderStyleComboBox::borderStyle() const
 {
     return QFlags<Borders>(PickerItems::currentValue(this));
 }
 
-void BorderStyleCombo::setBorderStyle(QFlags<Borders> borders)
+void BorderStyleComboBox::setBorderStyle(QFlags<Borders> borders)
 {
     setBorderStyleValue(static_cast<int>(borders));
 }
 
-void BorderStyleCombo::setBorderStyleValue(int borders)
+void BorderStyleComboBox::setBorderStyleValue(int borders)
 {
     PickerItems::selectLastMatch(
         this, [borders](const QVariant &data) { return data.toInt() == borders; });
 }
 
-void BorderStyleCombo::populateList()
+void BorderStyleComboBox::populateList()
 {
     addItem(QIcon(QStringLiteral(":/formatting/borders/bottom")), QStringLiteral("Bottom"),
             static_cast<int>(BottomBorder));
