@@ -1,12 +1,8 @@
 // A form built in Designer from the library's widgets, compiled by uic into this program.
 
 // uic sets the central widget through the form's class: with EnhancedMainWindow, through its
-// deprecated setCentralWidget, which a form has no other way to reach.
-#include <QtGlobal>
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
+// setCentralWidget, which builds without a warning so that hosts' forms do.
 #include "ui_designerform.h"
-QT_WARNING_POP
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
 

@@ -50,12 +50,11 @@ public:
     /// focus moving to it or to any widget inside it, or a mouse press on it, collapses every
     /// expanded unpinned dock. A central widget set through QMainWindow directly is not watched.
     void setWatchedCentralWidget(QWidget *widget);
-    /// Version 1's name of setWatchedCentralWidget(), which hid QMainWindow::setCentralWidget;
-    /// removed in version 3. (uic calls it for a form whose class is this one.)
-    [[deprecated("use setWatchedCentralWidget()")]] void setCentralWidget(QWidget *widget)
-    {
-        setWatchedCentralWidget(widget);
-    }
+    /// Version 1's name of setWatchedCentralWidget(), which hides QMainWindow::setCentralWidget.
+    /// Code should call setWatchedCentralWidget(); this name stays without a deprecation warning
+    /// because uic's generated setupUi() calls it for a form whose class is this one, where a
+    /// host cannot change the call.
+    void setCentralWidget(QWidget *widget) { setWatchedCentralWidget(widget); }
     /// Collapses the expanded unpinned docks when the central widget gets the focus.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
