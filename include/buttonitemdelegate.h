@@ -2,10 +2,13 @@
 
 #include <kivcommonwidgets_export.h>
 
-#include <QIcon>
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 namespace KIV::Common::Widgets {
+
+class ButtonItemDelegatePrivate;
 
 /// Paints a flat push button (text and/or icon) in each cell of the column it is set on and
 /// reports a left click on it as clicked(). With a visibility role other than -1, only cells
@@ -45,13 +48,7 @@ Q_SIGNALS:
     void needsUpdate(QModelIndex index);
 
 private:
-    bool showsButton(const QModelIndex &index) const;
-
-    int buttonState;
-    int visibilityRole;
-    QString text;
-    QString iconPath;
-    QIcon icon; // made once from iconPath
+    const std::unique_ptr<ButtonItemDelegatePrivate> d;
 };
 
 } // namespace KIV::Common::Widgets
