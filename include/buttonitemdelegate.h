@@ -43,9 +43,9 @@ public:
 
 Q_SIGNALS:
     /// The button of the cell at `index` was clicked with the left mouse button.
-    void clicked(QModelIndex index);
+    void clicked(const QModelIndex &index);
     /// The button at `index` changed its look; connect to the view's update(QModelIndex).
-    void needsUpdate(QModelIndex index);
+    void needsUpdate(const QModelIndex &index);
 
 private:
     const std::unique_ptr<ButtonItemDelegatePrivate> d;
