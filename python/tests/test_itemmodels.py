@@ -1,6 +1,6 @@
 """The blank-row and extra-column models, the blank-row table view and the button delegate from
-Python: a record typed into a table over SQLite, a Python override of a model's virtual called
-by the library, and a signal with a QModelIndex received in Python."""
+Python: a record typed into a table over SQLite and one it refuses, a Python override of a
+model's virtual called by the library, and signals with a QModelIndex received in Python."""
 
 import itertools
 
@@ -90,6 +90,25 @@ def test_record_typed_into_a_blank_row_table_over_sqlite(contacts):
     assert row_text(model, 1).split('|', 1)[1] == 'Bob|bob@example.org'
     assert row_text(model, 2) == '|Click to add a name|E-mail'
     del tester
+
+
+def test_refused_record_is_reported_with_the_reason_to_read(contacts):
+    db, table = contacts
+    model = kcw.BlankRowModel([kcw.BlankRowColumnArg(),
+                               kcw.BlankRowColumnArg('Click to add a name', True, True),
+                               kcw.BlankRowColumnArg('E-mail', True, True)])
+    model.setSourceModel(table)
+    refusals = []
+    model.editRefused.connect(
+        lambda index: refusals.append((index.row(), index.column(), table.lastError().text())))
+    assert not model.setData(model.index(1, 1), 'Ann')
+    # The e-mail address is taken: the table's UNIQUE constraint refuses the record.
+    assert not model.setData(model.index(1, 2), 'ada@example.org')
+    assert [(row, column) for row, column, _ in refusals] == [(1, 2)]
+    assert 'UNIQUE' in refusals[0][2]
+    assert records(db) == ['Ada|ada@example.org']
+    assert model.rowCount() == 2
+    assert row_text(model, 1) == '|Ann|ada@example.org'
 
 
 def test_blank_row_survives_a_filter():
