@@ -44,6 +44,15 @@ def records(db):
     return rows
 
 
+def blank_row_over(table):
+    """The contacts as a host shows them: the id column fixed, name and e-mail required."""
+    model = kcw.BlankRowModel([kcw.BlankRowColumnArg(),
+                               kcw.BlankRowColumnArg('Click to add a name', True, True),
+                               kcw.BlankRowColumnArg('E-mail', True, True)])
+    model.setSourceModel(table)
+    return model
+
+
 def key_target(view):
     focus = qt.QtWidgets.QApplication.focusWidget()
     return focus if focus and view.isAncestorOf(focus) and focus is not view.viewport() else view
@@ -61,10 +70,7 @@ def press(view, key):
 
 def test_record_typed_into_a_blank_row_table_over_sqlite(contacts):
     db, table = contacts
-    model = kcw.BlankRowModel([kcw.BlankRowColumnArg(),
-                               kcw.BlankRowColumnArg('Click to add a name', True, True),
-                               kcw.BlankRowColumnArg('E-mail', True, True)])
-    model.setSourceModel(table)
+    model = blank_row_over(table)
     tester = qt.QtTest.QAbstractItemModelTester(
         model, qt.QtTest.QAbstractItemModelTester.FailureReportingMode.Fatal)
     assert row_text(model, 1) == '|Click to add a name|E-mail'
@@ -94,10 +100,7 @@ def test_record_typed_into_a_blank_row_table_over_sqlite(contacts):
 
 def test_refused_record_is_reported_with_the_reason_to_read(contacts):
     db, table = contacts
-    model = kcw.BlankRowModel([kcw.BlankRowColumnArg(),
-                               kcw.BlankRowColumnArg('Click to add a name', True, True),
-                               kcw.BlankRowColumnArg('E-mail', True, True)])
-    model.setSourceModel(table)
+    model = blank_row_over(table)
     refusals = []
     model.editRefused.connect(
         lambda index: refusals.append((index.row(), index.column(), table.lastError().text())))
