@@ -56,6 +56,8 @@ public:
     // The blank row has no source cell behind it; these keep it out of the source.
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
+    // QObject's parent() too, which the one above would hide, as Qt's own models have it.
+    using QObject::parent;
     QModelIndex sibling(int row, int column, const QModelIndex &idx) const override;
     QModelIndex buddy(const QModelIndex &index) const override;
     bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;

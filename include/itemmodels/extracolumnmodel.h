@@ -36,6 +36,8 @@ public:
     QModelIndex index(int row, int column,
                       const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
+    // QObject's parent() too, which the one above would hide, as Qt's own models have it.
+    using QObject::parent;
     QModelIndex sibling(int row, int column, const QModelIndex &idx) const override;
     QModelIndex buddy(const QModelIndex &index) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
