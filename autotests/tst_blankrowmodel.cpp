@@ -100,6 +100,7 @@ private slots:
     void blankRowShowsPrompts();
     void flagsOfTheBlankRow();
     void withoutSource();
+    void bothParents();
     void edits_data();
     void edits();
     void blankRowRepaints();
@@ -169,6 +170,20 @@ void TestBlankRowModel::withoutSource()
     QVERIFY(!model.setData(QModelIndex(), QStringLiteral("Ada")));
     QVERIFY(!model.headerData(0, Qt::Horizontal).isValid());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+}
+
+void TestBlankRowModel::bothParents()
+{
+    QObject owner;
+    BlankRowModel model(contactColumns(), &owner);
+    QCOMPARE(model.parent(), &owner);
+    QStandardItemModel source;
+    fillContacts(&source);
+    source.item(0)->appendRow(new QStandardItem(QStringLiteral("note")));
+    model.setSourceModel(&source);
+    const QModelIndex note = model.index(0, 0, model.index(0, 0));
+    QCOMPARE(note.data().toString(), QStringLiteral("note"));
+    QCOMPARE(model.parent(note), model.index(0, 0));
 }
 
 void TestBlankRowModel::edits_data()

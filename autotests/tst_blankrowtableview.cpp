@@ -602,6 +602,7 @@ void TestBlankRowTableView::typeRecord_data()
                                  QStringLiteral("OnManualSubmit")};
     const QStringList chains = {QStringLiteral("none"),
                                 QStringLiteral("proxy"),
+                                QStringLiteral("proxy moved from another model"),
                                 QStringLiteral("sorted proxy"),
                                 QStringLiteral("extra column"),
                                 QStringLiteral("proxy, extra column"),
@@ -672,6 +673,14 @@ void TestBlankRowTableView::typeRecord()
             proxy = std::make_unique<HostFilterModel>();
         else
             proxy = std::make_unique<BlankRowProxyModel>();
+        // Shown over another blank-row model first, still there, it holds this one's record.
+        QStandardItemModel otherRecords(1, 4);
+        BlankRowModel other({{QStringLiteral("Name"), true, true}});
+        if (chain.contains(QLatin1String("moved"))) {
+            other.setSourceModel(&otherRecords);
+            proxy->setSourceModel(&other);
+            QCOMPARE(proxy->rowCount(), 2);
+        }
         proxy->setSourceModel(models.back().get());
         proxy->setFilterKeyColumn(-1);
         filter = proxy.get();

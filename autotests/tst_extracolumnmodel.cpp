@@ -52,6 +52,7 @@ private slots:
     void columnCount_data();
     void columnCount();
     void headerData();
+    void bothParents();
     void extraCells();
     void extraCellsInATree();
     void selectionAndDragLeaveExtraCells();
@@ -108,6 +109,20 @@ void TestExtraColumnModel::headerData()
              QStringLiteral("tip 3"));
     QCOMPARE(model.headerData(1, Qt::Vertical),
              source.headerData(1, Qt::Vertical, Qt::DisplayRole));
+}
+
+void TestExtraColumnModel::bothParents()
+{
+    QObject owner;
+    ExtraColumnModel model(1, &owner);
+    QCOMPARE(model.parent(), &owner);
+    QStandardItemModel source;
+    fillContacts(&source);
+    source.item(0)->appendRow(
+        {new QStandardItem(QStringLiteral("note")), new QStandardItem(QStringLiteral("x"))});
+    model.setSourceModel(&source);
+    const QModelIndex top = model.index(0, 0);
+    QCOMPARE(model.parent(model.index(0, 0, top)), top);
 }
 
 void TestExtraColumnModel::extraCells()

@@ -8,6 +8,8 @@
 
 namespace KIV::Common::Widgets {
 
+class BlankRowTableViewPrivate;
+
 /// A table view for a model that ends in a blank row (ItemModels::BlankRowModel, also under
 /// proxies that sort, filter or add columns): Tab and Backtab in the blank row go on in the
 /// new record. While the record is incomplete they move to the next or previous editable cell
@@ -45,15 +47,7 @@ protected Q_SLOTS:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
 
 private:
-    bool isBlankRow(const QModelIndex &index) const;
-    QModelIndex cellFrom(const QModelIndex &inRow, int visual, int step,
-                         Qt::ItemFlags needed) const;
-    QModelIndex nextCell(const QModelIndex &from, int step, Qt::ItemFlags needed) const;
-    bool discardBlankRow();
-    void queueRecordRelease();
-
-    struct Private;
-    std::unique_ptr<Private> d;
+    const std::unique_ptr<BlankRowTableViewPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets

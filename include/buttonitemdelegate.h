@@ -2,10 +2,13 @@
 
 #include <kivcommonwidgets_export.h>
 
-#include <QIcon>
 #include <QStyledItemDelegate>
 
+#include <memory>
+
 namespace KIV::Common::Widgets {
+
+class ButtonItemDelegatePrivate;
 
 /// Paints a flat push button (text and/or icon) in each cell of the column it is set on and
 /// reports a left click on it as clicked(). With a visibility role other than -1, only cells
@@ -40,18 +43,12 @@ public:
 
 Q_SIGNALS:
     /// The button of the cell at `index` was clicked with the left mouse button.
-    void clicked(QModelIndex index);
+    void clicked(const QModelIndex &index);
     /// The button at `index` changed its look; connect to the view's update(QModelIndex).
-    void needsUpdate(QModelIndex index);
+    void needsUpdate(const QModelIndex &index);
 
 private:
-    bool showsButton(const QModelIndex &index) const;
-
-    int buttonState;
-    int visibilityRole;
-    QString text;
-    QString iconPath;
-    QIcon icon; // made once from iconPath
+    const std::unique_ptr<ButtonItemDelegatePrivate> d;
 };
 
 } // namespace KIV::Common::Widgets

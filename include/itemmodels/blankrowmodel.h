@@ -6,17 +6,12 @@
 #include <QIdentityProxyModel>
 #include <QList>
 #include <QMap>
-#include <QPersistentModelIndex>
-#include <QPointer>
-#include <QString>
 
 #include <memory>
 
-namespace KIV::Common::Widgets {
-class BlankRowTableView;
-}
-
 namespace KIV::Common::Widgets::ItemModels {
+
+class BlankRowModelPrivate;
 
 /// An identity proxy over a flat (list or table) model that ends in a blank row where the user
 /// types a new record. The blank row shows each column's prompt in light grey; what is typed
@@ -61,6 +56,8 @@ public:
     // The blank row has no source cell behind it; these keep it out of the source.
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
+    // QObject's parent() too, which the one above would hide, as Qt's own models have it.
+    using QObject::parent;
     QModelIndex sibling(int row, int column, const QModelIndex &idx) const override;
     QModelIndex buddy(const QModelIndex &index) const override;
     bool hasChildren(const QModelIndex &parent = QModelIndex()) const override;
@@ -92,36 +89,7 @@ Q_SIGNALS:
     void editRefused(const QModelIndex &index);
 
 private:
-    // Escape in the view's blank row throws the typed values away; the view keeps the record
-    // the user is typing shown until the user leaves it, and BlankRowProxyModel lets it through.
-    friend class KIV::Common::Widgets::BlankRowTableView;
-    friend class BlankRowProxyModel;
-    bool discardPendingValues();
-    bool holdsRecord(int row) const;
-    void releaseRecord();
-    bool holdInsertedRecord = false;
-    int insertingRow = -1;
-    QPersistentModelIndex heldRecord;
-    QPersistentModelIndex lastEdited;
-
-    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
-                                      QAbstractItemModel::LayoutChangeHint hint);
-    void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
-                             QAbstractItemModel::LayoutChangeHint hint);
-    bool verifyRequiredColumns();
-    bool isBlankRow(const QModelIndex &index) const;
-    int blankRow() const;
-    void emitBlankRowChanged(int firstColumn, int lastColumn);
-
-    QList<BlankRowColumnArg> columns;
-    QMap<int, QString> pendingValues;
-    // sourceModel() costs a lookup of its own on every call; this is read for every cell.
-    QPointer<QAbstractItemModel> currentSource;
-    // The identity proxy maps persistent indexes through the source across a layout change,
-    // which drops those without a source cell (a view's current cell, a selected row), so
-    // sourceLayoutAboutToBeChanged() and sourceLayoutChanged() handle layout changes instead.
-    struct LayoutChange;
-    std::unique_ptr<LayoutChange> layoutChange;
+    const std::unique_ptr<BlankRowModelPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::ItemModels

@@ -4,7 +4,11 @@
 
 #include <QSortFilterProxyModel>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::ItemModels {
+
+class BlankRowProxyModelPrivate;
 
 /// A sort/filter proxy for the top of a BlankRowModel: the last row of its source (the blank
 /// row) is always accepted, so the user can add a record while a filter is set, and so is the
@@ -22,6 +26,9 @@ protected:
     /// Accepts the last source row always, the record being typed while it is, any other as
     /// QSortFilterProxyModel does.
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    const std::unique_ptr<BlankRowProxyModelPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::ItemModels

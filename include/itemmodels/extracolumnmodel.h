@@ -3,11 +3,12 @@
 #include <kivcommonwidgets_export.h>
 
 #include <QIdentityProxyModel>
-#include <QPointer>
 
 #include <memory>
 
 namespace KIV::Common::Widgets::ItemModels {
+
+class ExtraColumnModelPrivate;
 
 /// An identity proxy that adds a fixed number of columns after the source's columns, for
 /// cells that have no source value such as push buttons (see ButtonItemDelegate). The extra
@@ -35,6 +36,8 @@ public:
     QModelIndex index(int row, int column,
                       const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;
+    // QObject's parent() too, which the one above would hide, as Qt's own models have it.
+    using QObject::parent;
     QModelIndex sibling(int row, int column, const QModelIndex &idx) const override;
     QModelIndex buddy(const QModelIndex &index) const override;
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -63,21 +66,7 @@ public:
     QItemSelection mapSelectionToSource(const QItemSelection &selection) const override;
 
 private:
-    void sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
-                                      QAbstractItemModel::LayoutChangeHint hint);
-    void sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
-                             QAbstractItemModel::LayoutChangeHint hint);
-    int sourceColumnCount() const;
-    bool isExtraColumn(const QModelIndex &index) const;
-
-    int extraColumns;
-    // sourceModel() costs a lookup of its own on every call; this is read for every cell.
-    QPointer<QAbstractItemModel> currentSource;
-    // The identity proxy maps persistent indexes through the source across a layout change,
-    // which drops those without a source cell (a view's current cell, a selected row), so
-    // sourceLayoutAboutToBeChanged() and sourceLayoutChanged() handle layout changes instead.
-    struct LayoutChange;
-    std::unique_ptr<LayoutChange> layoutChange;
+    const std::unique_ptr<ExtraColumnModelPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::ItemModels

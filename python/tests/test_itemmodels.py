@@ -1,6 +1,6 @@
 """The blank-row and extra-column models, the blank-row table view and the button delegate from
-Python: a record typed into a table over SQLite, a Python override of a model's virtual called
-by the library, and a signal with a QModelIndex received in Python."""
+Python: a record typed into a table over SQLite and one it refuses, a Python override of a
+model's virtual called by the library, and signals with a QModelIndex received in Python."""
 
 import itertools
 
@@ -44,6 +44,15 @@ def records(db):
     return rows
 
 
+def blank_row_over(table):
+    """The contacts as a host shows them: the id column fixed, name and e-mail required."""
+    model = kcw.BlankRowModel([kcw.BlankRowColumnArg(),
+                               kcw.BlankRowColumnArg('Click to add a name', True, True),
+                               kcw.BlankRowColumnArg('E-mail', True, True)])
+    model.setSourceModel(table)
+    return model
+
+
 def key_target(view):
     focus = qt.QtWidgets.QApplication.focusWidget()
     return focus if focus and view.isAncestorOf(focus) and focus is not view.viewport() else view
@@ -61,10 +70,7 @@ def press(view, key):
 
 def test_record_typed_into_a_blank_row_table_over_sqlite(contacts):
     db, table = contacts
-    model = kcw.BlankRowModel([kcw.BlankRowColumnArg(),
-                               kcw.BlankRowColumnArg('Click to add a name', True, True),
-                               kcw.BlankRowColumnArg('E-mail', True, True)])
-    model.setSourceModel(table)
+    model = blank_row_over(table)
     tester = qt.QtTest.QAbstractItemModelTester(
         model, qt.QtTest.QAbstractItemModelTester.FailureReportingMode.Fatal)
     assert row_text(model, 1) == '|Click to add a name|E-mail'
@@ -90,6 +96,22 @@ def test_record_typed_into_a_blank_row_table_over_sqlite(contacts):
     assert row_text(model, 1).split('|', 1)[1] == 'Bob|bob@example.org'
     assert row_text(model, 2) == '|Click to add a name|E-mail'
     del tester
+
+
+def test_refused_record_is_reported_with_the_reason_to_read(contacts):
+    db, table = contacts
+    model = blank_row_over(table)
+    refusals = []
+    model.editRefused.connect(
+        lambda index: refusals.append((index.row(), index.column(), table.lastError().text())))
+    assert not model.setData(model.index(1, 1), 'Ann')
+    # The e-mail address is taken: the table's UNIQUE constraint refuses the record.
+    assert not model.setData(model.index(1, 2), 'ada@example.org')
+    assert [(row, column) for row, column, _ in refusals] == [(1, 2)]
+    assert 'UNIQUE' in refusals[0][2]
+    assert records(db) == ['Ada|ada@example.org']
+    assert model.rowCount() == 2
+    assert row_text(model, 1) == '|Ann|ada@example.org'
 
 
 def test_blank_row_survives_a_filter():

@@ -1,66 +1,132 @@
 #include <itemmodels/blankrowmodel.h>
 
+#include "blankrowentry.h"
 #include "proxylayout.h"
 
 #include <QColor>
 #include <QItemSelection>
+#include <QPointer>
 
 namespace KIV::Common::Widgets::ItemModels {
 
-// For a cell of this model's own, `sourceIndexes` holds nothing (a blank-row cell keeps its
-// column).
-struct BlankRowModel::LayoutChange : ProxyLayoutChange
-{};
+class BlankRowModelPrivate
+{
+public:
+    BlankRowModelPrivate(BlankRowModel *q, const QList<BlankRowColumnArg> &columns)
+        : q(q)
+        , columns(columns)
+        , entry(new BlankRowEntry(q))
+    {}
+
+    int blankRow() const
+    {
+        const QAbstractItemModel *source = currentSource.data();
+        return source ? source->rowCount() : -1;
+    }
+
+    bool isBlankRow(const QModelIndex &index) const
+    {
+        // Blank-row indexes carry no internal pointer, so a source that uses one (a tree or
+        // QStandardItemModel) never pays for the row count here.
+        return index.isValid() && index.model() == q && index.internalPointer() == nullptr &&
+               index.row() == blankRow();
+    }
+
+    void emitBlankRowChanged(int firstColumn, int lastColumn)
+    {
+        const int row = blankRow();
+        if (row < 0 || firstColumn < 0 || lastColumn < firstColumn)
+            return;
+        Q_EMIT q->dataChanged(q->BlankRowModel::index(row, firstColumn),
+                              q->BlankRowModel::index(row, lastColumn), {Qt::DisplayRole});
+    }
+
+    bool verifyRequiredColumns() const
+    {
+        const QMap<int, QString> &typed = entry->typedValues();
+        for (int column = 0; column < columns.size(); ++column) {
+            if (!columns.at(column).required)
+                continue;
+            const auto value = typed.constFind(column);
+            if (value == typed.constEnd() || value->isEmpty())
+                return false;
+        }
+        return true;
+    }
+
+    BlankRowModel *const q;
+    const QList<BlankRowColumnArg> columns;
+    // The typed values and the view's record; a child of the model, which the view and a
+    // BlankRowProxyModel above reach too.
+    BlankRowEntry *const entry;
+    // sourceModel() costs a lookup of its own on every call; this is read for every cell.
+    QPointer<QAbstractItemModel> currentSource;
+    QPersistentModelIndex lastEdited;
+    // The identity proxy maps persistent indexes through the source across a layout change,
+    // which drops those without a source cell (a view's current cell, a selected row), so the
+    // model handles layout changes itself. For a blank-row cell `sourceIndexes` holds nothing:
+    // the cell keeps its column.
+    std::unique_ptr<ProxyLayoutChange> layoutChange;
+};
 
 BlankRowModel::BlankRowModel(const QList<BlankRowColumnArg> &columns, QObject *parent)
     : QIdentityProxyModel(parent)
-    , columns(columns)
-{}
+    , d(std::make_unique<BlankRowModelPrivate>(this, columns))
+{
+    connect(d->entry, &BlankRowEntry::typedValuesDiscarded, this,
+            [this] { d->emitBlankRowChanged(0, columnCount() - 1); });
+    // Proxies filter and sort the row anew, now as any other.
+    connect(d->entry, &BlankRowEntry::recordReleased, this,
+            [this](int row) { Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1)); });
+}
 
 BlankRowModel::~BlankRowModel() = default;
 
 void BlankRowModel::setSourceModel(QAbstractItemModel *sourceModel)
 {
-    QAbstractItemModel *previous = currentSource.data();
-    setSourceWithOwnLayoutHandling<BlankRowModel, QIdentityProxyModel>(
-        this, currentSource, sourceModel, &BlankRowModel::sourceLayoutAboutToBeChanged,
-        &BlankRowModel::sourceLayoutChanged);
+    QAbstractItemModel *previous = d->currentSource.data();
+    // Lambdas of the model's own, since only the model may move its persistent indexes.
+    const auto aboutToBeChanged = [this](const QList<QPersistentModelIndex> &sourceParents,
+                                         QAbstractItemModel::LayoutChangeHint hint) {
+        Q_EMIT layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
+        d->layoutChange = std::make_unique<ProxyLayoutChange>();
+        const QModelIndexList persistent = persistentIndexList();
+        for (const QModelIndex &proxyIndex : persistent) {
+            const bool blank = d->isBlankRow(proxyIndex);
+            d->layoutChange->proxyIndexes << proxyIndex;
+            d->layoutChange->sourceIndexes << QPersistentModelIndex(
+                blank ? QModelIndex() : QIdentityProxyModel::mapToSource(proxyIndex));
+            d->layoutChange->columns << (blank ? proxyIndex.column() : -1);
+        }
+    };
+    const auto changed = [this](const QList<QPersistentModelIndex> &sourceParents,
+                                QAbstractItemModel::LayoutChangeHint hint) {
+        if (const ProxyLayoutChange *change = d->layoutChange.get()) {
+            for (int i = 0; i < change->proxyIndexes.size(); ++i) {
+                const int column = change->columns.at(i);
+                changePersistentIndex(change->proxyIndexes.at(i),
+                                      column >= 0 ? index(d->blankRow(), column)
+                                                  : mapFromSource(change->sourceIndexes.at(i)));
+            }
+            d->layoutChange.reset();
+        }
+        Q_EMIT layoutChanged(mapParents(this, sourceParents), hint);
+    };
+    setSourceWithOwnLayoutHandling<QIdentityProxyModel>(this, d->currentSource, sourceModel,
+                                                        aboutToBeChanged, changed);
     relayStructureEnds(this, previous, sourceModel,
                        {&BlankRowModel::endInsertRows, &BlankRowModel::endRemoveRows,
                         &BlankRowModel::endInsertColumns, &BlankRowModel::endRemoveColumns});
 }
 
-int BlankRowModel::blankRow() const
-{
-    const QAbstractItemModel *source = currentSource.data();
-    return source ? source->rowCount() : -1;
-}
-
-bool BlankRowModel::isBlankRow(const QModelIndex &index) const
-{
-    // Blank-row indexes carry no internal pointer, so a source that uses one (a tree or
-    // QStandardItemModel) never pays for the row count here.
-    return index.isValid() && index.model() == this && index.internalPointer() == nullptr &&
-           index.row() == blankRow();
-}
-
-void BlankRowModel::emitBlankRowChanged(int firstColumn, int lastColumn)
-{
-    const int row = blankRow();
-    if (row < 0 || firstColumn < 0 || lastColumn < firstColumn)
-        return;
-    Q_EMIT dataChanged(createIndex(row, firstColumn), createIndex(row, lastColumn),
-                       {Qt::DisplayRole});
-}
-
 int BlankRowModel::rowCount(const QModelIndex &parent) const
 {
-    const QAbstractItemModel *source = currentSource.data();
+    const QAbstractItemModel *source = d->currentSource.data();
     if (!source)
         return 0;
     if (!parent.isValid())
         return source->rowCount() + 1;
-    if (isBlankRow(parent))
+    if (d->isBlankRow(parent))
         return 0;
     // The blank row ends the top level only; rows below a record are the source's.
     return QIdentityProxyModel::rowCount(parent);
@@ -68,18 +134,18 @@ int BlankRowModel::rowCount(const QModelIndex &parent) const
 
 int BlankRowModel::columnCount(const QModelIndex &parent) const
 {
-    if (!currentSource.data() || isBlankRow(parent))
+    if (!d->currentSource.data() || d->isBlankRow(parent))
         return 0;
     return QIdentityProxyModel::columnCount(parent);
 }
 
 QModelIndex BlankRowModel::index(int row, int column, const QModelIndex &parent) const
 {
-    const QAbstractItemModel *source = currentSource.data();
+    const QAbstractItemModel *source = d->currentSource.data();
     if (!source || row < 0 || column < 0)
         return QModelIndex();
     if (parent.isValid()) {
-        if (isBlankRow(parent))
+        if (d->isBlankRow(parent))
             return QModelIndex();
         return QIdentityProxyModel::index(row, column, parent);
     }
@@ -97,7 +163,7 @@ QModelIndex BlankRowModel::index(int row, int column, const QModelIndex &parent)
 
 QModelIndex BlankRowModel::parent(const QModelIndex &child) const
 {
-    if (!child.isValid() || isBlankRow(child))
+    if (!child.isValid() || d->isBlankRow(child))
         return QModelIndex();
     return QIdentityProxyModel::parent(child);
 }
@@ -113,49 +179,50 @@ QModelIndex BlankRowModel::sibling(int row, int column, const QModelIndex &idx) 
 
 QModelIndex BlankRowModel::buddy(const QModelIndex &index) const
 {
-    if (isBlankRow(index))
+    if (d->isBlankRow(index))
         return index;
     return QIdentityProxyModel::buddy(index);
 }
 
 bool BlankRowModel::hasChildren(const QModelIndex &parent) const
 {
-    if (!currentSource.data())
+    if (!d->currentSource.data())
         return false;
     if (!parent.isValid())
         return true; // at least the blank row
-    if (isBlankRow(parent))
+    if (d->isBlankRow(parent))
         return false;
     return QIdentityProxyModel::hasChildren(parent);
 }
 
 bool BlankRowModel::canFetchMore(const QModelIndex &parent) const
 {
-    if (!currentSource.data() || isBlankRow(parent))
+    if (!d->currentSource.data() || d->isBlankRow(parent))
         return false;
     return QIdentityProxyModel::canFetchMore(parent);
 }
 
 void BlankRowModel::fetchMore(const QModelIndex &parent)
 {
-    if (currentSource.data() && !isBlankRow(parent))
+    if (d->currentSource.data() && !d->isBlankRow(parent))
         QIdentityProxyModel::fetchMore(parent);
 }
 
 QVariant BlankRowModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || !currentSource.data())
+    if (!index.isValid() || !d->currentSource.data())
         return QVariant();
-    if (!isBlankRow(index))
-        return currentSource.data()->data(QIdentityProxyModel::mapToSource(index), role);
+    if (!d->isBlankRow(index))
+        return d->currentSource.data()->data(QIdentityProxyModel::mapToSource(index), role);
 
     switch (role) {
     case Qt::DisplayRole: {
-        const auto pending = pendingValues.constFind(index.column());
-        if (pending != pendingValues.constEnd())
+        const QMap<int, QString> &typed = d->entry->typedValues();
+        const auto pending = typed.constFind(index.column());
+        if (pending != typed.constEnd())
             return *pending;
-        if (index.column() < columns.size())
-            return columns.at(index.column()).text;
+        if (index.column() < d->columns.size())
+            return d->columns.at(index.column()).text;
         return QString();
     }
     case Qt::ForegroundRole:
@@ -168,25 +235,25 @@ QVariant BlankRowModel::data(const QModelIndex &index, int role) const
 
 Qt::ItemFlags BlankRowModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || !currentSource.data())
+    if (!index.isValid() || !d->currentSource.data())
         return QIdentityProxyModel::flags(index);
-    if (!isBlankRow(index))
-        return currentSource.data()->flags(QIdentityProxyModel::mapToSource(index));
-    if (index.column() < columns.size() && columns.at(index.column()).editable)
+    if (!d->isBlankRow(index))
+        return d->currentSource.data()->flags(QIdentityProxyModel::mapToSource(index));
+    if (index.column() < d->columns.size() && d->columns.at(index.column()).editable)
         return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled;
     return Qt::ItemIsSelectable;
 }
 
 bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (!isBlankRow(index)) {
-        QAbstractItemModel *source = currentSource.data();
+    if (!d->isBlankRow(index)) {
+        QAbstractItemModel *source = d->currentSource.data();
         const QModelIndex sourceIndex = mapToSource(index);
         if (!source || !sourceIndex.isValid())
             return QIdentityProxyModel::setData(index, value, role);
         const QVariant before = source->data(sourceIndex, role);
         if (QIdentityProxyModel::setData(index, value, role)) {
-            lastEdited = index;
+            d->lastEdited = index;
             return true;
         }
         // A table that stores each field at once (QSqlTableModel on OnFieldChange) keeps the
@@ -198,29 +265,21 @@ bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int
     }
 
     const QString text = value.toString();
-    pendingValues.insert(index.column(), text);
-    emitBlankRowChanged(index.column(), index.column());
-    if (text.isEmpty() || !verifyRequiredColumns())
+    d->entry->setTypedValue(index.column(), text);
+    d->emitBlankRowChanged(index.column(), index.column());
+    if (text.isEmpty() || !d->verifyRequiredColumns())
         return false;
 
-    QAbstractItemModel *source = currentSource.data();
+    QAbstractItemModel *source = d->currentSource.data();
     const int row = source->rowCount();
-    // The view's record: shown from its insertion on, before a filter sees its values.
-    if (holdInsertedRecord) {
-        releaseRecord();
-        insertingRow = row;
-    }
-    const bool inserted = source->insertRow(row);
-    if (inserted && insertingRow == row)
-        heldRecord = this->index(row, 0);
-    insertingRow = -1;
+    const bool inserted = d->entry->insertRecord(source, row);
     if (!inserted) {
         Q_EMIT editRefused(index);
         return false;
     }
 
     // Iterate a copy: a slot reacting to the writes may type into the blank row again.
-    const QMap<int, QString> values = pendingValues;
+    const QMap<int, QString> values = d->entry->typedValues();
     bool written = true;
     for (auto it = values.cbegin(); written && it != values.cend(); ++it)
         written = QIdentityProxyModel::setData(this->index(row, it.key()), it.value(), role);
@@ -235,50 +294,34 @@ bool BlankRowModel::setData(const QModelIndex &index, const QVariant &value, int
         return false;
     }
 
-    pendingValues.clear();
-    emitBlankRowChanged(0, columnCount() - 1);
+    d->entry->discardTypedValues();
     return true;
 }
 
 bool BlankRowModel::submit()
 {
-    const QModelIndex edited = lastEdited;
-    lastEdited = QPersistentModelIndex();
+    const QModelIndex edited = d->lastEdited;
+    d->lastEdited = QPersistentModelIndex();
     if (QIdentityProxyModel::submit())
         return true;
     // What the source keeps unsubmitted would look stored, and a table that stores row by row
     // (QSqlTableModel on OnRowChange) takes no other edit while it has it.
-    if (QAbstractItemModel *source = currentSource.data())
+    if (QAbstractItemModel *source = d->currentSource.data())
         source->revert();
     Q_EMIT editRefused(edited);
     return false;
 }
 
-bool BlankRowModel::holdsRecord(int row) const
-{
-    return row == insertingRow || (heldRecord.isValid() && heldRecord.row() == row);
-}
-
-void BlankRowModel::releaseRecord()
-{
-    if (!heldRecord.isValid())
-        return;
-    const int row = heldRecord.row();
-    heldRecord = QPersistentModelIndex();
-    // Proxies filter and sort the row anew, now as any other.
-    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
-}
-
 QMap<int, QVariant> BlankRowModel::itemData(const QModelIndex &index) const
 {
-    if (isBlankRow(index))
+    if (d->isBlankRow(index))
         return QAbstractItemModel::itemData(index);
     return QIdentityProxyModel::itemData(index);
 }
 
 bool BlankRowModel::setItemData(const QModelIndex &index, const QMap<int, QVariant> &roles)
 {
-    if (!isBlankRow(index))
+    if (!d->isBlankRow(index))
         return QIdentityProxyModel::setItemData(index, roles);
     // Only the typed value counts; colours or check states of a dropped item are no record data.
     auto value = roles.constFind(Qt::EditRole);
@@ -291,9 +334,9 @@ bool BlankRowModel::setItemData(const QModelIndex &index, const QMap<int, QVaria
 
 QVariant BlankRowModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (!currentSource.data())
+    if (!d->currentSource.data())
         return QVariant();
-    if (orientation == Qt::Vertical && section == blankRow())
+    if (orientation == Qt::Vertical && section == d->blankRow())
         return QVariant();
     return QIdentityProxyModel::headerData(section, orientation, role);
 }
@@ -310,7 +353,7 @@ QMimeData *BlankRowModel::mimeData(const QModelIndexList &indexes) const
     QModelIndexList records;
     records.reserve(indexes.size());
     for (const QModelIndex &index : indexes) {
-        if (!isBlankRow(index))
+        if (!d->isBlankRow(index))
             records.append(index);
     }
     if (records.isEmpty())
@@ -321,37 +364,37 @@ QMimeData *BlankRowModel::mimeData(const QModelIndexList &indexes) const
 bool BlankRowModel::insertRows(int row, int count, const QModelIndex &parent)
 {
     // Rows "below" the blank row would land at the source's top level.
-    if (!currentSource || isBlankRow(parent))
+    if (!d->currentSource || d->isBlankRow(parent))
         return false;
     return QIdentityProxyModel::insertRows(row, count, parent);
 }
 
 bool BlankRowModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    if (!currentSource || isBlankRow(parent))
+    if (!d->currentSource || d->isBlankRow(parent))
         return false;
-    if (!parent.isValid() && (row < 0 || count < 0 || row > blankRow() - count))
+    if (!parent.isValid() && (row < 0 || count < 0 || row > d->blankRow() - count))
         return false; // the blank row cannot be removed
     return QIdentityProxyModel::removeRows(row, count, parent);
 }
 
 bool BlankRowModel::insertColumns(int column, int count, const QModelIndex &parent)
 {
-    if (!currentSource || isBlankRow(parent))
+    if (!d->currentSource || d->isBlankRow(parent))
         return false;
     return QIdentityProxyModel::insertColumns(column, count, parent);
 }
 
 bool BlankRowModel::removeColumns(int column, int count, const QModelIndex &parent)
 {
-    if (!currentSource || isBlankRow(parent))
+    if (!d->currentSource || d->isBlankRow(parent))
         return false;
     return QIdentityProxyModel::removeColumns(column, count, parent);
 }
 
 QModelIndex BlankRowModel::mapToSource(const QModelIndex &proxyIndex) const
 {
-    if (isBlankRow(proxyIndex))
+    if (d->isBlankRow(proxyIndex))
         return QModelIndex();
     return QIdentityProxyModel::mapToSource(proxyIndex);
 }
@@ -359,9 +402,9 @@ QModelIndex BlankRowModel::mapToSource(const QModelIndex &proxyIndex) const
 QItemSelection BlankRowModel::mapSelectionToSource(const QItemSelection &selection) const
 {
     QItemSelection sourceSelection;
-    if (!currentSource.data())
+    if (!d->currentSource.data())
         return sourceSelection;
-    const int blank = blankRow();
+    const int blank = d->blankRow();
     for (const QItemSelectionRange &range : selection) {
         if (!range.isValid())
             continue;
@@ -376,57 +419,6 @@ QItemSelection BlankRowModel::mapSelectionToSource(const QItemSelection &selecti
             sourceSelection.append(QItemSelectionRange(topLeft, bottomRight));
     }
     return sourceSelection;
-}
-
-bool BlankRowModel::verifyRequiredColumns()
-{
-    for (int column = 0; column < columns.size(); ++column) {
-        if (!columns.at(column).required)
-            continue;
-        const auto pending = pendingValues.constFind(column);
-        if (pending == pendingValues.constEnd() || pending->isEmpty())
-            return false;
-    }
-    return true;
-}
-
-bool BlankRowModel::discardPendingValues()
-{
-    if (pendingValues.isEmpty())
-        return false;
-    pendingValues.clear();
-    emitBlankRowChanged(0, columnCount() - 1);
-    return true;
-}
-
-void BlankRowModel::sourceLayoutAboutToBeChanged(const QList<QPersistentModelIndex> &sourceParents,
-                                                 QAbstractItemModel::LayoutChangeHint hint)
-{
-    Q_EMIT layoutAboutToBeChanged(mapParents(this, sourceParents), hint);
-    layoutChange = std::make_unique<LayoutChange>();
-    const QModelIndexList persistent = persistentIndexList();
-    for (const QModelIndex &proxyIndex : persistent) {
-        const bool blank = isBlankRow(proxyIndex);
-        layoutChange->proxyIndexes << proxyIndex;
-        layoutChange->sourceIndexes << QPersistentModelIndex(
-            blank ? QModelIndex() : QIdentityProxyModel::mapToSource(proxyIndex));
-        layoutChange->columns << (blank ? proxyIndex.column() : -1);
-    }
-}
-
-void BlankRowModel::sourceLayoutChanged(const QList<QPersistentModelIndex> &sourceParents,
-                                        QAbstractItemModel::LayoutChangeHint hint)
-{
-    if (layoutChange) {
-        for (int i = 0; i < layoutChange->proxyIndexes.size(); ++i) {
-            const int column = layoutChange->columns.at(i);
-            changePersistentIndex(layoutChange->proxyIndexes.at(i),
-                                  column >= 0 ? index(blankRow(), column)
-                                              : mapFromSource(layoutChange->sourceIndexes.at(i)));
-        }
-        layoutChange.reset();
-    }
-    Q_EMIT layoutChanged(mapParents(this, sourceParents), hint);
 }
 
 } // namespace KIV::Common::Widgets::ItemModels

@@ -1,12 +1,25 @@
 #include <itemmodels/blankrowproxymodel.h>
 
-#include <itemmodels/blankrowmodel.h>
+#include "blankrowentry.h"
+
+#include <QPointer>
 
 namespace KIV::Common::Widgets::ItemModels {
 
+class BlankRowProxyModelPrivate
+{
+public:
+    // The entry of the BlankRowModel below, looked up once per source rather than per row.
+    QPointer<const BlankRowEntry> entry;
+};
+
 BlankRowProxyModel::BlankRowProxyModel(QObject *parent)
     : QSortFilterProxyModel(parent)
-{}
+    , d(std::make_unique<BlankRowProxyModelPrivate>())
+{
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this,
+            [this] { d->entry = BlankRowEntry::of(sourceModel()); });
+}
 
 BlankRowProxyModel::~BlankRowProxyModel() = default;
 
@@ -17,8 +30,8 @@ bool BlankRowProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sour
         if (sourceRow + 1 == source->rowCount())
             return true;
         // The record the user is typing stays until the user leaves it.
-        const auto *blank = qobject_cast<const BlankRowModel *>(source);
-        if (blank && blank->holdsRecord(sourceRow))
+        const BlankRowEntry *entry = d->entry.data();
+        if (entry && entry->holdsRecord(sourceRow))
             return true;
     }
     return QSortFilterProxyModel::filterAcceptsRow(sourceRow, sourceParent);

@@ -2,14 +2,18 @@
 
 #include <itemmodels/blankrowmodel.h>
 
+#include "blankrowentry.h"
+
 #include <QAbstractProxyModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStandardItemModel>
 
 namespace KIV::Common::Widgets {
 
+using ItemModels::BlankRowEntry;
 using ItemModels::BlankRowModel;
 
 namespace {
@@ -101,8 +105,21 @@ private:
 
 } // namespace
 
-struct BlankRowTableView::Private
+class BlankRowTableViewPrivate
 {
+public:
+    explicit BlankRowTableViewPrivate(BlankRowTableView *q)
+        : q(q)
+    {}
+
+    bool isBlankRow(const QModelIndex &index) const;
+    QModelIndex cellFrom(const QModelIndex &inRow, int visual, int step,
+                         Qt::ItemFlags needed) const;
+    QModelIndex nextCell(const QModelIndex &from, int step, Qt::ItemFlags needed) const;
+    bool discardBlankRow();
+    void queueRecordRelease();
+
+    BlankRowTableView *const q;
     // The record that the edit just committed from the blank row inserted, until its editor
     // has closed: Tab goes on there. Persistent, so it follows a sorting proxy.
     QPersistentModelIndex insertedRecord;
@@ -112,21 +129,9 @@ struct BlankRowTableView::Private
     bool releaseQueued = false;
 };
 
-BlankRowTableView::BlankRowTableView(QWidget *parent)
-    : QTableView(parent)
-    , d(std::make_unique<Private>())
-{}
-
-BlankRowTableView::~BlankRowTableView() = default;
-
-void BlankRowTableView::setModel(QAbstractItemModel *model)
+bool BlankRowTableViewPrivate::isBlankRow(const QModelIndex &index) const
 {
-    QTableView::setModel(model);
-}
-
-bool BlankRowTableView::isBlankRow(const QModelIndex &index) const
-{
-    QAbstractItemModel *viewModel = model();
+    QAbstractItemModel *viewModel = q->model();
     if (!index.isValid() || !viewModel || index.model() != viewModel)
         return false;
     if (const BlankRowModel *blank = blankRowModelBelow(viewModel)) {
@@ -136,14 +141,14 @@ bool BlankRowTableView::isBlankRow(const QModelIndex &index) const
     return !index.parent().isValid() && index.row() == viewModel->rowCount() - 1;
 }
 
-QModelIndex BlankRowTableView::cellFrom(const QModelIndex &inRow, int visual, int step,
-                                        Qt::ItemFlags needed) const
+QModelIndex BlankRowTableViewPrivate::cellFrom(const QModelIndex &inRow, int visual, int step,
+                                               Qt::ItemFlags needed) const
 {
     // In the order the columns are shown, which the user may have changed.
-    const QHeaderView *header = horizontalHeader();
+    const QHeaderView *header = q->horizontalHeader();
     for (; visual >= 0 && visual < header->count(); visual += step) {
         const int column = header->logicalIndex(visual);
-        if (isColumnHidden(column))
+        if (q->isColumnHidden(column))
             continue;
         const QModelIndex cell = inRow.siblingAtColumn(column);
         if (cell.isValid() && (cell.flags() & needed) == needed)
@@ -152,37 +157,73 @@ QModelIndex BlankRowTableView::cellFrom(const QModelIndex &inRow, int visual, in
     return QModelIndex();
 }
 
-QModelIndex BlankRowTableView::nextCell(const QModelIndex &from, int step,
-                                        Qt::ItemFlags needed) const
+QModelIndex BlankRowTableViewPrivate::nextCell(const QModelIndex &from, int step,
+                                               Qt::ItemFlags needed) const
 {
-    return cellFrom(from, horizontalHeader()->visualIndex(from.column()) + step, step, needed);
+    return cellFrom(from, q->horizontalHeader()->visualIndex(from.column()) + step, step, needed);
 }
 
-bool BlankRowTableView::discardBlankRow()
+bool BlankRowTableViewPrivate::discardBlankRow()
 {
-    BlankRowModel *blank = blankRowModelBelow(model());
-    return blank && blank->discardPendingValues();
+    BlankRowEntry *entry = BlankRowEntry::of(blankRowModelBelow(q->model()));
+    return entry && entry->discardTypedValues();
+}
+
+void BlankRowTableViewPrivate::queueRecordRelease()
+{
+    const BlankRowEntry *entry = BlankRowEntry::of(blankRowModelBelow(q->model()));
+    if (releaseQueued || !entry || !entry->heldRecord().isValid())
+        return;
+    // Not at once: hiding the record moves rows under the receivers of the signal that
+    // brought the cursor elsewhere.
+    releaseQueued = true;
+    QMetaObject::invokeMethod(
+        q,
+        [this] {
+            releaseQueued = false;
+            BlankRowModel *blank = blankRowModelBelow(q->model());
+            BlankRowEntry *entry = BlankRowEntry::of(blank);
+            if (!entry || !entry->heldRecord().isValid())
+                return;
+            const QModelIndex here = mapDownTo(q->currentIndex(), blank);
+            if (!here.isValid() || here.parent().isValid() ||
+                here.row() != entry->heldRecord().row())
+                entry->releaseRecord();
+        },
+        Qt::QueuedConnection);
+}
+
+BlankRowTableView::BlankRowTableView(QWidget *parent)
+    : QTableView(parent)
+    , d(std::make_unique<BlankRowTableViewPrivate>(this))
+{}
+
+BlankRowTableView::~BlankRowTableView() = default;
+
+void BlankRowTableView::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
 }
 
 QModelIndex BlankRowTableView::moveCursor(QAbstractItemView::CursorAction action,
                                           Qt::KeyboardModifiers modifiers)
 {
     const QModelIndex current = currentIndex();
-    if ((action == MoveNext || action == MovePrevious) && isBlankRow(current)) {
+    if ((action == MoveNext || action == MovePrevious) && d->isBlankRow(current)) {
         const int step = action == MoveNext ? 1 : -1;
         const QPersistentModelIndex &record = d->insertedRecord;
         if (record.isValid() && record.model() == model()) {
             const QModelIndex here = record.sibling(record.row(), current.column());
-            const QModelIndex next = nextCell(here, step, Qt::ItemIsEnabled);
+            const QModelIndex next = d->nextCell(here, step, Qt::ItemIsEnabled);
             return next.isValid() ? next : here;
         }
         // Stored, but a filter that does not hold it hides it: what is typed next starts the
         // next record, so it goes into that record's first field, never a later one.
         if (d->insertedHidden)
-            return cellFrom(current, 0, 1, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+            return d->cellFrom(current, 0, 1, Qt::ItemIsEnabled | Qt::ItemIsEditable);
         // Still incomplete: on through the blank row, and no further than its last cell, so
         // that what is typed next never goes into another record.
-        return nextCell(current, step, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+        return d->nextCell(current, step, Qt::ItemIsEnabled | Qt::ItemIsEditable);
     }
     return QTableView::moveCursor(action, modifiers);
 }
@@ -190,13 +231,13 @@ QModelIndex BlankRowTableView::moveCursor(QAbstractItemView::CursorAction action
 void BlankRowTableView::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
-        state() != EditingState && isBlankRow(currentIndex()) && discardBlankRow()) {
+        state() != EditingState && d->isBlankRow(currentIndex()) && d->discardBlankRow()) {
         event->accept();
         return;
     }
     const bool tabInBlankRow = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
                                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                               tabKeyNavigation() && isBlankRow(currentIndex());
+                               tabKeyNavigation() && d->isBlankRow(currentIndex());
     QTableView::keyPressEvent(event);
     // At the end of the blank row Tab stays there rather than taking the focus out of the
     // table, as it does in the cells before.
@@ -210,7 +251,7 @@ void BlankRowTableView::commitData(QWidget *editor)
     d->insertedHidden = false;
     QAbstractItemModel *viewModel = model();
     const QModelIndex current = currentIndex();
-    if (!viewModel || !editor || indexWidget(current) != editor || !isBlankRow(current)) {
+    if (!viewModel || !editor || indexWidget(current) != editor || !d->isBlankRow(current)) {
         QTableView::commitData(editor);
         return;
     }
@@ -226,12 +267,14 @@ void BlankRowTableView::commitData(QWidget *editor)
     InsertedRows shown(viewModel);
     InsertedRows stored(blank);
     // The record this edit may complete stays shown while the user types on in it.
-    if (blank)
-        blank->holdInsertedRecord = true;
+    // Guarded: a host's slot may delete the models on a change.
+    const QPointer<BlankRowEntry> entry = BlankRowEntry::of(blank);
+    if (entry)
+        entry->setHoldInsertedRecord(true);
     QTableView::commitData(editor);
-    if (blank)
-        blank->holdInsertedRecord = false;
-    d->insertedRecord = shown.last([this](const QModelIndex &row) { return !isBlankRow(row); });
+    if (entry)
+        entry->setHoldInsertedRecord(false);
+    d->insertedRecord = shown.last([this](const QModelIndex &row) { return !d->isBlankRow(row); });
     d->insertedHidden =
         !d->insertedRecord.isValid() &&
         stored.last([blank](const QModelIndex &row) { return row.row() != blank->rowCount() - 1; })
@@ -242,42 +285,20 @@ void BlankRowTableView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndE
 {
     const QModelIndex current = currentIndex();
     const bool escapedBlankRow = hint == QAbstractItemDelegate::RevertModelCache && editor &&
-                                 indexWidget(current) == editor && isBlankRow(current);
+                                 indexWidget(current) == editor && d->isBlankRow(current);
     QTableView::closeEditor(editor, hint);
     d->insertedRecord = QPersistentModelIndex();
     d->insertedHidden = false;
     if (escapedBlankRow)
-        discardBlankRow();
+        d->discardBlankRow();
     // Tab may have moved on into the record just stored, or the cursor stayed in the blank row.
-    queueRecordRelease();
+    d->queueRecordRelease();
 }
 
 void BlankRowTableView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     QTableView::currentChanged(current, previous);
-    queueRecordRelease();
-}
-
-void BlankRowTableView::queueRecordRelease()
-{
-    const BlankRowModel *blank = blankRowModelBelow(model());
-    if (d->releaseQueued || !blank || !blank->heldRecord.isValid())
-        return;
-    // Not at once: hiding the record moves rows under the receivers of the signal that
-    // brought the cursor elsewhere.
-    d->releaseQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            d->releaseQueued = false;
-            BlankRowModel *blank = blankRowModelBelow(model());
-            if (!blank || !blank->heldRecord.isValid())
-                return;
-            const QModelIndex here = mapDownTo(currentIndex(), blank);
-            if (!here.isValid() || here.parent().isValid() || here.row() != blank->heldRecord.row())
-                blank->releaseRecord();
-        },
-        Qt::QueuedConnection);
+    d->queueRecordRelease();
 }
 
 } // namespace KIV::Common::Widgets

@@ -33,14 +33,12 @@ inline QList<QPersistentModelIndex> mapParents(const QAbstractProxyModel *proxy,
 }
 
 /// Sets `source` on the identity proxy `proxy` (remembered in `current`) and routes the source's
-/// layout signals to the proxy's own handlers instead of the identity proxy's.
-template <class Proxy, class Base>
-void setSourceWithOwnLayoutHandling(
-    Proxy *proxy, QPointer<QAbstractItemModel> &current, QAbstractItemModel *source,
-    void (Proxy::*aboutToBeChanged)(const QList<QPersistentModelIndex> &,
-                                    QAbstractItemModel::LayoutChangeHint),
-    void (Proxy::*changed)(const QList<QPersistentModelIndex> &,
-                           QAbstractItemModel::LayoutChangeHint))
+/// layout signals to `aboutToBeChanged` and `changed` instead of the identity proxy's handlers.
+/// The proxy passes lambdas of its own, which may move its persistent indexes.
+template <class Base, class Proxy, class AboutToBeChanged, class Changed>
+void setSourceWithOwnLayoutHandling(Proxy *proxy, QPointer<QAbstractItemModel> &current,
+                                    QAbstractItemModel *source, AboutToBeChanged aboutToBeChanged,
+                                    Changed changed)
 {
     if (current) {
         QObject::disconnect(current, &QAbstractItemModel::layoutAboutToBeChanged, proxy, nullptr);
