@@ -166,7 +166,12 @@ void writeSeeds(const QString &directory)
         Host host;
         write("as-built", host.manager->saveState());
         host.manager->resetAllToolBars();
-        write("defaults-only", host.manager->saveState());
+        const QByteArray defaults = host.manager->saveState();
+        write("defaults-only", defaults);
+        // An intact default part followed by a wrong custom marker: restored in part.
+        QByteArray damaged = defaults;
+        damaged[damaged.size() - 5] = char(0xFC);
+        write("custom-part-damaged", damaged);
     }
     {
         Host host;
