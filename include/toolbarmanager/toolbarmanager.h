@@ -34,9 +34,9 @@ class ToolBarManagerPrivate;
 ///
 /// restoreState() reads the whole array before it changes anything: an array that is not a
 /// toolbar state, or is cut off or corrupt anywhere, changes nothing. One damage is survived in
-/// part: when the default toolbars' part is intact but what follows it is not the custom
-/// toolbars' part, the default toolbars are restored, the custom toolbars stay as they are, and
-/// restoreState() returns false.
+/// part: when the default toolbars' part is intact and the byte after it is not the marker that
+/// opens the custom toolbars' part, the default toolbars are restored, the custom toolbars stay
+/// as they are, and restoreState() returns false (with its own warning).
 class KIVCOMMONWIDGETS_EXPORT ToolBarManager : public QObject
 {
     Q_OBJECT
