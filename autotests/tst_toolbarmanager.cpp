@@ -1,5 +1,7 @@
 #include "toolbartesting.h"
 
+#include "toolbarmanager/toolbarstate.h"
+
 #include <toolbarmanager/toolbarmanager.h>
 
 #include <QLabel>
@@ -13,7 +15,9 @@
 #include <utility>
 #include <vector>
 
+using KIV::Common::Widgets::ToolBarManager::StoredToolBar;
 using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarState;
 using TestUtil::actionNamed;
 using TestUtil::actionsText;
 using TestUtil::toolBarText;
@@ -36,6 +40,8 @@ const char NoWindow[] =
     "ToolBarManager: no main window given; the manager makes no custom toolbars";
 const char Refused[] =
     "ToolBarManager::restoreState: not a toolbar state, or cut off or damaged; nothing changes";
+const char OtherVersion[] = "ToolBarManager::restoreState: version 1 is not a toolbar state "
+                            "version this library reads (0); nothing changes";
 const char DefaultsOnly[] = "ToolBarManager::restoreState: the custom toolbars' part is damaged; "
                             "only the default toolbars were restored";
 
@@ -274,6 +280,10 @@ private slots:
     void restoreWrongSecondMarker();
     void restoreLenientForms_data();
     void restoreLenientForms();
+    void restoreVersion();
+    void parseState_data();
+    void parseState();
+    void parseEveryTruncation();
 };
 
 void TestToolBarManager::registry()
@@ -560,7 +570,6 @@ void TestToolBarManager::widgetActionMoves()
 void TestToolBarManager::createToolBarNumbers()
 {
     Host host;
-    QSignalSpy created(host.manager, &ToolBarManager::toolBarCreated);
     QToolBar *first = host.manager->createToolBar(QStringLiteral("Mine"));
     QToolBar *second = host.manager->createToolBar(QStringLiteral("Mine"));
     QCOMPARE(first->objectName(), QStringLiteral("_Custom_Toolbar_1"));
@@ -575,8 +584,6 @@ void TestToolBarManager::createToolBarNumbers()
     host.manager->deleteToolBar(first);
     QCOMPARE(host.manager->createToolBar(QStringLiteral("Again"))->objectName(),
              QStringLiteral("_Custom_Toolbar_1"));
-    // The manager announces nothing itself.
-    QCOMPARE(created.count(), 0);
 
     // A default toolbar under a custom name takes that number.
     QMainWindow window;
@@ -1225,9 +1232,130 @@ void TestToolBarManager::restoreLenientForms()
     QFETCH(QString, expected);
     Host host;
     QPointer<QToolBar> custom = host.manager->createToolBar(QStringLiteral("Mine"));
-    QVERIFY(host.manager->restoreState(state, 7));
+    QVERIFY(host.manager->restoreState(state));
     QCOMPARE(host.describe(), expected);
     QVERIFY(custom.isNull());
+}
+
+void TestToolBarManager::restoreVersion()
+{
+    // 0 is the only layout of the array and the default; another version changes nothing.
+    Host host;
+    host.manager->setToolBar(host.file, host.list(QStringLiteral("Save")));
+    const QByteArray state = host.manager->saveState();
+    host.manager->resetAllToolBars();
+    const QString before = host.describe();
+    QTest::ignoreMessage(QtWarningMsg, OtherVersion);
+    QVERIFY(!host.manager->restoreState(state, 1));
+    QCOMPARE(host.describe(), before);
+    QVERIFY(host.manager->restoreState(state));
+    QCOMPARE(toolBarText(host.file), QStringLiteral("Save"));
+}
+
+namespace {
+
+// A parsed state as "name/title=item|item;..." per part, "-" for a separator, "~" before a
+// null string.
+QString describeRecords(const QList<StoredToolBar> &records)
+{
+    const auto text = [](const QString &string) {
+        return string.isNull() ? QStringLiteral("~") : string;
+    };
+    QStringList parts;
+    for (const StoredToolBar &record : records) {
+        QStringList items;
+        for (const QString &item : record.items)
+            items.append(item.isEmpty() ? QStringLiteral("-") : item);
+        parts.append(text(record.name) + QLatin1Char('/') + text(record.title) + QLatin1Char('=') +
+                     items.join(QLatin1Char('|')));
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+void TestToolBarManager::parseState_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<int>("parsed");
+    QTest::addColumn<QString>("defaults");
+    QTest::addColumn<QString>("customs");
+    const int broken = int(ToolBarState::Parsed::Broken);
+    const int defaultsOnly = int(ToolBarState::Parsed::DefaultsOnly);
+    const int complete = int(ToolBarState::Parsed::Complete);
+    const QByteArray file = "FE 00000001" + str("fileToolBar");
+    const QByteArray good = file + "00000003" + str("New") + "FFFFFFFF" + str("Save") +
+                            "FD 00000002" + str("mine") + str("Mine") + "00000001" + str("") +
+                            str("_Custom_Toolbar_2") + "FFFFFFFF 00000000";
+
+    QTest::newRow("good") << hex(good) << complete << QStringLiteral("fileToolBar/~=New|-|Save")
+                          << QStringLiteral("mine/Mine=-;_Custom_Toolbar_2/~=");
+    QTest::newRow("nothing managed")
+        << hex("FE 00000000 FD 00000000") << complete << QString() << QString();
+    QTest::newRow("bytes after the custom part")
+        << hex("FE 00000000 FD 00000000 DEADBEEF") << complete << QString() << QString();
+    QTest::newRow("negative counts")
+        << hex("FE 00000001" + str("fileToolBar") + "FFFFFFF0 FD 80000000") << complete
+        << QStringLiteral("fileToolBar/~=") << QString();
+    QTest::newRow("empty") << QByteArray() << broken << QString() << QString();
+    QTest::newRow("bad first marker")
+        << hex("FD 00000000 FD 00000000") << broken << QString() << QString();
+    QTest::newRow("cut in the defaults") << hex(good).left(12) << broken << QString() << QString();
+    QTest::newRow("cut before the custom marker")
+        << hex(file + "00000001" + str("New")) << broken << QString() << QString();
+    QTest::newRow("huge default count")
+        << hex("FE 7FFFFFFF FD 00000000") << broken << QString() << QString();
+    QTest::newRow("odd string length")
+        << hex(file + "00000001 00000003 004E00 FD 00000000") << broken << QString() << QString();
+    QTest::newRow("string beyond the end")
+        << hex("FE 00000001 7FFFFFFE 0066 FD 00000000") << broken << QString() << QString();
+    // The default part is read and kept for the partial restore.
+    QTest::newRow("bad custom marker")
+        << hex(file + "00000001" + str("New") + "FC 00000001" + str("mine")) << defaultsOnly
+        << QStringLiteral("fileToolBar/~=New") << QString();
+    // Cut or corrupt after a good custom marker: nothing is kept.
+    QTest::newRow("custom part cut")
+        << hex(file + "00000001" + str("New") + "FD 00000001" + str("mine")) << broken << QString()
+        << QString();
+    QTest::newRow("huge custom item count")
+        << hex("FE 00000000 FD 00000001" + str("a") + str("A") + "40000000" + str("Save")) << broken
+        << QString() << QString();
+}
+
+void TestToolBarManager::parseState()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(int, parsed);
+    QFETCH(QString, defaults);
+    QFETCH(QString, customs);
+    ToolBarState value;
+    const StoredToolBar untouched{QStringLiteral("untouched"), QString(), {}};
+    value.customs.append(untouched);
+    QCOMPARE(int(ToolBarState::fromBytes(state, &value)), parsed);
+    if (parsed == int(ToolBarState::Parsed::Broken)) {
+        QVERIFY(value.defaults.isEmpty());
+        QCOMPARE(describeRecords(value.customs), QStringLiteral("untouched/~="));
+        return;
+    }
+    QCOMPARE(describeRecords(value.defaults), defaults);
+    QCOMPARE(describeRecords(value.customs), customs);
+}
+
+void TestToolBarManager::parseEveryTruncation()
+{
+    // A saved state cut anywhere is broken; cut right after the default part, the custom marker
+    // is missing, not wrong, so even the defaults are not kept.
+    Host host;
+    host.manager->setToolBar(host.manager->createToolBar(QStringLiteral("Mine")),
+                             host.list(QStringLiteral("Find|-|Cut")));
+    const QByteArray state = host.manager->saveState();
+    ToolBarState value;
+    QCOMPARE(int(ToolBarState::fromBytes(state, &value)), int(ToolBarState::Parsed::Complete));
+    QCOMPARE(value.defaults.size(), 2);
+    QCOMPARE(describeRecords(value.customs), QStringLiteral("_Custom_Toolbar_1/Mine=Find|-|Cut"));
+    for (int size = 0; size < state.size(); ++size)
+        QCOMPARE(int(ToolBarState::fromBytes(state.left(size), &value)),
+                 int(ToolBarState::Parsed::Broken));
 }
 
 QTEST_MAIN(TestToolBarManager)

@@ -259,16 +259,6 @@ void TestToolBarMenu::staleEntries()
     host.manager->deleteToolBar(mine);
     last->trigger();
     QVERIFY(host.file->isVisible() && host.edit->isVisible());
-    // Called other than by one of its entries, the slot does nothing either, and says so.
-    for (int i = 0; i < 2; ++i)
-        QTest::ignoreMessage(QtWarningMsg, "ToolBarMenu::toggleVisible: not called by an entry of "
-                                           "the menu; no toolbar changes");
-    menu.toggleVisible();
-    QAction stranger(QStringLiteral("File"), nullptr);
-    stranger.setData(0);
-    connect(&stranger, &QAction::triggered, &menu, &ToolBarMenu::toggleVisible);
-    stranger.trigger();
-    QVERIFY(host.file->isVisible() && host.edit->isVisible());
 }
 
 void TestToolBarMenu::configureToolBars()

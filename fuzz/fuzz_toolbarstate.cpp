@@ -1,16 +1,21 @@
-// Feeds arbitrary bytes to ToolBarManager::restoreState on a main window with default and
-// custom toolbars, then checks that every managed toolbar shows what the manager lists, holds
-// only registered actions without repeats, and that the state saved afterwards is read back.
+// Feeds arbitrary bytes to the toolbar state's reader, which needs no widgets, and checks it
+// against a plain QDataStream read of the same records; then, unless KIV_FUZZ_PARSE_ONLY is
+// set, restores them with ToolBarManager::restoreState on a main window with default and custom
+// toolbars and checks that every managed toolbar shows what the manager lists, holds only
+// registered actions without repeats, and that the state saved afterwards is read back.
 // (Saving again need not give the same bytes: toolbars and actions with equal names are
 // ambiguous by design.)
 //
 // The seeds in fuzz/corpus/toolbarstate/ are states saved by this host; to write them again:
 //   KIV_FUZZ_WRITE_SEEDS=fuzz/corpus/toolbarstate build/fuzz/fuzz/fuzz_toolbarstate
 
+#include "toolbarmanager/toolbarstate.h"
+
 #include <toolbarmanager/toolbarmanager.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -25,7 +30,9 @@
 #include <cstdlib>
 #include <memory>
 
+using KIV::Common::Widgets::ToolBarManager::StoredToolBar;
 using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
+using KIV::Common::Widgets::ToolBarManager::ToolBarState;
 
 namespace {
 
@@ -106,6 +113,47 @@ struct Host
     ToolBarManager *manager = nullptr;
 };
 
+bool parseOnly = false;
+
+// The records of an array the reader accepted, read again with QDataStream as version 1's
+// restore read them: both must agree on every string.
+bool readsAlike(const QByteArray &bytes, const ToolBarState &state, bool withCustoms)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_5_15);
+    const auto same = [&stream](const QList<StoredToolBar> &records, bool titled) {
+        qint32 count = 0;
+        stream >> count;
+        if (qMax(count, 0) != records.size())
+            return false;
+        for (const StoredToolBar &record : records) {
+            QString name;
+            QString title;
+            qint32 items = 0;
+            stream >> name;
+            if (titled)
+                stream >> title;
+            stream >> items;
+            if (name != record.name || title != record.title ||
+                qMax(items, 0) != record.items.size())
+                return false;
+            for (const QString &item : record.items) {
+                QString read;
+                stream >> read;
+                if (read != item)
+                    return false;
+            }
+        }
+        return stream.status() == QDataStream::Ok;
+    };
+    qint8 marker = 0;
+    stream >> marker;
+    if (!same(state.defaults, false))
+        return false;
+    stream >> marker;
+    return !withCustoms || same(state.customs, true);
+}
+
 void writeSeeds(const QString &directory)
 {
     QDir().mkpath(directory);
@@ -118,7 +166,12 @@ void writeSeeds(const QString &directory)
         Host host;
         write("as-built", host.manager->saveState());
         host.manager->resetAllToolBars();
-        write("defaults-only", host.manager->saveState());
+        const QByteArray defaults = host.manager->saveState();
+        write("defaults-only", defaults);
+        // An intact default part followed by a wrong custom marker: restored in part.
+        QByteArray damaged = defaults;
+        damaged[damaged.size() - 5] = char(0xFC);
+        write("custom-part-damaged", damaged);
     }
     {
         Host host;
@@ -153,6 +206,9 @@ void writeSeeds(const QString &directory)
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
+    parseOnly = qEnvironmentVariableIsSet("KIV_FUZZ_PARSE_ONLY");
+    if (parseOnly)
+        return 0;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static auto *app = new QApplication(*argc, *argv);
     Q_UNUSED(app)
@@ -169,14 +225,27 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    Host host;
     const QByteArray state(reinterpret_cast<const char *>(data), int(size));
-    host.manager->restoreState(state, 0);
-    if (!host.consistent())
+    ToolBarState parsed;
+    const ToolBarState::Parsed result = ToolBarState::fromBytes(state, &parsed);
+    if (result != ToolBarState::Parsed::Broken &&
+        !readsAlike(state, parsed, result == ToolBarState::Parsed::Complete))
+        std::abort();
+    if (result == ToolBarState::Parsed::DefaultsOnly && !parsed.customs.isEmpty())
+        std::abort();
+    if (parseOnly)
+        return 0;
+
+    Host host;
+    // Only a completely read array restores in full.
+    if (host.manager->restoreState(state) != (result == ToolBarState::Parsed::Complete) ||
+        !host.consistent())
         std::abort();
 
     // Whatever was restored saves into an array that reads back.
-    if (!host.manager->restoreState(host.manager->saveState(), 0) || !host.consistent())
+    const QByteArray saved = host.manager->saveState();
+    if (ToolBarState::fromBytes(saved, &parsed) != ToolBarState::Parsed::Complete ||
+        !host.manager->restoreState(saved) || !host.consistent())
         std::abort();
     return 0;
 }

@@ -13,7 +13,6 @@
 
 class QAction;
 class QByteArray;
-class QDataStream;
 class QMainWindow;
 class QToolBar;
 
@@ -32,6 +31,12 @@ class ToolBarManagerPrivate;
 /// destroyed are dropped from the manager on their own. Mistakes it survives (a null action or
 /// toolbar, a toolbar it does not manage, a state array it refuses) are reported as warnings of
 /// the "kiv.commonwidgets" logging category, one for each.
+///
+/// restoreState() reads the whole array before it changes anything: an array that is not a
+/// toolbar state, or is cut off or corrupt anywhere, changes nothing. One damage is survived in
+/// part: when the default toolbars' part is intact and the byte after it is not the marker that
+/// opens the custom toolbars' part, the default toolbars are restored, the custom toolbars stay
+/// as they are, and restoreState() returns false (with its own warning).
 class KIVCOMMONWIDGETS_EXPORT ToolBarManager : public QObject
 {
     Q_OBJECT
@@ -105,11 +110,12 @@ public:
     /// ones in the order they were made or restored, so one layout gives the same bytes on every
     /// run; the array is a QDataStream of version Qt_5_15 on every Qt, so builds against Qt 5
     /// and Qt 6 write the same bytes and read each other's.
-    QByteArray saveState();
+    QByteArray saveState() const;
     /// Refills the default toolbars from `state`, recreates its custom toolbars and deletes custom
-    /// toolbars it does not list. Register the actions and default toolbars first. False for data
-    /// that is not a toolbar state; `version` is not used.
-    bool restoreState(const QByteArray &state, int version);
+    /// toolbars it does not list. Register the actions and default toolbars first. False for an
+    /// empty array, for data that is not a toolbar state (see the class comment for the one
+    /// partial restore) and for a `version` other than 0, the only layout of the array so far.
+    bool restoreState(const QByteArray &state, int version = 0);
 
 public Q_SLOTS:
     /// Gives a default toolbar its default contents again; other toolbars are left alone.
@@ -117,29 +123,9 @@ public Q_SLOTS:
     /// Resets every default toolbar and deletes every custom toolbar.
     void resetAllToolBars();
 
-Q_SIGNALS:
-    /// For hosts and listeners to announce a new toolbar; the manager itself does not emit it.
-    void toolBarCreated(QToolBar *toolBar);
-    /// For hosts and listeners to announce a removed toolbar; the manager does not emit it.
-    void toolBarRemoved(QToolBar *toolBar);
-    /// For hosts and listeners to announce new contents; the manager does not emit it.
-    void toolBarChanged(QToolBar *toolBar, QList<QAction *> actions);
-
 private:
-    // Lookups by stored name for restoreState(), answered from the indexes it builds when it
-    // starts: an action by object name, then by text; a default toolbar by object name, then by
-    // title; a managed toolbar by object name. Null when nothing has the name.
-    QAction *findAction(const QString &name) const;
-    QToolBar *toolBarWidgetAction(QAction *action) const;
-    QToolBar *findDefaultToolBar(const QString &name) const;
-    QToolBar *toolBarByName(const QString &name) const;
-    void removeWidgetActions(const QMap<QToolBar *, QList<QAction *>> &toolBarActions);
-    // At the stream's position and in the stream's version: the version is its owner's to set.
-    void saveState(QDataStream &stream);
-    bool restoreState(QDataStream &stream);
-
     Q_DISABLE_COPY(ToolBarManager)
-    std::unique_ptr<ToolBarManagerPrivate> d;
+    const std::unique_ptr<ToolBarManagerPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::ToolBarManager

@@ -4,9 +4,12 @@
 
 #include <QMenu>
 
+#include <memory>
+
 namespace KIV::Common::Widgets::ToolBarManager {
 
 class ToolBarManager;
+class ToolBarMenuPrivate;
 
 /// A ready-made "Toolbars" menu: one checkable entry per toolbar of a ToolBarManager, which
 /// shows or hides it, and "Configure Toolbars...", which runs a ToolBarDialog modally. The
@@ -27,12 +30,9 @@ public Q_SLOTS:
     void buildMenu();
     /// Runs a new ToolBarDialog on the manager modally and deletes it afterwards.
     void configureToolBars();
-    /// Shows or hides the toolbar of the entry that sent the call.
-    void toggleVisible();
 
 private:
-    ToolBarManager *manager;
-    bool disabled;
+    const std::unique_ptr<ToolBarMenuPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::ToolBarManager

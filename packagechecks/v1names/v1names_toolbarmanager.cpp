@@ -2,9 +2,39 @@
 
 #include "v1names.h"
 
+#include <toolbarmanager/toolbarmanager.h>
+#include <toolbarmanager/toolbarmenu.h>
+
+#include <QAction>
+#include <QMainWindow>
+#include <QToolBar>
+
 int checkToolBarManagerNames(QTextStream &out)
 {
     int failures = 0;
-    Q_UNUSED(out)
+    QMainWindow window;
+    auto *save = new QAction(QStringLiteral("Save"), &window);
+    save->setObjectName(QStringLiteral("save"));
+    QToolBar *file = window.addToolBar(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("file"));
+
+    // Version 1's namespace, with the version argument every version 1 host passed.
+    auto *manager = new KIV::Common::Widgets::ToolbarManager::ToolBarManager(&window);
+    manager->addDefaultToolBar(file, QStringLiteral("File"));
+    manager->addAction(save, QStringLiteral("File"));
+    QToolBar *custom = manager->createToolBar(QStringLiteral("Mine"));
+    manager->setToolBar(custom, {save});
+    const QByteArray state = manager->saveState();
+    manager->resetAllToolBars();
+    KIV_V1_CHECK(failures, out, manager->getToolBars().size() == 1);
+    KIV_V1_CHECK(failures, out, manager->restoreState(state, 0));
+    KIV_V1_CHECK(failures, out, manager->getToolBars().size() == 2);
+    KIV_V1_CHECK(failures, out, manager->saveState() == state);
+
+    KIV::Common::Widgets::ToolbarManager::ToolBarMenu menu(manager, false, &window);
+    Q_EMIT menu.aboutToShow();
+    // One entry per toolbar, a separator and "Configure Toolbars...".
+    KIV_V1_CHECK(failures, out, menu.actions().size() == 4);
+    KIV_V1_CHECK(failures, out, menu.actions().value(1)->text() == QStringLiteral("Mine"));
     return failures;
 }

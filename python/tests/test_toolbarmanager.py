@@ -3,7 +3,7 @@ corrupt states refused, and the customization dialog run from the menu."""
 
 import pytest
 
-from conftest import Qt, SignalRecorder, kcw, process_events, qt
+from conftest import Qt, kcw, process_events, qt
 
 
 def layout(manager):
@@ -128,8 +128,13 @@ def test_dialog_edits_only_on_apply(window):
     assert layout(window.manager) == ['Custom Toolbar:', 'File:New|Open']
 
 
-def test_signals_carry_action_lists(window):
+def test_restore_state_version(window):
     manager = window.manager
-    recorder = SignalRecorder(manager.toolBarChanged)
-    manager.toolBarChanged.emit(window.file_bar, [window.acts['Save'], None])
-    assert recorder.calls == [(window.file_bar, [window.acts['Save'], None])]
+    manager.setToolBar(window.file_bar, [window.acts['Save']])
+    state = manager.saveState()
+    manager.resetAllToolBars()
+    # Version 0, the only layout of the array, is the default; another one is refused.
+    assert not manager.restoreState(state, 1)
+    assert layout(manager) == ['File:New|Open']
+    assert manager.restoreState(state)
+    assert layout(manager) == ['File:Save']

@@ -1,12 +1,10 @@
 #include <toolbarmanager/toolbarmanager.h>
 
 #include "logging.h"
+#include "toolbarstate.h"
 
 #include <QAction>
-#include <QByteArray>
-#include <QDataStream>
 #include <QHash>
-#include <QIODevice>
 #include <QMainWindow>
 #include <QToolBar>
 
@@ -18,159 +16,14 @@ namespace KIV::Common::Widgets::ToolBarManager {
 
 namespace {
 
-constexpr qint8 DefaultMarker = -2;
-constexpr qint8 CustomMarker = -3;
-
-// The stream version the format was first written with, the Qt 5.15 default. Its fields encode
-// alike in every version so far; pinning it keeps a later Qt's default from changing the bytes.
-constexpr QDataStream::Version StateStreamVersion = QDataStream::Qt_5_15;
-
-// Smallest number of bytes a stored item, default record and custom record can take: an
-// empty string is four bytes, a count another four.
-constexpr qint64 MinItemBytes = 4;
-constexpr qint64 MinDefaultRecordBytes = 8;
-constexpr qint64 MinCustomRecordBytes = 12;
-
-QString actionKey(const QAction *action)
-{
-    const QString name = action->objectName();
-    return name.isEmpty() ? action->text() : name;
-}
-
-QString toolBarKey(const QToolBar *toolBar)
-{
-    const QString name = toolBar->objectName();
-    return name.isEmpty() ? toolBar->windowTitle() : name;
-}
-
-QString customToolBarName(int number)
-{
-    return QStringLiteral("_Custom_Toolbar_") + QString::number(number);
-}
-
-// Result of checking a stored array before anything is changed.
-enum class StoredState
-{
-    Broken,       // wrong first marker, or the array is cut off or corrupt
-    DefaultsOnly, // an intact default section followed by a wrong second marker
-    Complete,
-};
-
-// Walks a stored array without decoding it, to learn whether it holds what it claims. A count
-// that the remaining bytes cannot hold fails at once, so a corrupt count never makes us loop
-// or allocate.
-class StateChecker
-{
-public:
-    explicit StateChecker(QDataStream &stream)
-        : stream(stream)
-    {}
-
-    StoredState check()
-    {
-        qint8 marker = 0;
-        qint32 count = 0;
-        if (!readMarker(marker) || marker != DefaultMarker)
-            return StoredState::Broken;
-        if (!readCount(count, MinDefaultRecordBytes))
-            return StoredState::Broken;
-        for (qint32 i = 0; i < count; ++i) {
-            if (!skipString() || !skipItems())
-                return StoredState::Broken;
-        }
-        if (!readMarker(marker))
-            return StoredState::Broken;
-        if (marker != CustomMarker)
-            return StoredState::DefaultsOnly;
-        if (!readCount(count, MinCustomRecordBytes))
-            return StoredState::Broken;
-        for (qint32 i = 0; i < count; ++i) {
-            if (!skipString() || !skipString() || !skipItems())
-                return StoredState::Broken;
-        }
-        return StoredState::Complete;
-    }
-
-private:
-    bool ok() const { return stream.status() == QDataStream::Ok; }
-    qint64 remaining() const { return stream.device()->bytesAvailable(); }
-
-    bool readMarker(qint8 &marker)
-    {
-        stream >> marker;
-        return ok();
-    }
-
-    bool readCount(qint32 &count, qint64 minBytesEach)
-    {
-        stream >> count;
-        return ok() && (count <= 0 || qint64(count) * minBytesEach <= remaining());
-    }
-
-    // The checks QDataStream makes when it reads a QString: null marker, even length, data
-    // present.
-    bool skipString()
-    {
-        quint32 length = 0;
-        stream >> length;
-        if (!ok())
-            return false;
-        if (length == 0xFFFFFFFFu)
-            return true;
-        if ((length & 1u) != 0 || qint64(length) > remaining())
-            return false;
-        return stream.skipRawData(int(length)) == int(length);
-    }
-
-    bool skipItems()
-    {
-        qint32 count = 0;
-        if (!readCount(count, MinItemBytes))
-            return false;
-        for (qint32 i = 0; i < count; ++i) {
-            if (!skipString())
-                return false;
-        }
-        return true;
-    }
-
-    QDataStream &stream;
-};
-
-void writeItems(QDataStream &stream, const QList<QAction *> &actions)
-{
-    stream << qint32(actions.size());
-    for (const QAction *action : actions)
-        stream << (action != nullptr ? actionKey(action) : QString());
-}
-
 bool isWidgetActionClass(const QAction *action)
 {
     return qstrcmp(action->metaObject()->className(), "QWidgetAction") == 0;
 }
 
-// The name lookups of one restore: each stored key costs a hash lookup instead of a walk over
-// the registry. Built when the restore starts: it registers no action and adopts no toolbar,
-// every default toolbar is looked up before a custom record can retitle one, and the restore
-// enters each custom toolbar it makes itself.
-struct StoredNames
+QString customToolBarName(int number)
 {
-    // The first action (or toolbar) met under a name wins, as a walk would find it.
-    QHash<QString, QAction *> actionsByObjectName;
-    // Needed only for actions stored without an object name, so built on first need.
-    QHash<QString, QAction *> actionsByText;
-    bool textsIndexed = false;
-    QHash<QString, QToolBar *> defaultsByObjectName;
-    QHash<QString, QToolBar *> defaultsByTitle;
-    QHash<QString, QToolBar *> managedByObjectName;
-};
-
-// Enters `value` under `key` unless an earlier one holds the key.
-template <typename T>
-void insertFirst(QHash<QString, T *> &hash, const QString &key, T *value)
-{
-    if (!hash.contains(key))
-        hash.insert(key, value);
+    return QStringLiteral("_Custom_Toolbar_") + QString::number(number);
 }
 
 } // namespace
@@ -187,7 +40,8 @@ public:
     void watch(ToolBarManager *q, QAction *action);
     void watch(ToolBarManager *q, QToolBar *toolBar);
     void unwatch(QObject *object);
-    void indexNames();
+    void removeWidgetActions(const QMap<QToolBar *, QList<QAction *>> &toolBarActions);
+    bool apply(ToolBarManager *q, const ToolBarState &state, ToolBarState::Parsed parsed);
 
     QMap<QString, QList<QAction *>> categoryTable;
     QMap<QAction *, QString> actionCategoryTable;
@@ -207,8 +61,6 @@ public:
 
     // Destruction watches on registered actions and managed toolbars.
     QHash<QObject *, QMetaObject::Connection> watches;
-    // Filled by indexNames() while a state is restored, empty otherwise.
-    StoredNames names;
 };
 
 void ToolBarManagerPrivate::forgetAction(QAction *action, bool alive)
@@ -284,26 +136,11 @@ void ToolBarManagerPrivate::unwatch(QObject *object)
     watches.erase(watch);
 }
 
-void ToolBarManagerPrivate::indexNames()
-{
-    names = StoredNames();
-    names.actionsByObjectName.reserve(registeredActions.size());
-    for (QAction *action : std::as_const(registeredActions))
-        insertFirst(names.actionsByObjectName, action->objectName(), action);
-    // Pointer order, as in every walk over the toolbar tables.
-    for (auto it = defaultToolBarLists.cbegin(); it != defaultToolBarLists.cend(); ++it) {
-        insertFirst(names.defaultsByObjectName, it.key()->objectName(), it.key());
-        insertFirst(names.defaultsByTitle, it.key()->windowTitle(), it.key());
-    }
-    for (auto it = managedToolBars.cbegin(); it != managedToolBars.cend(); ++it)
-        insertFirst(names.managedByObjectName, it.key()->objectName(), it.key());
-}
-
 ToolBarManager::ToolBarManager(QMainWindow *mainWindow)
     : QObject(mainWindow)
     , d(std::make_unique<ToolBarManagerPrivate>(mainWindow))
 {
-    // The signals' argument types, so that hosts can queue them or watch them with QSignalSpy.
+    // Version 1 registered these for its signals; hosts' queued connections may rely on it.
     qRegisterMetaType<QToolBar *>();
     qRegisterMetaType<QList<QAction *>>();
     if (mainWindow == nullptr)
@@ -388,25 +225,6 @@ bool ToolBarManager::isWidgetAction(QAction *action) const
 {
     // Every registered widget action, and only those, has a holder entry.
     return d->widgetActionHolders.contains(action);
-}
-
-QAction *ToolBarManager::findAction(const QString &name) const
-{
-    StoredNames &names = d->names;
-    if (QAction *action = names.actionsByObjectName.value(name))
-        return action;
-    if (!names.textsIndexed) {
-        names.actionsByText.reserve(d->registeredActions.size());
-        for (QAction *action : std::as_const(d->registeredActions))
-            insertFirst(names.actionsByText, action->text(), action);
-        names.textsIndexed = true;
-    }
-    return names.actionsByText.value(name);
-}
-
-QToolBar *ToolBarManager::toolBarWidgetAction(QAction *action) const
-{
-    return d->widgetActionHolders.value(action);
 }
 
 void ToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &category)
@@ -561,7 +379,7 @@ void ToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actio
             heldElsewhere[holder].append(action);
     }
     if (!heldElsewhere.isEmpty())
-        removeWidgetActions(heldElsewhere);
+        d->removeWidgetActions(heldElsewhere);
 
     // Items no longer on the widget were removed or deleted by someone else: a deleted
     // separator must not be touched, let alone deleted again.
@@ -639,163 +457,103 @@ void ToolBarManager::resetAllToolBars()
         deleteToolBar(toolBar);
 }
 
-QToolBar *ToolBarManager::findDefaultToolBar(const QString &name) const
-{
-    if (QToolBar *toolBar = d->names.defaultsByObjectName.value(name))
-        return toolBar;
-    return d->names.defaultsByTitle.value(name);
-}
-
-QToolBar *ToolBarManager::toolBarByName(const QString &name) const
-{
-    return d->names.managedByObjectName.value(name);
-}
-
-void ToolBarManager::removeWidgetActions(const QMap<QToolBar *, QList<QAction *>> &toolBarActions)
+void ToolBarManagerPrivate::removeWidgetActions(
+    const QMap<QToolBar *, QList<QAction *>> &toolBarActions)
 {
     for (auto it = toolBarActions.cbegin(); it != toolBarActions.cend(); ++it) {
         QToolBar *other = it.key();
         for (QAction *action : it.value()) {
-            auto managed = d->managedToolBars.find(other);
-            if (managed != d->managedToolBars.end() && managed->contains(action)) {
+            auto managed = managedToolBars.find(other);
+            if (managed != managedToolBars.end() && managed->contains(action)) {
                 managed->removeAll(action);
-                d->toolBarItemLists[other].removeAll(action);
+                toolBarItemLists[other].removeAll(action);
                 // Its widget moves to the toolbar that takes the action.
                 other->removeAction(action);
             }
-            auto holder = d->widgetActionHolders.find(action);
-            if (holder != d->widgetActionHolders.end())
+            auto holder = widgetActionHolders.find(action);
+            if (holder != widgetActionHolders.end())
                 *holder = nullptr;
-            auto toolBars = d->actionToolBarTable.find(action);
-            if (toolBars != d->actionToolBarTable.end())
+            auto toolBars = actionToolBarTable.find(action);
+            if (toolBars != actionToolBarTable.end())
                 toolBars->removeAll(other);
         }
     }
 }
 
-QByteArray ToolBarManager::saveState()
+QByteArray ToolBarManager::saveState() const
 {
-    QByteArray state;
-    QDataStream stream(&state, QIODevice::WriteOnly);
-    stream.setVersion(StateStreamVersion);
-    saveState(stream);
-    return state;
+    // Every managed toolbar that is not a default one is in customToolBars.
+    return ToolBarState::toBytes(d->adoptedToolBars, d->customToolBars, d->managedToolBars);
 }
 
 bool ToolBarManager::restoreState(const QByteArray &state, int version)
 {
-    Q_UNUSED(version)
+    if (version != ToolBarState::currentVersion) {
+        qCWarning(lcCommonWidgets,
+                  "ToolBarManager::restoreState: version %d is not a toolbar state version this "
+                  "library reads (%d); nothing changes",
+                  version, ToolBarState::currentVersion);
+        return false;
+    }
     // Nothing stored yet is the usual first start of a host, not a mistake.
     if (state.isEmpty())
         return false;
-    QDataStream stream(state);
-    stream.setVersion(StateStreamVersion);
-    return restoreState(stream);
-}
-
-void ToolBarManager::saveState(QDataStream &stream)
-{
-    // Every managed toolbar that is not a default one is in customToolBars.
-    stream << DefaultMarker << qint32(d->adoptedToolBars.size());
-    for (QToolBar *toolBar : std::as_const(d->adoptedToolBars)) {
-        stream << toolBarKey(toolBar);
-        writeItems(stream, d->managedToolBars.value(toolBar));
-    }
-    stream << CustomMarker << qint32(d->customToolBars.size());
-    for (QToolBar *toolBar : std::as_const(d->customToolBars)) {
-        stream << toolBar->objectName() << toolBar->windowTitle();
-        writeItems(stream, d->managedToolBars.value(toolBar));
-    }
-}
-
-bool ToolBarManager::restoreState(QDataStream &stream)
-{
-    // The whole array is checked before anything changes, so that a cut-off or corrupt array
-    // cannot empty the user's toolbars; only then is it read again and applied.
-    QIODevice *device = stream.device();
-    if (device == nullptr || device->isSequential() || stream.status() != QDataStream::Ok)
-        return false;
-    const qint64 start = device->pos();
-    const StoredState checked = StateChecker(stream).check();
-    if (checked == StoredState::Broken) {
+    // The whole array is read before anything changes, so that a cut-off or corrupt array
+    // cannot empty the user's toolbars.
+    ToolBarState stored;
+    const ToolBarState::Parsed parsed = ToolBarState::fromBytes(state, &stored);
+    if (parsed == ToolBarState::Parsed::Broken) {
         qCWarning(lcCommonWidgets, "ToolBarManager::restoreState: not a toolbar state, or cut off "
                                    "or damaged; nothing changes");
         return false;
     }
-    device->seek(start);
-    stream.resetStatus();
+    return d->apply(this, stored, parsed);
+}
 
-    d->indexNames();
-    struct IndexScope
-    {
-        ToolBarManagerPrivate *d;
-        ~IndexScope() { d->names = StoredNames(); }
-    } indexScope{d.get()};
-
-    QString key;
-    const auto readItems = [this, &stream, &key]() {
-        QList<QAction *> list;
-        qint32 count = 0;
-        stream >> count;
-        if (count > 0)
-            list.reserve(count);
-        for (qint32 i = 0; i < count; ++i) {
-            stream >> key;
-            if (key.isEmpty())
-                list.append(nullptr);
-            else if (QAction *action = findAction(key))
-                list.append(action);
-        }
-        return list;
-    };
-
-    qint8 marker = 0;
-    qint32 count = 0;
-    stream >> marker >> count;
-    QString name;
-    for (qint32 i = 0; i < count; ++i) {
-        stream >> name;
-        const QList<QAction *> list = readItems();
-        if (QToolBar *toolBar = findDefaultToolBar(name))
-            setToolBar(toolBar, list);
+bool ToolBarManagerPrivate::apply(ToolBarManager *q, const ToolBarState &state,
+                                  ToolBarState::Parsed parsed)
+{
+    // Built before anything changes: every default toolbar is looked up before a custom record
+    // can retitle one, and the restore enters each custom toolbar it makes itself.
+    StoredNames names(registeredActions, defaultToolBarLists, managedToolBars);
+    for (const StoredToolBar &record : state.defaults) {
+        if (QToolBar *toolBar = names.defaultToolBar(record.name))
+            q->setToolBar(toolBar, names.actions(record.items));
     }
-    if (checked == StoredState::DefaultsOnly) {
+    if (parsed == ToolBarState::Parsed::DefaultsOnly) {
         qCWarning(lcCommonWidgets, "ToolBarManager::restoreState: the custom toolbars' part is "
                                    "damaged; only the default toolbars were restored");
         return false;
     }
 
-    QList<QToolBar *> unlisted = d->customToolBars;
+    QList<QToolBar *> unlisted = customToolBars;
     // The custom toolbars take the order of their records, so that saving again writes them
     // as they were read.
     QList<QToolBar *> listed;
     QSet<QToolBar *> seen;
-    stream >> marker >> count;
-    QString title;
-    for (qint32 i = 0; i < count; ++i) {
-        stream >> name >> title;
-        const QList<QAction *> list = readItems();
-        QToolBar *toolBar = toolBarByName(name);
+    for (const StoredToolBar &record : state.customs) {
+        const QList<QAction *> list = names.actions(record.items);
+        QToolBar *toolBar = names.managedToolBar(record.name);
         if (toolBar != nullptr) {
-            toolBar->setWindowTitle(title);
+            toolBar->setWindowTitle(record.title);
             unlisted.removeAll(toolBar);
         } else {
-            toolBar = createToolBar(title);
+            toolBar = q->createToolBar(record.title);
             if (toolBar == nullptr)
                 continue;
             // It takes the stored name, under which later records find it.
-            toolBar->setObjectName(name);
-            d->names.managedByObjectName.insert(name, toolBar);
+            toolBar->setObjectName(record.name);
+            names.addManaged(record.name, toolBar);
         }
-        setToolBar(toolBar, list);
-        if (!d->defaultToolBarLists.contains(toolBar) && !seen.contains(toolBar)) {
+        q->setToolBar(toolBar, list);
+        if (!defaultToolBarLists.contains(toolBar) && !seen.contains(toolBar)) {
             seen.insert(toolBar);
             listed.append(toolBar);
         }
     }
     for (QToolBar *toolBar : std::as_const(unlisted))
-        deleteToolBar(toolBar);
-    d->customToolBars = listed;
+        q->deleteToolBar(toolBar);
+    customToolBars = listed;
     return true;
 }
 

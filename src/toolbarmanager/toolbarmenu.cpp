@@ -11,10 +11,24 @@
 
 namespace KIV::Common::Widgets::ToolBarManager {
 
+class ToolBarMenuPrivate
+{
+public:
+    ToolBarMenuPrivate(ToolBarManager *manager, bool disabled)
+        : manager(manager)
+        , disabled(disabled)
+    {}
+
+    // Shows or hides the manager's toolbar at `index` of getToolBars().
+    void toggleVisible(int index) const;
+
+    ToolBarManager *manager;
+    bool disabled;
+};
+
 ToolBarMenu::ToolBarMenu(ToolBarManager *manager, bool disabled, QWidget *parent)
     : QMenu(parent)
-    , manager(manager)
-    , disabled(disabled)
+    , d(std::make_unique<ToolBarMenuPrivate>(manager, disabled))
 {
     if (!manager)
         qCWarning(lcCommonWidgets,
@@ -28,50 +42,44 @@ ToolBarMenu::~ToolBarMenu() = default;
 void ToolBarMenu::buildMenu()
 {
     clear();
-    if (manager) {
-        const QList<QToolBar *> toolBars = manager->getToolBars();
+    if (d->manager) {
+        const QList<QToolBar *> toolBars = d->manager->getToolBars();
         for (int i = 0; i < toolBars.size(); ++i) {
             auto *entry = new QAction(toolBars.at(i)->windowTitle(), this);
             entry->setData(i);
             entry->setCheckable(true);
             entry->setChecked(toolBars.at(i)->isVisible());
-            connect(entry, &QAction::triggered, this, &ToolBarMenu::toggleVisible);
+            // By position at the time of the click, as the entry's data says.
+            connect(entry, &QAction::triggered, this, [this, i]() { d->toggleVisible(i); });
             addAction(entry);
-            entry->setEnabled(!disabled);
+            entry->setEnabled(!d->disabled);
         }
     }
     addSeparator();
     auto *configure = new QAction(QStringLiteral("Configure Toolbars..."), this);
     connect(configure, &QAction::triggered, this, &ToolBarMenu::configureToolBars);
     addAction(configure);
-    configure->setEnabled(!disabled);
+    configure->setEnabled(!d->disabled);
+}
+
+void ToolBarMenuPrivate::toggleVisible(int index) const
+{
+    if (!manager)
+        return;
+    const QList<QToolBar *> toolBars = manager->getToolBars();
+    if (index < 0 || index >= toolBars.size())
+        return;
+    QToolBar *toolBar = toolBars.at(index);
+    toolBar->setVisible(!toolBar->isVisible());
 }
 
 void ToolBarMenu::configureToolBars()
 {
     // Held by a guard: the parent may take the dialog with it while exec() is running.
     QPointer<ToolBarDialog> dialog = new ToolBarDialog(parentWidget());
-    dialog->setToolBarManager(manager);
+    dialog->setToolBarManager(d->manager);
     dialog->exec();
     delete dialog.data();
-}
-
-void ToolBarMenu::toggleVisible()
-{
-    const auto *entry = qobject_cast<QAction *>(sender());
-    if (!entry || entry->parent() != this || !manager) {
-        qCWarning(
-            lcCommonWidgets,
-            "ToolBarMenu::toggleVisible: not called by an entry of the menu; no toolbar changes");
-        return;
-    }
-    bool ok = false;
-    const int index = entry->data().toInt(&ok);
-    const QList<QToolBar *> toolBars = manager->getToolBars();
-    if (!ok || index < 0 || index >= toolBars.size())
-        return;
-    QToolBar *toolBar = toolBars.at(index);
-    toolBar->setVisible(!toolBar->isVisible());
 }
 
 } // namespace KIV::Common::Widgets::ToolBarManager
