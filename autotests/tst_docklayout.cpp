@@ -782,11 +782,11 @@ void TestDockLayout::toolBarManagerFirst()
         ToolBarManager manager(&host.window);
         manager.addAction(copy, QStringLiteral("Edit"));
         if (managerFirst) {
-            QVERIFY(manager.restoreState(toolBars, 0));
+            QVERIFY(manager.restoreState(toolBars));
             QVERIFY(host.window.restoreLayout(layout));
         } else {
             QVERIFY(host.window.restoreLayout(layout));
-            QVERIFY(manager.restoreState(toolBars, 0));
+            QVERIFY(manager.restoreState(toolBars));
         }
         QVERIFY(host.show());
         QCOMPARE(manager.getToolBars().size(), 1);

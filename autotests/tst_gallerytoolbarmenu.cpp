@@ -297,7 +297,7 @@ void TestGalleryToolBarMenu::dialogAsAUserWorksIt()
     QVERIFY(manager);
     QFile exported(file);
     QVERIFY(exported.open(QIODevice::ReadOnly));
-    QVERIFY(manager->restoreState(exported.readAll(), 0));
+    QVERIFY(manager->restoreState(exported.readAll()));
     QCOMPARE(TestUtil::toolBarText(other.findChild<QToolBar *>(QStringLiteral("fileToolBar"))),
              QStringLiteral("Move Row &Up|&New|&Insert Row|&Save"));
 }

@@ -40,8 +40,6 @@ const char NoWindow[] =
     "ToolBarManager: no main window given; the manager makes no custom toolbars";
 const char Refused[] =
     "ToolBarManager::restoreState: not a toolbar state, or cut off or damaged; nothing changes";
-const char OtherVersion[] = "ToolBarManager::restoreState: version 1 is not a toolbar state "
-                            "version this library reads (0); nothing changes";
 const char DefaultsOnly[] = "ToolBarManager::restoreState: the custom toolbars' part is damaged; "
                             "only the default toolbars were restored";
 
@@ -280,7 +278,6 @@ private slots:
     void restoreWrongSecondMarker();
     void restoreLenientForms_data();
     void restoreLenientForms();
-    void restoreVersion();
     void parseState_data();
     void parseState();
     void parseEveryTruncation();
@@ -603,7 +600,7 @@ void TestToolBarManager::createToolBarWithoutWindow()
     QCOMPARE(manager.saveState(), hex("FE 00000000 FD 00000000"));
     // Without a window a stored custom toolbar cannot be made; the record is dropped.
     QVERIFY(manager.restoreState(
-        hex("FE 00000000 FD 00000001" + str("mine") + str("Mine") + "00000000"), 0));
+        hex("FE 00000000 FD 00000001" + str("mine") + str("Mine") + "00000000")));
     QVERIFY(manager.getToolBars().isEmpty());
 }
 
@@ -721,7 +718,7 @@ void TestToolBarManager::deletedBehindTheManager()
     QCOMPARE(host.describe(), QStringLiteral("fileToolBar:File=New|-|Save/New|-|Save"));
 
     const QByteArray state = host.manager->saveState();
-    QVERIFY(host.manager->restoreState(state, 0));
+    QVERIFY(host.manager->restoreState(state));
     QCOMPARE(host.manager->saveState(), state);
 
     // An action unregistered first and deleted later changes nothing more.
@@ -804,7 +801,7 @@ void TestToolBarManager::stateBytes()
     const QByteArray state = manager.saveState();
     QCOMPARE(state.toHex(' '), expected.toHex(' '));
 
-    QVERIFY(manager.restoreState(state, 0));
+    QVERIFY(manager.restoreState(state));
     QCOMPARE(manager.saveState(), state);
     if (setup == 3)
         QCOMPARE(toolBarText(bar), QStringLiteral("-"));
@@ -826,14 +823,14 @@ void TestToolBarManager::stateNamesByTextAndTitle()
 
     manager.resetToolBar(bar);
     QCOMPARE(toolBarText(bar), QStringLiteral("Open|Save"));
-    QVERIFY(manager.restoreState(state, 0));
+    QVERIFY(manager.restoreState(state));
     QCOMPARE(toolBarText(bar), QStringLiteral("Save|-|Open"));
 
     // The object name, where there is one, wins over a title or text that says the same.
     auto *other = new QAction(QStringLiteral("Other"), &window);
     other->setObjectName(QStringLiteral("Save"));
     manager.addAction(other, QStringLiteral("File"));
-    QVERIFY(manager.restoreState(state, 0));
+    QVERIFY(manager.restoreState(state));
     QCOMPARE(toolBarText(bar), QStringLiteral("Other|-|Open"));
 }
 
@@ -860,7 +857,7 @@ void TestToolBarManager::stateRoundTrip()
 
     // The next run of the host builds the same window and restores the layout.
     Host next;
-    QVERIFY(next.manager->restoreState(state, 0));
+    QVERIFY(next.manager->restoreState(state));
     QCOMPARE(next.describe(), expected);
     for (QToolBar *toolBar : next.manager->getToolBars()) {
         QCOMPARE(toolBar->parentWidget(), next.window.get());
@@ -871,7 +868,7 @@ void TestToolBarManager::stateRoundTrip()
 
     // A second restore into the restored window finds every toolbar and changes nothing.
     const QList<QToolBar *> toolBars = next.manager->getToolBars();
-    QVERIFY(next.manager->restoreState(state, 0));
+    QVERIFY(next.manager->restoreState(state));
     QCOMPARE(next.manager->getToolBars(), toolBars);
     QCOMPARE(next.describe(), expected);
 }
@@ -961,7 +958,7 @@ void TestToolBarManager::stateOrder()
     // The next start of the host adopts its toolbars alike and restores the stored bytes.
     LayoutHost next(steps);
     next.run(steps, true);
-    QVERIFY(next.manager->restoreState(expected, 0));
+    QVERIFY(next.manager->restoreState(expected));
     QCOMPARE(next.layout(), layout);
     QCOMPARE(next.manager->saveState().toHex(' '), expected.toHex(' '));
     QCOMPARE(titles(next.manager), order);
@@ -984,7 +981,7 @@ void TestToolBarManager::restoreCustomToolBars()
     QCOMPARE(added->objectName(), QStringLiteral("_Custom_Toolbar_2"));
     added->setObjectName(QStringLiteral("added"));
 
-    QVERIFY(host.manager->restoreState(state, 0));
+    QVERIFY(host.manager->restoreState(state));
     QVERIFY(added.isNull());
     QVERIFY(!kept.isNull());
     QCOMPARE(kept->windowTitle(), QStringLiteral("Kept"));
@@ -1005,7 +1002,7 @@ void TestToolBarManager::restoreCustomToolBars()
     // A stored object name replaces the generated one.
     const QByteArray named =
         hex("FE 00000000 FD 00000001" + str("mySet") + str("My set") + "00000001" + str("Save"));
-    QVERIFY(host.manager->restoreState(named, 0));
+    QVERIFY(host.manager->restoreState(named));
     QCOMPARE(host.describe(), QStringLiteral("editToolBar:Edit=Cut|Copy|Paste/Cut|Copy|Paste;"
                                              "fileToolBar:File=New|Open|-|Save/New|Open|-|Save;"
                                              "mySet:My set=Save/Save"));
@@ -1040,7 +1037,7 @@ void TestToolBarManager::restoreKeepsRecordOrder()
         QByteArray records;
         for (const QToolBar *toolBar : std::as_const(order))
             records += record(toolBar);
-        QVERIFY(host.manager->restoreState(hex("FE 00000000 FD 00000003" + records), 0));
+        QVERIFY(host.manager->restoreState(hex("FE 00000000 FD 00000003" + records)));
         QCOMPARE(host.describe(), layout);
         QCOMPARE(host.manager->saveState().toHex(' '),
                  hex(defaults + "FD 00000003" + records).toHex(' '));
@@ -1053,7 +1050,7 @@ void TestToolBarManager::restoreKeepsRecordOrder()
     const QByteArray records = str("_Custom_Toolbar_3") + str("Three") + "00000001" + str("Find") +
                                str("restored") + str("Restored") + "00000001" + str("Paste") +
                                str("_Custom_Toolbar_1") + str("One") + "00000001" + str("Open");
-    QVERIFY(host.manager->restoreState(hex("FE 00000000 FD 00000003" + records), 0));
+    QVERIFY(host.manager->restoreState(hex("FE 00000000 FD 00000003" + records)));
     QCOMPARE(host.manager->saveState().toHex(' '),
              hex(defaults + "FD 00000003" + records).toHex(' '));
     host.manager->createToolBar(QStringLiteral("Later"));
@@ -1070,7 +1067,7 @@ void TestToolBarManager::restoreSkipsUnknownNames()
     const QByteArray state = hex("FE 00000002" + str("noSuchToolBar") + "00000001" + str("New") +
                                  str("fileToolBar") + "00000005" + str("Save") + str("Ghost") +
                                  "00000000" + "FFFFFFFF" + str("Paste") + "FD 00000000");
-    QVERIFY(host.manager->restoreState(state, 0));
+    QVERIFY(host.manager->restoreState(state));
     // Empty and null strings are both separators.
     QCOMPARE(toolBarText(host.file), QStringLiteral("Save|-|-|Paste"));
     QCOMPARE(toolBarText(host.edit), QStringLiteral("Cut|Copy|Paste"));
@@ -1083,7 +1080,7 @@ void TestToolBarManager::restoreCustomRecordOnDefaultToolBar()
     QPointer<QToolBar> custom = host.manager->createToolBar(QStringLiteral("Mine"));
     const QByteArray state = hex("FE 00000000 FD 00000001" + str("editToolBar") + str("Edited") +
                                  "00000002" + str("Find") + str("Cut"));
-    QVERIFY(host.manager->restoreState(state, 0));
+    QVERIFY(host.manager->restoreState(state));
     QCOMPARE(host.edit->windowTitle(), QStringLiteral("Edited"));
     QCOMPARE(toolBarText(host.edit), QStringLiteral("Find|Cut"));
     QVERIFY(host.manager->isDefaultToolBar(host.edit));
@@ -1109,7 +1106,7 @@ void TestToolBarManager::restoreRecordsNamingOneToolBar()
     const QByteArray state =
         hex("FE 00000000 FD 00000002" + str(name) + str("First") + "00000001" + str("Open") +
             str(name) + str("Second") + "00000002" + str("Find") + str("Cut"));
-    QVERIFY(host.manager->restoreState(state, 0));
+    QVERIFY(host.manager->restoreState(state));
     const QString edit = name == "editToolBar"
                              ? QStringLiteral("editToolBar:Second=Find|Cut/Find|Cut")
                              : QStringLiteral("editToolBar:Edit=Cut|Copy|Paste/Cut|Copy|Paste");
@@ -1123,7 +1120,7 @@ void TestToolBarManager::restoreRecordsNamingOneToolBar()
 
     // Restoring it again finds everything and makes nothing new.
     const QList<QToolBar *> toolBars = host.manager->getToolBars();
-    QVERIFY(host.manager->restoreState(state, 0));
+    QVERIFY(host.manager->restoreState(state));
     QCOMPARE(host.manager->getToolBars(), toolBars);
 }
 
@@ -1163,7 +1160,7 @@ void TestToolBarManager::restoreRejects()
     // Reported, but for an empty array: nothing stored yet is no mistake.
     if (!state.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, Refused);
-    QVERIFY(!host.manager->restoreState(state, 0));
+    QVERIFY(!host.manager->restoreState(state));
     QCOMPARE(host.describe(), before);
     QCOMPARE(host.manager->saveState(), saved);
 }
@@ -1185,11 +1182,11 @@ void TestToolBarManager::restoreRejectsEveryTruncation()
     for (int length = 0; length < state.size(); ++length) {
         if (length > 0)
             QTest::ignoreMessage(QtWarningMsg, Refused);
-        QVERIFY2(!host.manager->restoreState(state.left(length), 0),
+        QVERIFY2(!host.manager->restoreState(state.left(length)),
                  qPrintable(QString::number(length)));
         QCOMPARE(host.describe(), before);
     }
-    QVERIFY(host.manager->restoreState(state, 0));
+    QVERIFY(host.manager->restoreState(state));
     QCOMPARE(host.describe(), stored);
 }
 
@@ -1203,7 +1200,7 @@ void TestToolBarManager::restoreWrongSecondMarker()
     const QByteArray state = hex("FE 00000001" + str("fileToolBar") + "00000002" + str("Cut") +
                                  str("New") + "FC 00000000");
     QTest::ignoreMessage(QtWarningMsg, DefaultsOnly);
-    QVERIFY(!host.manager->restoreState(state, 0));
+    QVERIFY(!host.manager->restoreState(state));
     QCOMPARE(toolBarText(host.file), QStringLiteral("Cut|New"));
     QVERIFY(!custom.isNull());
     QCOMPARE(toolBarText(custom), QStringLiteral("Find"));
@@ -1235,21 +1232,6 @@ void TestToolBarManager::restoreLenientForms()
     QVERIFY(host.manager->restoreState(state));
     QCOMPARE(host.describe(), expected);
     QVERIFY(custom.isNull());
-}
-
-void TestToolBarManager::restoreVersion()
-{
-    // 0 is the only layout of the array and the default; another version changes nothing.
-    Host host;
-    host.manager->setToolBar(host.file, host.list(QStringLiteral("Save")));
-    const QByteArray state = host.manager->saveState();
-    host.manager->resetAllToolBars();
-    const QString before = host.describe();
-    QTest::ignoreMessage(QtWarningMsg, OtherVersion);
-    QVERIFY(!host.manager->restoreState(state, 1));
-    QCOMPARE(host.describe(), before);
-    QVERIFY(host.manager->restoreState(state));
-    QCOMPARE(toolBarText(host.file), QStringLiteral("Save"));
 }
 
 namespace {

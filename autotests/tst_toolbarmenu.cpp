@@ -222,7 +222,7 @@ void TestToolBarMenu::order()
         for (const QToolBar *toolBar : {epsilon, delta})
             out << toolBar->objectName() << toolBar->windowTitle() << qint32(0);
     }
-    QVERIFY(manager->restoreState(swapped, 0));
+    QVERIFY(manager->restoreState(swapped));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 

@@ -224,7 +224,7 @@ void restoreState(benchmark::State &state, int index)
     measureAgainstFloor(
         state,
         [&](bool useB) {
-            if (!h.manager->restoreState(useB ? h.stateB : h.stateA, 0))
+            if (!h.manager->restoreState(useB ? h.stateB : h.stateA))
                 state.SkipWithError("restoreState failed");
         },
         [&](bool useB) {

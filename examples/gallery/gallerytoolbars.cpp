@@ -141,7 +141,7 @@ ToolBarManager *installToolBars(QMainWindow *window, bool useSettings)
         manager->addAction(action, QStringLiteral("Table"));
 
     if (useSettings) {
-        manager->restoreState(QSettings().value(toolBarStateKey()).toByteArray(), 0);
+        manager->restoreState(QSettings().value(toolBarStateKey()).toByteArray());
         new ToolBarStateSaver(window, manager);
     }
     return manager;

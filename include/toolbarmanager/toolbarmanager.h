@@ -113,9 +113,18 @@ public:
     QByteArray saveState() const;
     /// Refills the default toolbars from `state`, recreates its custom toolbars and deletes custom
     /// toolbars it does not list. Register the actions and default toolbars first. False for an
-    /// empty array, for data that is not a toolbar state (see the class comment for the one
-    /// partial restore) and for a `version` other than 0, the only layout of the array so far.
-    bool restoreState(const QByteArray &state, int version = 0);
+    /// empty array and for data that is not a toolbar state (see the class comment for the one
+    /// partial restore).
+    bool restoreState(const QByteArray &state);
+    /// Version 1's form, whose `version` was never read (the array carries none); it is still
+    /// ignored, so that a host passing its own number, as it would to QMainWindow, keeps its
+    /// layouts. Removed in version 3.
+    [[deprecated("use restoreState(state): the version is not read")]] bool
+    restoreState(const QByteArray &state, int version)
+    {
+        Q_UNUSED(version)
+        return restoreState(state);
+    }
 
 public Q_SLOTS:
     /// Gives a default toolbar its default contents again; other toolbars are left alone.

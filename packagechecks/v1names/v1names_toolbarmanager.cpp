@@ -27,7 +27,8 @@ int checkToolBarManagerNames(QTextStream &out)
     const QByteArray state = manager->saveState();
     manager->resetAllToolBars();
     KIV_V1_CHECK(failures, out, manager->getToolBars().size() == 1);
-    KIV_V1_CHECK(failures, out, manager->restoreState(state, 0));
+    // The version was never read: a host's own number restores as well.
+    KIV_V1_CHECK(failures, out, manager->restoreState(state, 7));
     KIV_V1_CHECK(failures, out, manager->getToolBars().size() == 2);
     KIV_V1_CHECK(failures, out, manager->saveState() == state);
 

@@ -133,8 +133,10 @@ def test_restore_state_version(window):
     manager.setToolBar(window.file_bar, [window.acts['Save']])
     state = manager.saveState()
     manager.resetAllToolBars()
-    # Version 0, the only layout of the array, is the default; another one is refused.
-    assert not manager.restoreState(state, 1)
-    assert layout(manager) == ['File:New|Open']
     assert manager.restoreState(state)
+    assert layout(manager) == ['File:Save']
+    # Version 1's form still ignores the number a host passes, as QMainWindow's idiom has it.
+    manager.resetAllToolBars()
+    with pytest.deprecated_call():
+        assert manager.restoreState(state, 7)
     assert layout(manager) == ['File:Save']

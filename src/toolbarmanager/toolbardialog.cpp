@@ -1124,7 +1124,7 @@ void ToolBarDialog::importLayout()
 
     // An array refused at its second part has refilled the default toolbars already.
     const QMap<QToolBar *, QList<QAction *>> before = manager->toolBarsActions();
-    if (!manager->restoreState(state, 0)) {
+    if (!manager->restoreState(state)) {
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
             if (manager->isDefaultToolBar(it.key()))
                 manager->setToolBar(it.key(), it.value());

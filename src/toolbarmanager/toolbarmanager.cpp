@@ -486,15 +486,8 @@ QByteArray ToolBarManager::saveState() const
     return ToolBarState::toBytes(d->adoptedToolBars, d->customToolBars, d->managedToolBars);
 }
 
-bool ToolBarManager::restoreState(const QByteArray &state, int version)
+bool ToolBarManager::restoreState(const QByteArray &state)
 {
-    if (version != ToolBarState::currentVersion) {
-        qCWarning(lcCommonWidgets,
-                  "ToolBarManager::restoreState: version %d is not a toolbar state version this "
-                  "library reads (%d); nothing changes",
-                  version, ToolBarState::currentVersion);
-        return false;
-    }
     // Nothing stored yet is the usual first start of a host, not a mistake.
     if (state.isEmpty())
         return false;
