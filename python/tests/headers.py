@@ -56,6 +56,8 @@ def _strip(text):
     text = re.sub(r'/\*.*?\*/', ' ', text, flags=re.S)
     text = re.sub(r'//[^\n]*', ' ', text)
     text = re.sub(r'^\s*#[^\n]*', ' ', text, flags=re.M)
+    # Attributes such as [[deprecated("...")]] say nothing about the member's name.
+    text = re.sub(r'\[\[.*?\]\]', ' ', text, flags=re.S)
     while True:
         match = _MACRO_CALL.search(text)
         if not match:
