@@ -116,6 +116,12 @@ public:
     std::unique_ptr<QSignalSpy> picks;
 };
 
+// A row named "<button>, <name>" whose first column is the button.
+QTestData &buttonRow(const QString &button, const char *name)
+{
+    return QTest::newRow(qPrintable(button + QLatin1String(", ") + QLatin1String(name))) << button;
+}
+
 void addButtonRows(const std::function<void(const QString &button)> &rows)
 {
     rows(QStringLiteral("ColorPushButton"));
@@ -149,8 +155,7 @@ void TestPaletteButtons::pickingFromTheMenu_data()
     QTest::addColumn<QString>("sent");
     addButtonRows([](const QString &button) {
         const auto row = [&button](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(button + QLatin1String(", ") + QLatin1String(name)))
-                   << button;
+            return buttonRow(button, name);
         };
         row("dark blue") << QStringLiteral("Dark Blue") << QColor(Qt::darkBlue)
                          << QStringLiteral("1:#ff000080 1:#ff000080");
@@ -190,8 +195,7 @@ void TestPaletteButtons::defaultEntryIsTheColor_data()
     QTest::addColumn<QString>("bold");  // the menu's default entry; empty for none
     addButtonRows([](const QString &button) {
         const auto row = [&button](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(button + QLatin1String(", ") + QLatin1String(name)))
-                   << button;
+            return buttonRow(button, name);
         };
         const QString none;
         row("set, palette colour")
@@ -264,9 +268,8 @@ void TestPaletteButtons::customColor_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QColor>("answer");
     addButtonRows([](const QString &button) {
-        QTest::newRow(qPrintable(button + QLatin1String(", accepted")))
-            << button << QColor(200, 100, 50);
-        QTest::newRow(qPrintable(button + QLatin1String(", cancelled"))) << button << QColor();
+        buttonRow(button, "accepted") << QColor(200, 100, 50);
+        buttonRow(button, "cancelled") << QColor();
     });
 }
 
@@ -298,8 +301,7 @@ void TestPaletteButtons::customColorOpensAtTheColor_data()
     QTest::addColumn<QColor>("opened");
     addButtonRows([](const QString &button) {
         const auto row = [&button](const char *name) -> QTestData & {
-            return QTest::newRow(qPrintable(button + QLatin1String(", ") + QLatin1String(name)))
-                   << button;
+            return buttonRow(button, name);
         };
         row("palette colour") << false << QColor(Qt::lightGray) << QColor(Qt::lightGray);
         row("other colour") << false << QColor(200, 100, 50) << QColor(200, 100, 50);
