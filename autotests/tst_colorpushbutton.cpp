@@ -1,5 +1,5 @@
 // ColorPushButton: the palette menu opened by pressing, the swatch icon and the alpha channel
-// (what it shares with ColorToolButton is in tst_palettebuttons).
+// (what it shares with ColorToolButton is in tst_colorpalettebuttons).
 
 #include "colortesting.h"
 #include "menutesting.h"

@@ -1,6 +1,6 @@
 // ColorToolButton: the palette menu, the colour bar drawn into each image's framed box, and the
 // colour a host receives after re-applying and clearing (what it shares with ColorPushButton is
-// in tst_palettebuttons).
+// in tst_colorpalettebuttons).
 
 #include "colortesting.h"
 #include "menutesting.h"

@@ -130,7 +130,7 @@ void addButtonRows(const std::function<void(const QString &button)> &rows)
 
 } // namespace
 
-class TestPaletteButtons : public QObject
+class TestColorPaletteButtons : public QObject
 {
     Q_OBJECT
 
@@ -147,7 +147,7 @@ private slots:
     void customColorOpensAtTheColor();
 };
 
-void TestPaletteButtons::pickingFromTheMenu_data()
+void TestColorPaletteButtons::pickingFromTheMenu_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("entry");
@@ -169,7 +169,7 @@ void TestPaletteButtons::pickingFromTheMenu_data()
     });
 }
 
-void TestPaletteButtons::pickingFromTheMenu()
+void TestColorPaletteButtons::pickingFromTheMenu()
 {
     QFETCH(QString, button);
     QFETCH(QString, entry);
@@ -187,7 +187,7 @@ void TestPaletteButtons::pickingFromTheMenu()
     QCOMPARE(subject.bold(), entry);
 }
 
-void TestPaletteButtons::defaultEntryIsTheColor_data()
+void TestColorPaletteButtons::defaultEntryIsTheColor_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("how");   // "set", "pick" from the menu or "paste"
@@ -214,7 +214,7 @@ void TestPaletteButtons::defaultEntryIsTheColor_data()
 }
 
 // The palette entry in bold is the button's colour, whichever way the colour came.
-void TestPaletteButtons::defaultEntryIsTheColor()
+void TestColorPaletteButtons::defaultEntryIsTheColor()
 {
     QFETCH(QString, button);
     QFETCH(QString, how);
@@ -239,14 +239,14 @@ void TestPaletteButtons::defaultEntryIsTheColor()
     QCOMPARE(subject.bold(), bold);
 }
 
-void TestPaletteButtons::setColorSendsOnlyChanges_data()
+void TestColorPaletteButtons::setColorSendsOnlyChanges_data()
 {
     QTest::addColumn<QString>("button");
     addButtonRows([](const QString &button) { QTest::newRow(qPrintable(button)) << button; });
 }
 
 // setColor() is no pick; the same colour twice is one change.
-void TestPaletteButtons::setColorSendsOnlyChanges()
+void TestColorPaletteButtons::setColorSendsOnlyChanges()
 {
     QFETCH(QString, button);
     Subject subject(button);
@@ -263,7 +263,7 @@ void TestPaletteButtons::setColorSendsOnlyChanges()
     QVERIFY(!subject.color().isValid());
 }
 
-void TestPaletteButtons::customColor_data()
+void TestColorPaletteButtons::customColor_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QColor>("answer");
@@ -273,7 +273,7 @@ void TestPaletteButtons::customColor_data()
     });
 }
 
-void TestPaletteButtons::customColor()
+void TestColorPaletteButtons::customColor()
 {
     QFETCH(QString, button);
     QFETCH(QColor, answer);
@@ -293,7 +293,7 @@ void TestPaletteButtons::customColor()
     QVERIFY(subject.shows(expected));
 }
 
-void TestPaletteButtons::customColorOpensAtTheColor_data()
+void TestColorPaletteButtons::customColorOpensAtTheColor_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("alpha");
@@ -316,7 +316,7 @@ void TestPaletteButtons::customColorOpensAtTheColor_data()
 
 // "Custom Color" starts at the button's colour, so OK without a change changes and sends nothing,
 // not even a pick, and lists no recent colour.
-void TestPaletteButtons::customColorOpensAtTheColor()
+void TestColorPaletteButtons::customColorOpensAtTheColor()
 {
     QFETCH(QString, button);
     QFETCH(bool, alpha);
@@ -341,5 +341,5 @@ void TestPaletteButtons::customColorOpensAtTheColor()
     QVERIFY(ColorRowMenu::recentColors().isEmpty());
 }
 
-QTEST_MAIN(TestPaletteButtons)
-#include "tst_palettebuttons.moc"
+QTEST_MAIN(TestColorPaletteButtons)
+#include "tst_colorpalettebuttons.moc"
