@@ -1,5 +1,5 @@
-// ColorButton and FontColorButton: the swatch, the colour dialog, colorChanged() and the label
-// that FontColorButton recolours.
+// ColorButton and FontColorButton: the swatch, the colour dialog, the applyColor() hook and the
+// label that FontColorButton recolours.
 
 #include "colortesting.h"
 #include "testutil.h"
@@ -26,10 +26,10 @@ public:
     QList<QColor> applied;
 
 protected:
-    void colorChanged(QColor color) override
+    void applyColor(const QColor &color) override
     {
         applied << color;
-        ColorButton::colorChanged(color);
+        ColorButton::applyColor(color);
     }
 };
 
@@ -46,7 +46,7 @@ class TestColorButton : public QObject
 
 private slots:
     void newButton();
-    void setColorEmitsEveryTime();
+    void setColorEmitsOnlyChanges();
     void dialog_data();
     void dialog();
     void dialogOpensAtTheColor_data();
@@ -67,7 +67,7 @@ void TestColorButton::newButton()
     QWidget parent;
     ColorButton button(&parent);
     QCOMPARE(button.parent(), &parent);
-    QCOMPARE(button.getColor(), QColor(Qt::black));
+    QCOMPARE(button.color(), QColor(Qt::black));
     QCOMPARE(button.size(), QSize(24, 24));
     QCOMPARE(button.minimumSize(), QSize(24, 24));
     QCOMPARE(button.maximumSize(), QSize(24, 24));
@@ -77,15 +77,20 @@ void TestColorButton::newButton()
     QVERIFY(button.text().isEmpty());
 }
 
-void TestColorButton::setColorEmitsEveryTime()
+// The hook sees every colour set; the signal only a change.
+void TestColorButton::setColorEmitsOnlyChanges()
 {
     QWidget parent;
-    ColorButton button(&parent);
-    QSignalSpy spy(&button, qOverload<>(&ColorButton::colorChanged));
+    RecordingButton button(&parent);
+    QSignalSpy spy(&button, &ColorButton::colorChanged);
+    QSignalSpy picks(&button, &ColorButton::colorPicked);
     button.setColor(Qt::darkMagenta);
     button.setColor(Qt::darkMagenta);
-    QCOMPARE(spy.count(), 2);
-    QCOMPARE(button.getColor(), QColor(Qt::darkMagenta));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(Qt::darkMagenta));
+    QCOMPARE(picks.count(), 0);
+    QCOMPARE(button.applied, (QList<QColor>{QColor(Qt::darkMagenta), QColor(Qt::darkMagenta)}));
+    QCOMPARE(button.color(), QColor(Qt::darkMagenta));
     QVERIFY(ColorTestUtil::isSwatch(swatchImage(button), Qt::darkMagenta,
                                     ColorTestUtil::frameOf(&button)));
 }
@@ -105,7 +110,8 @@ void TestColorButton::dialog()
     button->setColor(Qt::yellow);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy spy(button, qOverload<>(&ColorButton::colorChanged));
+    QSignalSpy spy(button, &ColorButton::colorChanged);
+    QSignalSpy picks(button, &ColorButton::colorPicked);
 
     auto seen = TestUtil::answerColorDialog(answer);
     QTest::mouseClick(button, Qt::LeftButton);
@@ -113,7 +119,10 @@ void TestColorButton::dialog()
 
     const QColor expected = answer.isValid() ? answer : QColor(Qt::yellow);
     QCOMPARE(spy.count(), answer.isValid() ? 1 : 0);
-    QCOMPARE(button->getColor(), expected);
+    QCOMPARE(picks.count(), answer.isValid() ? 1 : 0);
+    if (answer.isValid())
+        QCOMPARE(picks.at(0).at(0).value<QColor>(), answer);
+    QCOMPARE(button->color(), expected);
     QVERIFY(
         ColorTestUtil::isSwatch(swatchImage(*button), expected, ColorTestUtil::frameOf(button)));
 }
@@ -136,7 +145,8 @@ void TestColorButton::dialogOpensAtTheColor_data()
         << true << true << QColor(0, 128, 64, 200) << QColor(0, 128, 64, 200);
 }
 
-// The dialog starts at the button's colour, so OK without a change changes and sends nothing.
+// The dialog starts at the button's colour, so OK without a change changes and sends nothing: it
+// is no pick either.
 void TestColorButton::dialogOpensAtTheColor()
 {
     QFETCH(bool, fontColorButton);
@@ -153,15 +163,17 @@ void TestColorButton::dialogOpensAtTheColor()
     ColorRowMenu::setRecentColors({});
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy spy(button, qOverload<>(&ColorButton::colorChanged));
+    QSignalSpy spy(button, &ColorButton::colorChanged);
+    QSignalSpy picks(button, &ColorButton::colorPicked);
     QSignalSpy labelSpy(label, &FontLabel::textChanged);
 
     const auto shown = TestUtil::acceptColorDialogAsOpened();
     QTest::mouseClick(button, Qt::LeftButton);
 
     QCOMPARE(shown->name(QColor::HexArgb), opened.name(QColor::HexArgb));
-    QCOMPARE(button->getColor().name(QColor::HexArgb), color.name(QColor::HexArgb));
+    QCOMPARE(button->color().name(QColor::HexArgb), color.name(QColor::HexArgb));
     QCOMPARE(spy.count(), 0);
+    QCOMPARE(picks.count(), 0);
     QCOMPARE(labelSpy.count(), 0);
     QVERIFY(ColorRowMenu::recentColors().isEmpty());
 }
@@ -172,7 +184,7 @@ void TestColorButton::overrideSeesEveryColor()
     auto *button = new RecordingButton(&window);
     // Construction applies black without the override.
     QVERIFY(button->applied.isEmpty());
-    QCOMPARE(button->getColor(), QColor(Qt::black));
+    QCOMPARE(button->color(), QColor(Qt::black));
 
     button->setColor(Qt::green);
     window.show();
@@ -193,7 +205,7 @@ void TestColorButton::fontColorButtonHasItsOwnMetaObject()
     QVERIFY(button.inherits("KIV::Common::Widgets::Controls::ColorButton"));
     QCOMPARE(qobject_cast<FontColorButton *>(static_cast<QObject *>(&button)), &button);
     QCOMPARE(button.size(), QSize(24, 24));
-    QCOMPARE(button.getColor(), QColor(Qt::black));
+    QCOMPARE(button.color(), QColor(Qt::black));
 }
 
 void TestColorButton::fontColorButtonColorsItsLabel_data()
@@ -216,8 +228,8 @@ void TestColorButton::fontColorButtonColorsItsLabel()
         button->setLabel(*label);
 
     QStringList events;
-    connect(button, qOverload<>(&FontColorButton::colorChanged), this,
-            [&] { events << QStringLiteral("button ") + button->getColor().name(); });
+    connect(button, &FontColorButton::colorChanged, this,
+            [&] { events << QStringLiteral("button ") + button->color().name(); });
     connect(label, &FontLabel::textChanged, this,
             [&] { events << QStringLiteral("label ") + label->fontColor().name(); });
 
@@ -268,7 +280,7 @@ void TestColorButton::labelAttachedLaterKeepsItsColor()
     label->updateFontColor(Qt::red);
     button->setLabel(*label);
     QCOMPARE(label->fontColor(), QColor(Qt::red));
-    QCOMPARE(button->getColor(), QColor(Qt::black));
+    QCOMPARE(button->color(), QColor(Qt::black));
     button->setColor(Qt::darkGray);
     QCOMPARE(label->fontColor(), QColor(Qt::darkGray));
 }
@@ -280,10 +292,10 @@ void TestColorButton::labelDestroyed()
     auto *label = new FontLabel(&window);
     button->setLabel(*label);
     delete label;
-    QSignalSpy spy(button, qOverload<>(&ColorButton::colorChanged));
+    QSignalSpy spy(button, &ColorButton::colorChanged);
     button->setColor(Qt::cyan);
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(button->getColor(), QColor(Qt::cyan));
+    QCOMPARE(button->color(), QColor(Qt::cyan));
 }
 
 void TestColorButton::alphaChannel_data()
@@ -312,7 +324,7 @@ void TestColorButton::alphaChannel()
 
     QVERIFY(*seen);
     QCOMPARE(*alphaShown, enabled);
-    QCOMPARE(button->getColor(), QColor(10, 20, 30, enabled ? 100 : 255));
+    QCOMPARE(button->color(), QColor(10, 20, 30, enabled ? 100 : 255));
 }
 
 QTEST_MAIN(TestColorButton)

@@ -28,7 +28,7 @@ void TestColorComboBox::newComboBox()
     QCOMPARE(combo.count(), 17);
     QCOMPARE(combo.currentIndex(), 0);
     QCOMPARE(combo.currentText(), QStringLiteral("Black"));
-    QCOMPARE(combo.getColor(), QColor(Qt::black));
+    QCOMPARE(combo.color(), QColor(Qt::black));
     QCOMPARE(combo.itemText(16), QStringLiteral("Light Gray"));
     QCOMPARE(combo.itemData(16, Qt::UserRole).value<QColor>(), QColor(Qt::lightGray));
 }
@@ -56,14 +56,18 @@ void TestColorComboBox::setColor()
     combo.setColor(Qt::red);
     QCOMPARE(combo.currentText(), QStringLiteral("Red"));
     QSignalSpy spy(&combo, qOverload<int>(&QComboBox::currentIndexChanged));
+    QSignalSpy colors(&combo, &ColorComboBox::colorChanged);
+    QSignalSpy picks(&combo, &ColorComboBox::colorPicked);
 
     combo.setColor(color);
 
     QCOMPARE(combo.currentText(), expectedText);
     QCOMPARE(spy.count(), changes);
+    QCOMPARE(colors.count(), changes);
+    QCOMPARE(picks.count(), 0);
     QCOMPARE(combo.count(), 17);
     if (changes > 0)
-        QCOMPARE(combo.getColor(), color);
+        QCOMPARE(combo.color(), color);
 }
 
 void TestColorComboBox::lastMatchWinsWithOneSignal()
@@ -83,6 +87,12 @@ void TestColorComboBox::lastMatchWinsWithOneSignal()
     QCOMPARE(indexSpy.count(), 1);
     QCOMPARE(indexSpy.at(0).at(0).toInt(), 18);
     QCOMPARE(textSpy.count(), 1);
+
+    // Another red item is no other colour.
+    QSignalSpy colors(&combo, &ColorComboBox::colorChanged);
+    combo.setCurrentIndex(2);
+    QCOMPARE(combo.currentText(), QStringLiteral("Red"));
+    QCOMPARE(colors.count(), 0);
 }
 
 void TestColorComboBox::userPicksWithTheKeyboard()
@@ -93,13 +103,18 @@ void TestColorComboBox::userPicksWithTheKeyboard()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     combo->setFocus();
     QSignalSpy spy(combo, qOverload<int>(&QComboBox::activated));
+    QSignalSpy picks(combo, &ColorComboBox::colorPicked);
+    QSignalSpy colors(combo, &ColorComboBox::colorChanged);
 
     QTest::keyClick(combo, Qt::Key_Down);
     QTest::keyClick(combo, Qt::Key_Down);
 
     QCOMPARE(spy.count(), 2);
+    QCOMPARE(picks.count(), 2);
+    QCOMPARE(picks.at(1).at(0).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(colors.count(), 2);
     QCOMPARE(combo->currentText(), QStringLiteral("Red"));
-    QCOMPARE(combo->getColor(), QColor(Qt::red));
+    QCOMPARE(combo->color(), QColor(Qt::red));
 }
 
 void TestColorComboBox::noCurrentItem()
@@ -107,11 +122,11 @@ void TestColorComboBox::noCurrentItem()
     QWidget parent;
     ColorComboBox combo(&parent);
     combo.setCurrentIndex(-1);
-    QVERIFY(!combo.getColor().isValid());
+    QVERIFY(!combo.color().isValid());
     combo.setColor(Qt::blue);
     QCOMPARE(combo.currentText(), QStringLiteral("Blue"));
     combo.clear();
-    QVERIFY(!combo.getColor().isValid());
+    QVERIFY(!combo.color().isValid());
     combo.setColor(Qt::blue);
     QCOMPARE(combo.currentIndex(), -1);
 }

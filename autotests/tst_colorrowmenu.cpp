@@ -17,7 +17,7 @@ private slots:
     void layout();
     void clickingAnEntry_data();
     void clickingAnEntry();
-    void colorClickedWithoutAction();
+    void pickingTheSameColorAgain();
 };
 
 void TestColorRowMenu::layout_data()
@@ -66,7 +66,8 @@ void TestColorRowMenu::clickingAnEntry()
     QFETCH(QColor, expected);
     QWidget parent;
     ColorRowMenu menu(disabled, &parent);
-    QSignalSpy spy(&menu, &ColorRowMenu::colorChanged);
+    QSignalSpy spy(&menu, &ColorRowMenu::colorPicked);
+    QSignalSpy changes(&menu, &ColorRowMenu::colorChanged);
 
     menu.popup(QPoint(10, 10));
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
@@ -76,33 +77,39 @@ void TestColorRowMenu::clickingAnEntry()
 
     if (!expected.isValid()) {
         QCOMPARE(spy.count(), 0);
+        QCOMPARE(changes.count(), 0);
         return;
     }
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<QColor>(), expected);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(menu.color(), expected);
     QVERIFY(!menu.isVisible());
     // The menu keeps no selection: nothing becomes current or default.
     QCOMPARE(menu.defaultAction(), nullptr);
     QVERIFY(!action->isChecked());
 }
 
-void TestColorRowMenu::colorClickedWithoutAction()
+// Every pick is reported, the same colour again included; the colour changes only once.
+void TestColorRowMenu::pickingTheSameColorAgain()
 {
     QWidget parent;
     ColorRowMenu menu(false, &parent);
-    QSignalSpy spy(&menu, &ColorRowMenu::colorChanged);
-    const char *message =
-        "ColorRowMenu::colorClicked: not called by a colour action; nothing is picked";
-    QTest::ignoreMessage(QtWarningMsg, message);
-    menu.colorClicked();
-    // Called by something that is not an action: still nothing.
-    QTimer timer;
-    connect(&timer, &QTimer::timeout, &menu, &ColorRowMenu::colorClicked);
-    timer.setSingleShot(true);
-    QTest::ignoreMessage(QtWarningMsg, message);
-    timer.start(0);
-    QTRY_VERIFY(!timer.isActive());
-    QCOMPARE(spy.count(), 0);
+    QVERIFY(!menu.color().isValid());
+    QSignalSpy picks(&menu, &ColorRowMenu::colorPicked);
+    QSignalSpy changes(&menu, &ColorRowMenu::colorChanged);
+
+    for (int i = 0; i < 2; ++i) {
+        menu.popup(QPoint(10, 10));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(TestUtil::clickMenuEntry(&menu, QStringLiteral("Red")));
+    }
+
+    QCOMPARE(picks.count(), 2);
+    QCOMPARE(picks.at(1).at(0).value<QColor>(), QColor(Qt::red));
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(menu.color(), QColor(Qt::red));
+    QCOMPARE(menu.defaultAction(), nullptr);
 }
 
 QTEST_MAIN(TestColorRowMenu)

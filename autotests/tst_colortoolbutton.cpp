@@ -1,5 +1,6 @@
 // ColorToolButton: the palette menu, the colour bar drawn into each image's framed box, and the
-// colour a host receives after picking, re-applying, clearing or cancelling.
+// colour a host receives after re-applying and clearing (what it shares with ColorPushButton is
+// in tst_colorpalettebuttons).
 
 #include "colortesting.h"
 #include "menutesting.h"
@@ -54,22 +55,12 @@ private slots:
     void colorBarSitsInTheBox_data();
     void colorBarSitsInTheBox();
     void unknownIconKind();
-    void pickingFromTheMenu_data();
-    void pickingFromTheMenu();
-    void defaultEntryIsTheColor_data();
-    void defaultEntryIsTheColor();
     void clickReappliesTheColor();
     void keyboardOpensThePalette_data();
     void keyboardOpensThePalette();
     void clickFocusesOutsideAToolBar_data();
     void clickFocusesOutsideAToolBar();
     void clearShowsTheBox();
-    void customColor_data();
-    void customColor();
-    void customColorOpensAtTheColor_data();
-    void customColorOpensAtTheColor();
-    void setColorEmitsNothing();
-    void menuSlotWithoutColorAction();
     void commandTextsAreTranslated();
 };
 
@@ -77,7 +68,7 @@ void TestColorToolButton::newButton()
 {
     QWidget parent;
     ColorToolButton button(&parent);
-    QCOMPARE(button.getColor(), QColor(Qt::black));
+    QCOMPARE(button.color(), QColor(Qt::black));
     QCOMPARE(button.popupMode(), QToolButton::MenuButtonPopup);
     QCOMPARE(button.iconSize(), QSize(30, 30));
     QVERIFY(button.autoFillBackground());
@@ -127,7 +118,7 @@ void TestColorToolButton::constructors()
                          : new ColorToolButton(ColorToolButton::LineColor, QSize(16, 16), &parent);
     QCOMPARE(button->parent(), &parent);
     QCOMPARE(button->iconSize(), iconSize);
-    QCOMPARE(button->getColor(), QColor(Qt::black));
+    QCOMPARE(button->color(), QColor(Qt::black));
     // Outside the bar the icon is the image itself.
     const QImage source = premultiplied(QImage(image));
     const QImage shown = buttonImage(*button);
@@ -158,7 +149,7 @@ void TestColorToolButton::colorBarSitsInTheBox()
     ColorToolButton button(ColorToolButton::Icon(kind), &parent);
     const QColor orange(255, 128, 0);
     button.setColor(orange);
-    QCOMPARE(button.getColor(), orange);
+    QCOMPARE(button.color(), orange);
 
     const QImage source = premultiplied(QImage(image));
     QCOMPARE(source.size(), ImageRect.size());
@@ -193,9 +184,9 @@ void TestColorToolButton::unknownIconKind()
     QTest::ignoreMessage(QtWarningMsg,
                          "ColorToolButton: unknown icon kind 3; the button shows no picture");
     ColorToolButton button(ColorToolButton::Icon(3), &parent);
-    QSignalSpy spy(&button, &ColorToolButton::colorChanged);
+    QSignalSpy spy(&button, &ColorToolButton::colorPicked);
     button.setColor(Qt::red);
-    QCOMPARE(button.getColor(), QColor(Qt::red));
+    QCOMPARE(button.color(), QColor(Qt::red));
 
     const QImage shown = buttonImage(button);
     QCOMPARE(shown.size(), ImageRect.size());
@@ -209,83 +200,6 @@ void TestColorToolButton::unknownIconKind()
     QVERIFY(TestUtil::isFilled(buttonImage(button), ImageRect, QColor(0, 0, 0, 0)));
 }
 
-void TestColorToolButton::pickingFromTheMenu_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QColor>("expected");
-    QTest::newRow("dark blue") << QStringLiteral("Dark Blue") << QColor(Qt::darkBlue);
-    QTest::newRow("white") << QStringLiteral("White") << QColor(Qt::white);
-    QTest::newRow("black again") << QStringLiteral("Black") << QColor(Qt::black);
-}
-
-void TestColorToolButton::pickingFromTheMenu()
-{
-    QFETCH(QString, entry);
-    QFETCH(QColor, expected);
-    QWidget window;
-    auto *button = new ColorToolButton(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy spy(button, &ColorToolButton::colorChanged);
-
-    pickFromMenu(*button, entry);
-
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(spy.at(0).at(0).value<QColor>(), expected);
-    QCOMPARE(button->getColor(), expected);
-    QVERIFY(TestUtil::isFilled(buttonImage(*button), QRect(3, 1, 5, 18), expected));
-    QCOMPARE(button->menu()->defaultAction()->text(), entry);
-}
-
-void TestColorToolButton::defaultEntryIsTheColor_data()
-{
-    QTest::addColumn<QString>("how");   // "set", "pick" from the menu or "paste"
-    QTest::addColumn<QString>("value"); // a colour as text, or the entry picked
-    QTest::addColumn<QString>("bold");  // the menu's default entry; empty for none
-    const QString none;
-    QTest::newRow("set, palette colour")
-        << QStringLiteral("set") << QStringLiteral("#ff0000") << QStringLiteral("Red");
-    QTest::newRow("set, other colour")
-        << QStringLiteral("set") << QStringLiteral("#123456") << none;
-    QTest::newRow("set, translucent palette colour")
-        << QStringLiteral("set") << QStringLiteral("#80ff0000") << none;
-    QTest::newRow("picked") << QStringLiteral("pick") << QStringLiteral("Dark Cyan")
-                            << QStringLiteral("Dark Cyan");
-    QTest::newRow("cleared") << QStringLiteral("pick") << QStringLiteral("Clear") << none;
-    QTest::newRow("pasted, palette colour")
-        << QStringLiteral("paste") << QStringLiteral("lime") << QStringLiteral("Green");
-    QTest::newRow("pasted, other colour")
-        << QStringLiteral("paste") << QStringLiteral("#654321") << none;
-}
-
-// The palette entry in bold is the button's colour, whichever way the colour came.
-void TestColorToolButton::defaultEntryIsTheColor()
-{
-    QFETCH(QString, how);
-    QFETCH(QString, value);
-    QFETCH(QString, bold);
-    QWidget window;
-    auto *button = new ColorToolButton(&window);
-    button->setColor(Qt::blue);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QCOMPARE(button->menu()->defaultAction()->text(), QStringLiteral("Blue"));
-
-    if (how == QLatin1String("set")) {
-        button->setColor(QColor(value));
-    } else if (how == QLatin1String("pick")) {
-        pickFromMenu(*button, value);
-    } else {
-        button->setFocus();
-        QGuiApplication::clipboard()->setText(value);
-        QTest::keySequence(button, QKeySequence::Paste);
-        QCOMPARE(button->getColor(), QColor(value));
-    }
-
-    QAction *shown = button->menu()->defaultAction();
-    QCOMPARE(shown ? shown->text() : QString(), bold);
-}
-
 void TestColorToolButton::clickReappliesTheColor()
 {
     QWidget window;
@@ -293,7 +207,8 @@ void TestColorToolButton::clickReappliesTheColor()
     button->setColor(Qt::darkGreen);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+    QSignalSpy spy(button, &ColorToolButton::colorPicked);
+    QSignalSpy changes(button, &ColorToolButton::colorChanged);
 
     // The main part, away from the arrow.
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
@@ -302,7 +217,8 @@ void TestColorToolButton::clickReappliesTheColor()
     QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(0).at(0).value<QColor>(), QColor(Qt::darkGreen));
     QCOMPARE(spy.at(1).at(0).value<QColor>(), QColor(Qt::darkGreen));
-    QCOMPARE(button->getColor(), QColor(Qt::darkGreen));
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(button->color(), QColor(Qt::darkGreen));
 }
 
 void TestColorToolButton::keyboardOpensThePalette_data()
@@ -355,7 +271,7 @@ void TestColorToolButton::keyboardOpensThePalette()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     button->setFocus(Qt::TabFocusReason);
     QVERIFY(button->hasFocus());
-    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+    QSignalSpy spy(button, &ColorToolButton::colorPicked);
 
     QSignalSpy shows(button->menu(), &QMenu::aboutToShow);
     QString active;
@@ -375,7 +291,7 @@ void TestColorToolButton::keyboardOpensThePalette()
     QCOMPARE(shows.count(), opens ? 1 : 0);
     QCOMPARE(active, current);
     QVERIFY(!button->menu()->isVisible());
-    QCOMPARE(button->getColor(), expected);
+    QCOMPARE(button->color(), expected);
     QCOMPARE(spy.count(), changes);
     QTRY_VERIFY(button->hasFocus());
 }
@@ -408,7 +324,7 @@ void TestColorToolButton::clickFocusesOutsideAToolBar()
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     text->setFocus(Qt::MouseFocusReason);
-    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+    QSignalSpy spy(button, &ColorToolButton::colorPicked);
 
     // The main part, through the window system as a user's click comes.
     const QPoint at = button->mapTo(&window, QPoint(4, button->height() / 2));
@@ -425,122 +341,20 @@ void TestColorToolButton::clearShowsTheBox()
     button->setColor(Qt::red);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy spy(button, &ColorToolButton::colorChanged);
+    QSignalSpy spy(button, &ColorToolButton::colorPicked);
+    QSignalSpy changes(button, &ColorToolButton::colorChanged);
 
     pickFromMenu(*button, QStringLiteral("Clear"));
 
     QCOMPARE(spy.count(), 1);
+    QCOMPARE(changes.count(), 1);
     const QColor cleared = spy.at(0).at(0).value<QColor>();
     QCOMPARE(cleared.alpha(), 0);
     QCOMPARE(cleared, QColor(Qt::transparent));
-    QCOMPARE(button->getColor(), QColor(Qt::transparent));
+    QCOMPARE(button->color(), QColor(Qt::transparent));
     // A transparent bar leaves the image as drawn.
     QCOMPARE(buttonImage(*button),
              premultiplied(QImage(QStringLiteral(":/formatting/fill-color"))));
-}
-
-void TestColorToolButton::customColor_data()
-{
-    QTest::addColumn<QColor>("answer");
-    QTest::newRow("accepted") << QColor(10, 20, 30);
-    QTest::newRow("cancelled") << QColor();
-}
-
-void TestColorToolButton::customColor()
-{
-    QFETCH(QColor, answer);
-    QWidget window;
-    auto *button = new ColorToolButton(&window);
-    button->setColor(Qt::magenta);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage before = buttonImage(*button);
-    QSignalSpy spy(button, &ColorToolButton::colorChanged);
-
-    const auto dialogSeen = TestUtil::answerColorDialog(answer);
-    pickFromMenu(*button, QStringLiteral("Custom Color"));
-    QVERIFY(*dialogSeen);
-
-    if (answer.isValid()) {
-        QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).value<QColor>(), answer);
-        QCOMPARE(button->getColor(), answer);
-        QVERIFY(TestUtil::isFilled(buttonImage(*button), QRect(3, 1, 5, 18), answer));
-    } else {
-        QCOMPARE(spy.count(), 0);
-        QCOMPARE(button->getColor(), QColor(Qt::magenta));
-        QCOMPARE(buttonImage(*button), before);
-    }
-}
-
-void TestColorToolButton::customColorOpensAtTheColor_data()
-{
-    QTest::addColumn<QColor>("color");
-    QTest::addColumn<QColor>("opened");
-    QTest::newRow("palette colour") << QColor(Qt::magenta) << QColor(Qt::magenta);
-    QTest::newRow("other colour") << QColor(10, 20, 30) << QColor(10, 20, 30);
-    // The dialog has no alpha channel and shows the colour opaque; OK still keeps it as it was.
-    QTest::newRow("translucent") << QColor(10, 20, 30, 100) << QColor(10, 20, 30);
-}
-
-// "Custom Color" starts at the button's colour, so OK without a change changes and sends nothing.
-void TestColorToolButton::customColorOpensAtTheColor()
-{
-    QFETCH(QColor, color);
-    QFETCH(QColor, opened);
-    QWidget window;
-    auto *button = new ColorToolButton(&window);
-    button->setColor(color);
-    ColorRowMenu::setRecentColors({});
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    const QImage before = buttonImage(*button);
-    QSignalSpy spy(button, &ColorToolButton::colorChanged);
-
-    const auto shown = TestUtil::acceptColorDialogAsOpened();
-    pickFromMenu(*button, QStringLiteral("Custom Color"));
-
-    QCOMPARE(shown->name(QColor::HexArgb), opened.name(QColor::HexArgb));
-    QCOMPARE(button->getColor().name(QColor::HexArgb), color.name(QColor::HexArgb));
-    QCOMPARE(spy.count(), 0);
-    QCOMPARE(buttonImage(*button), before);
-    QVERIFY(ColorRowMenu::recentColors().isEmpty());
-}
-
-void TestColorToolButton::setColorEmitsNothing()
-{
-    QWidget parent;
-    ColorToolButton button(&parent);
-    QSignalSpy spy(&button, &ColorToolButton::colorChanged);
-    button.setColor(Qt::cyan);
-    button.setColor(Qt::cyan);
-    button.setColor(QColor());
-    QCOMPARE(spy.count(), 0);
-    QVERIFY(!button.getColor().isValid());
-}
-
-void TestColorToolButton::menuSlotWithoutColorAction()
-{
-    QWidget parent;
-    ColorToolButton button(&parent);
-    button.setColor(Qt::yellow);
-    QSignalSpy spy(&button, &ColorToolButton::colorChanged);
-
-    // Called directly: there is no sending action.
-    QTest::ignoreMessage(QtWarningMsg, "ColorToolButton::menuColorChanged: not called by a colour "
-                                       "action; the colour stays");
-    button.menuColorChanged();
-    QCOMPARE(spy.count(), 0);
-    QCOMPARE(button.getColor(), QColor(Qt::yellow));
-
-    // An action whose data is not a colour gives an invalid colour, applied and emitted.
-    QAction foreign(QStringLiteral("Not a colour"));
-    foreign.setData(QStringLiteral("no colour"));
-    connect(&foreign, &QAction::triggered, &button, &ColorToolButton::menuColorChanged);
-    foreign.trigger();
-    QCOMPARE(spy.count(), 1);
-    QVERIFY(!spy.at(0).at(0).value<QColor>().isValid());
-    QVERIFY(!button.getColor().isValid());
 }
 
 void TestColorToolButton::commandTextsAreTranslated()

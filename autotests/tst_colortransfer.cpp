@@ -56,7 +56,7 @@ QString described(const QColor &color)
     return color.isValid() ? color.name(QColor::HexArgb) : QStringLiteral("invalid");
 }
 
-// One control in a shown window, with spies on the signals by which it reports a change.
+// One control in a shown window, with a spy on the signal by which it reports the user's pick.
 class Subject
 {
 public:
@@ -67,36 +67,36 @@ public:
         if (name == QLatin1String("ColorButton")) {
             auto *button = new ColorButton(&window);
             control = button;
-            color = [button] { return button->getColor(); };
+            color = [button] { return button->color(); };
             set = [button](const QColor &c) { button->setColor(c); };
-            signal = QMetaMethod::fromSignal(qOverload<>(&ColorButton::colorChanged));
+            signal = QMetaMethod::fromSignal(&ColorButton::colorPicked);
         } else if (name == QLatin1String("FontColorButton")) {
             auto *button = new FontColorButton(&window);
             label = new FontLabel(&window);
             button->setLabel(*label);
             layout->addWidget(label);
             control = button;
-            color = [button] { return button->getColor(); };
+            color = [button] { return button->color(); };
             set = [button](const QColor &c) { button->setColor(c); };
-            signal = QMetaMethod::fromSignal(qOverload<>(&ColorButton::colorChanged));
+            signal = QMetaMethod::fromSignal(&ColorButton::colorPicked);
         } else if (name == QLatin1String("ColorPushButton")) {
             auto *button = new ColorPushButton(&window);
             control = button;
-            color = [button] { return button->getColor(); };
+            color = [button] { return button->color(); };
             set = [button](const QColor &c) { button->setColor(c); };
-            signal = QMetaMethod::fromSignal(&ColorPushButton::colorChanged);
+            signal = QMetaMethod::fromSignal(&ColorPushButton::colorPicked);
         } else if (name == QLatin1String("ColorToolButton")) {
             auto *button = new ColorToolButton(&window);
             control = button;
-            color = [button] { return button->getColor(); };
+            color = [button] { return button->color(); };
             set = [button](const QColor &c) { button->setColor(c); };
-            signal = QMetaMethod::fromSignal(&ColorToolButton::colorChanged);
+            signal = QMetaMethod::fromSignal(&ColorToolButton::colorPicked);
         } else {
             auto *combo = new ColorComboBox(&window);
             control = combo;
-            color = [combo] { return combo->getColor(); };
+            color = [combo] { return combo->color(); };
             set = [combo](const QColor &c) { combo->setColor(c); };
-            signal = QMetaMethod::fromSignal(qOverload<int>(&QComboBox::activated));
+            signal = QMetaMethod::fromSignal(&ColorComboBox::colorPicked);
         }
         layout->addWidget(control);
         window.show();
@@ -509,7 +509,7 @@ void TestColorTransfer::colorTexts()
     const auto data = mimeData(QColor(), text);
     const ColorTestUtil::DropResult result = ColorTestUtil::dropOnto(button, data.get());
     QCOMPARE(result.dropped, expected.isValid());
-    QCOMPARE(described(button->getColor()),
+    QCOMPARE(described(button->color()),
              described(expected.isValid() ? expected : QColor(Qt::yellow)));
 }
 
@@ -575,7 +575,7 @@ void TestColorTransfer::textReadsBackToTheSameColor()
             QVERIFY2(rgba.match(text).hasMatch(), qPrintable(text));
         const auto data = mimeData(QColor(), text);
         QVERIFY2(ColorTestUtil::dropOnto(target, data.get()).dropped, qPrintable(text));
-        QCOMPARE(described(target->getColor()), described(color));
+        QCOMPARE(described(target->color()), described(color));
     }
 }
 
@@ -627,7 +627,7 @@ void TestColorTransfer::dragWithTheMouse()
 
     const auto data = mimeData(QColor(), drag.text);
     QVERIFY2(ColorTestUtil::dropOnto(target, data.get()).dropped, qPrintable(drag.text));
-    QCOMPARE(described(target->getColor()), described(color));
+    QCOMPARE(described(target->color()), described(color));
 }
 
 void TestColorTransfer::shortClickStillOpens_data()
@@ -726,7 +726,7 @@ void TestColorTransfer::clickFocusesForPaste()
     QGuiApplication::clipboard()->setText(QStringLiteral("teal"));
     QTest::keySequence(QApplication::focusWidget(), QKeySequence::Paste);
     QCOMPARE(described(subject.color()), described(QColor(Qt::darkCyan)));
-    QCOMPARE(previous->getColor(), QColor(Qt::lightGray));
+    QCOMPARE(previous->color(), QColor(Qt::lightGray));
 }
 
 void TestColorTransfer::focusIsShown_data()
@@ -845,7 +845,7 @@ void TestColorTransfer::keysWinOverHostShortcuts()
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("#800080"));
     QGuiApplication::clipboard()->setText(QStringLiteral("rgb(1, 2, 3)"));
     QTest::keySequence(button, QKeySequence::Paste);
-    QCOMPARE(button->getColor(), QColor(1, 2, 3));
+    QCOMPARE(button->color(), QColor(1, 2, 3));
     QCOMPARE(copies.count(), 0);
     QCOMPARE(pastes.count(), 0);
 
@@ -854,7 +854,7 @@ void TestColorTransfer::keysWinOverHostShortcuts()
     QTest::keySequence(other, QKeySequence::Paste);
     QCOMPARE(copies.count(), 1);
     QCOMPARE(pastes.count(), 1);
-    QCOMPARE(button->getColor(), QColor(1, 2, 3));
+    QCOMPARE(button->color(), QColor(1, 2, 3));
 }
 
 void TestColorTransfer::disabledControlTakesNothing_data()

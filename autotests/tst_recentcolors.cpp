@@ -356,9 +356,9 @@ void TestRecentColors::pickingARecentColor()
     auto *rowMenu = new ColorRowMenu(false, &window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy rowSpy(rowMenu, &ColorRowMenu::colorChanged);
-    QSignalSpy toolSpy(toolButton, &ColorToolButton::colorChanged);
-    QSignalSpy pushSpy(pushButton, &ColorPushButton::colorChanged);
+    QSignalSpy rowSpy(rowMenu, &ColorRowMenu::colorPicked);
+    QSignalSpy toolSpy(toolButton, &ColorToolButton::colorPicked);
+    QSignalSpy pushSpy(pushButton, &ColorPushButton::colorPicked);
 
     const QColor picked(255, 0, 0, 128);
     const auto click = [picked](QWidget *popup) {
@@ -385,10 +385,10 @@ void TestRecentColors::pickingARecentColor()
     } else if (consumer == QLatin1String("ColorToolButton")) {
         QCOMPARE(toolSpy.count(), 1);
         QCOMPARE(toolSpy.at(0).at(0).value<QColor>(), picked);
-        QCOMPARE(toolButton->getColor(), picked);
+        QCOMPARE(toolButton->color(), picked);
     } else {
         QCOMPARE(pushSpy.count(), 1);
-        QCOMPARE(pushButton->getColor(), picked);
+        QCOMPARE(pushButton->color(), picked);
     }
     QCOMPARE(rowSpy.count() + toolSpy.count() + pushSpy.count(), 1);
     QCOMPARE(names(ColorRowMenu::recentColors()), QStringLiteral("#ff010203|#80ff0000"));
@@ -404,7 +404,7 @@ void TestRecentColors::keyboardReachesTheRow()
     auto *pushButton = new ColorPushButton(&window);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy spy(pushButton, &ColorPushButton::colorChanged);
+    QSignalSpy spy(pushButton, &ColorPushButton::colorPicked);
 
     auto focused = std::make_shared<QStringList>();
     TestUtil::whenPopupShown([focused](QWidget *popup) {
@@ -425,7 +425,7 @@ void TestRecentColors::keyboardReachesTheRow()
 
     QCOMPARE(*focused, (QStringList{QStringLiteral("#010203"), QStringLiteral("#040506")}));
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(pushButton->getColor(), QColor(4, 5, 6));
+    QCOMPARE(pushButton->color(), QColor(4, 5, 6));
 }
 
 void TestRecentColors::disabledRowMenu()
@@ -438,7 +438,7 @@ void TestRecentColors::disabledRowMenu()
     const QList<QToolButton *> swatches = recentSwatches(&menu);
     QCOMPARE(swatches.size(), 1);
     QVERIFY(!swatches.at(0)->isEnabled());
-    QSignalSpy spy(&menu, &ColorRowMenu::colorChanged);
+    QSignalSpy spy(&menu, &ColorRowMenu::colorPicked);
     swatches.at(0)->click();
     QCOMPARE(spy.count(), 0);
 }

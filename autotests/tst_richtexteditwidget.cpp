@@ -160,7 +160,7 @@ struct Editor
         return QStringList{
             family->currentIndex() < 0 ? QStringLiteral("(none)") : family->currentText(),
             size->currentIndex() < 0 ? QStringLiteral("(none)") : size->currentText(),
-            checked.join(QLatin1Char(',')), color->getColor().name(QColor::HexArgb),
+            checked.join(QLatin1Char(',')), color->color().name(QColor::HexArgb),
             list->currentIndex() < 0 ? QStringLiteral("(none)") : list->currentText()}
             .join(QLatin1Char('|'));
     }
@@ -319,7 +319,7 @@ void TestRichTextEditWidget::startsInTheDefaultFormat()
         QSKIP("the platform's standard sizes lack 10");
     QCOMPARE(editor.size->currentText(), QStringLiteral("10"));
     QCOMPARE(editor.list->currentIndex(), 0);
-    QCOMPARE(editor.color->getColor(), QColor(Qt::black));
+    QCOMPARE(editor.color->color(), QColor(Qt::black));
     const QTextCharFormat format = editor.edit->currentCharFormat();
     QCOMPARE(QtVersion::firstFontFamily(format), DefaultFontFamily);
     QCOMPARE(format.fontPointSize(), 10.0);
@@ -573,7 +573,7 @@ void TestRichTextEditWidget::colorFromTheMenu()
     darkBlue->trigger();
     QCOMPARE(editor.marks([](const auto &f) { return f.foreground().color() == Qt::darkBlue; }),
              QStringLiteral("    ___"));
-    QCOMPARE(editor.color->getColor(), QColor(Qt::darkBlue));
+    QCOMPARE(editor.color->color(), QColor(Qt::darkBlue));
     QVERIFY(editor.widget.getHtmlText().contains(QStringLiteral("color: #000080;")));
 
     // "Clear" gives the text back its default colour instead of making it invisible.
@@ -581,7 +581,7 @@ void TestRichTextEditWidget::colorFromTheMenu()
     colorAction(editor.color, QStringLiteral("Clear"))->trigger();
     QCOMPARE(editor.marks([](const auto &f) { return f.foreground() == QBrush(Qt::black); }),
              QStringLiteral("_______"));
-    QCOMPARE(editor.color->getColor(), QColor(Qt::black));
+    QCOMPARE(editor.color->color(), QColor(Qt::black));
 }
 
 void TestRichTextEditWidget::clearRestoresTheDefaultFormat()
@@ -956,8 +956,7 @@ void TestRichTextEditWidget::everyCommandIsReachable()
          {QStringLiteral("Text Color"), QStringLiteral("Dark Blue")},
          justified,
          [&]() {
-             return editor.color->getColor() == QColor(Qt::darkBlue) &&
-                    markedInTwo([](const auto &f) {
+             return editor.color->color() == QColor(Qt::darkBlue) && markedInTwo([](const auto &f) {
                         return f.foreground().color() == QColor(Qt::darkBlue);
                     });
          }},

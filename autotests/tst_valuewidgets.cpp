@@ -118,7 +118,7 @@ template <typename Button>
 ValueWidget dialogButton()
 {
     return {[](QWidget *parent) { return new Button(parent); },
-            shownBy<Button>([](const Button &button) { return button.getColor().name(); }),
+            shownBy<Button>([](const Button &button) { return button.color().name(); }),
             [](QWidget *widget) {
                 const auto seen = TestUtil::answerColorDialog(QColor(Qt::red));
                 QTest::mouseClick(widget, Qt::LeftButton);
@@ -144,10 +144,10 @@ ValueWidget valueWidget(const QString &name)
                     [](const LineWeightComboBox &combo) { return number(combo.lineWeight()); }),
                 [](QWidget *widget) { QTest::keyClick(widget, Qt::Key_Down); }};
     if (name == QLatin1String("ColorComboBox"))
-        return {[](QWidget *parent) { return new ColorComboBox(parent); },
-                shownBy<ColorComboBox>(
-                    [](const ColorComboBox &combo) { return combo.getColor().name(); }),
-                [](QWidget *widget) { QTest::keyClick(widget, Qt::Key_Down); }};
+        return {
+            [](QWidget *parent) { return new ColorComboBox(parent); },
+            shownBy<ColorComboBox>([](const ColorComboBox &combo) { return combo.color().name(); }),
+            [](QWidget *widget) { QTest::keyClick(widget, Qt::Key_Down); }};
     if (name == QLatin1String("ColorButton"))
         return dialogButton<ColorButton>();
     if (name == QLatin1String("FontColorButton"))
@@ -155,7 +155,7 @@ ValueWidget valueWidget(const QString &name)
     if (name == QLatin1String("ColorPushButton"))
         return {[](QWidget *parent) { return new ColorPushButton(parent); },
                 shownBy<ColorPushButton>(
-                    [](const ColorPushButton &button) { return button.getColor().name(); }),
+                    [](const ColorPushButton &button) { return button.color().name(); }),
                 [](QWidget *widget) {
                     TestUtil::whenMenuShownClick(QStringLiteral("Dark Green"));
                     QTest::mouseClick(widget, Qt::LeftButton);
@@ -163,7 +163,7 @@ ValueWidget valueWidget(const QString &name)
     if (name == QLatin1String("ColorToolButton"))
         return {[](QWidget *parent) { return new ColorToolButton(parent); },
                 shownBy<ColorToolButton>(
-                    [](const ColorToolButton &button) { return button.getColor().name(); }),
+                    [](const ColorToolButton &button) { return button.color().name(); }),
                 [](QWidget *widget) {
                     TestUtil::whenMenuShownClick(QStringLiteral("Yellow"));
                     static_cast<ColorToolButton *>(widget)->showMenu();
@@ -326,16 +326,17 @@ void TestValueWidgets::userProperty_data()
                              << "alignmentChanged(int)"
                              << QVariant(int(Qt::AlignLeft | Qt::AlignVCenter)) << "1"
                              << "int 132";
-    row("ColorComboBox") << "QColor color" << none << QVariant(QColor(Qt::darkCyan)) << "#008080"
+    row("ColorComboBox") << "QColor color"
+                         << "colorChanged(QColor)" << QVariant(QColor(Qt::darkCyan)) << "#008080"
                          << "QColor #ff00ff";
     row("ColorButton") << "QColor color"
-                       << "colorChanged()" << QVariant(QColor(Qt::blue)) << "#0000ff"
+                       << "colorChanged(QColor)" << QVariant(QColor(Qt::blue)) << "#0000ff"
                        << "QColor #ff0000";
     row("FontColorButton") << "QColor color"
-                           << "colorChanged()" << QVariant(QColor(Qt::blue)) << "#0000ff"
+                           << "colorChanged(QColor)" << QVariant(QColor(Qt::blue)) << "#0000ff"
                            << "QColor #ff0000";
     row("ColorPushButton") << "QColor color"
-                           << "colorChanged()" << QVariant(QColor(Qt::blue)) << "#0000ff"
+                           << "colorChanged(QColor)" << QVariant(QColor(Qt::blue)) << "#0000ff"
                            << "QColor #008000";
     row("ColorToolButton") << "QColor color"
                            << "colorChanged(QColor)" << QVariant(QColor(Qt::blue)) << "#0000ff"

@@ -73,7 +73,7 @@ void TestDesignerForm::showsTheWidgets()
     QCOMPARE(ui.fontButton->text(), QStringLiteral("Font..."));
     QCOMPARE(ui.advancedLineEdit->placeholderText(), QStringLiteral("Type a word"));
     // Values set in Designer's property editor, through the widgets' USER properties.
-    QCOMPARE(ui.colorToolButton->getColor(), QColor(Qt::red));
+    QCOMPARE(ui.colorToolButton->color(), QColor(Qt::red));
     QCOMPARE(ui.richTextEditWidget->getPlainText(), QStringLiteral("From the form"));
 }
 

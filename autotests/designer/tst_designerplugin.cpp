@@ -417,7 +417,7 @@ void TestDesignerPlugin::loadsFormsThroughQUiLoader()
              QStringLiteral("ColorToolButton|LineStyleComboBox|AlignmentComboBox|FontButton|"
                             "FontLabel|AdvancedLineEdit|BlankRowTableView|RichTextEditWidget"));
     QCOMPARE(window->findChild<Controls::FontButton *>()->text(), QStringLiteral("Font..."));
-    QCOMPARE(window->findChild<Controls::ColorToolButton *>()->getColor(), QColor(Qt::red));
+    QCOMPARE(window->findChild<Controls::ColorToolButton *>()->color(), QColor(Qt::red));
     QCOMPARE(window->findChild<RichTextEditWidget *>()->getPlainText(),
              QStringLiteral("From the form"));
     window->show();
@@ -469,8 +469,7 @@ void TestDesignerPlugin::formsSetTheValues()
              QFlags<Borders>(AllBorders));
     QCOMPARE(qobject_cast<Controls::AlignmentComboBox *>(find("alignment"))->alignment(),
              Qt::Alignment(Qt::AlignCenter));
-    QCOMPARE(qobject_cast<Controls::ColorComboBox *>(find("color"))->getColor(),
-             QColor(Qt::darkCyan));
+    QCOMPARE(qobject_cast<Controls::ColorComboBox *>(find("color"))->color(), QColor(Qt::darkCyan));
 }
 
 void TestDesignerPlugin::roundTripsEachWidget_data()

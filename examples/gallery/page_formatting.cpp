@@ -38,7 +38,7 @@ private:
     void addFormattingButtons(QVBoxLayout *column);
     void addFontControls(QFormLayout *form);
     QWidget *createRowList();
-    void report(const QString &what, const QColor &color);
+    void report(const QString &what, const QString &signal, const QColor &color);
     void updateSample();
 
     QLabel *sample = nullptr;
@@ -140,10 +140,11 @@ void FormattingPage::addColorControls(QFormLayout *form)
         button->setColor(this->*entry.target);
         const QString label = QString::fromLatin1(entry.label);
         const auto target = entry.target;
-        connect(button, &ColorToolButton::colorChanged, this,
+        // A click on the main part applies its colour again: a pick, not a change.
+        connect(button, &ColorToolButton::colorPicked, this,
                 [this, label, target](const QColor &color) {
                     this->*target = color;
-                    report(label, color);
+                    report(label, QStringLiteral("colorPicked"), color);
                     updateSample();
                 });
         form->addRow(label + QStringLiteral(" (ColorToolButton)"), button);
@@ -153,27 +154,27 @@ void FormattingPage::addColorControls(QFormLayout *form)
     // The page may be translucent: "Custom Color" offers an alpha channel.
     pushButton->setAlphaEnabled(true);
     pushButton->setColor(pageColor);
-    connect(pushButton, &ColorPushButton::colorChanged, this, [this, pushButton] {
-        pageColor = pushButton->getColor();
-        report(QStringLiteral("Page colour"), pageColor);
+    connect(pushButton, &ColorPushButton::colorChanged, this, [this](const QColor &color) {
+        pageColor = color;
+        report(QStringLiteral("Page colour"), QStringLiteral("colorChanged"), pageColor);
         updateSample();
     });
     form->addRow(QStringLiteral("Page colour with alpha (ColorPushButton)"), pushButton);
 
     auto *combo = new ColorComboBox(this);
     combo->setColor(accentColor);
-    connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, combo] {
-        accentColor = combo->getColor();
-        report(QStringLiteral("Heading colour"), accentColor);
+    connect(combo, &ColorComboBox::colorChanged, this, [this](const QColor &color) {
+        accentColor = color;
+        report(QStringLiteral("Heading colour"), QStringLiteral("colorChanged"), accentColor);
         updateSample();
     });
     form->addRow(QStringLiteral("Heading colour (ColorComboBox)"), combo);
 
     auto *colorButton = new ColorButton(this);
     colorButton->setColor(markerColor);
-    connect(colorButton, qOverload<>(&ColorButton::colorChanged), this, [this, colorButton] {
-        markerColor = colorButton->getColor();
-        report(QStringLiteral("Marker colour"), markerColor);
+    connect(colorButton, &ColorButton::colorChanged, this, [this](const QColor &color) {
+        markerColor = color;
+        report(QStringLiteral("Marker colour"), QStringLiteral("colorChanged"), markerColor);
         updateSample();
     });
     form->addRow(QStringLiteral("Marker colour (ColorButton)"), colorButton);
@@ -263,10 +264,11 @@ QWidget *FormattingPage::createRowList()
     connect(list, &QWidget::customContextMenuRequested, rowMenu, [list, rowMenu](const QPoint &at) {
         rowMenu->popup(list->viewport()->mapToGlobal(at));
     });
-    connect(rowMenu, &ColorRowMenu::colorChanged, this, [this, list](const QColor &color) {
+    // Every pick colours the current row, the same colour again included.
+    connect(rowMenu, &ColorRowMenu::colorPicked, this, [this, list](const QColor &color) {
         if (QListWidgetItem *item = list->currentItem())
             item->setBackground(color);
-        report(QStringLiteral("Row colour"), color);
+        report(QStringLiteral("Row colour"), QStringLiteral("colorPicked"), color);
     });
 
     auto *holder = new QWidget(this);
@@ -286,10 +288,11 @@ QWidget *FormattingPage::createRowList()
     return holder;
 }
 
-void FormattingPage::report(const QString &what, const QColor &color)
+void FormattingPage::report(const QString &what, const QString &signal, const QColor &color)
 {
     const QString name = color.isValid() ? styleSheetColor(color) : QStringLiteral("invalid");
-    lastSignal->setText(what + QStringLiteral(": colorChanged(") + name + QLatin1Char(')'));
+    lastSignal->setText(what + QStringLiteral(": ") + signal + QLatin1Char('(') + name +
+                        QLatin1Char(')'));
 }
 
 void FormattingPage::updateSample()

@@ -78,7 +78,7 @@ class ContactsWindow(kcw.EnhancedMainWindow):
         panel.setWindowTitle('Colour')
         layout = QtWidgets.QFormLayout(panel)
         self.color = kcw.ColorToolButton(kcw.ColorToolButton.Icon.FillColor, panel)
-        self.color.colorChanged.connect(self.tint)
+        self.color.colorPicked.connect(self.tint)
         layout.addRow('Rows:', self.color)
         self.dock = self.addPinnableWidget(panel, Qt.DockWidgetArea.LeftDockWidgetArea)
 

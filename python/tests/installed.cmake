@@ -23,7 +23,7 @@ libraries = {line.split()[-1] for line in open('/proc/self/maps') if sys.argv[3]
 assert libraries and all(l.startswith(sys.argv[4]) for l in libraries), libraries
 QtWidgets = importlib.import_module(os.environ['KIV_PYQT'] + '.QtWidgets')
 app = QtWidgets.QApplication([])
-print(kcw.ColorButton().getColor().name(), module)
+print(kcw.ColorButton().color().name(), module)
 ]=])
 execute_process(
     COMMAND "${CMAKE_COMMAND}" -E env --unset=LD_LIBRARY_PATH

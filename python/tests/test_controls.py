@@ -1,6 +1,7 @@
-"""The colour controls, pickers and small controls from Python: one signal per colour set, a
-Python override of ColorButton.colorChanged called by the library, picker values as the
-enumerations and QFlags types of the module, and the general controls."""
+"""The colour controls, pickers and small controls from Python: colorChanged only for a change
+and colorPicked for every pick, a Python override of ColorButton.applyColor called by the
+library, picker values as the enumerations and QFlags types of the module, and the general
+controls."""
 
 import pytest
 
@@ -13,22 +14,36 @@ def entry(menu, text):
     return next(a for a in menu.actions() if a.text() == text)
 
 
-def test_color_button_set_with_one_signal():
+def names(recorder):
+    return [call[0].name() for call in recorder.calls]
+
+
+def test_color_button_signals_only_a_change():
     button = kcw.ColorButton()
-    assert button.getColor() == QColor(Qt.GlobalColor.black)
+    assert button.color() == QColor(Qt.GlobalColor.black)
     changes = SignalRecorder(button.colorChanged)
+    picks = SignalRecorder(button.colorPicked)
     button.setColor(QColor('#336699'))
-    assert changes.calls == [()]
+    button.setColor(QColor('#336699'))
+    assert names(changes) == ['#336699'] and picks.calls == []
+    assert button.color().name() == '#336699'
+    # Version 1's getter.
     assert button.getColor().name() == '#336699'
 
 
-def test_color_push_button_set_with_one_signal():
+def test_color_push_button_menu_pick():
     button = kcw.ColorPushButton()
     changes = SignalRecorder(button.colorChanged)
+    picks = SignalRecorder(button.colorPicked)
     button.setColor(QColor(Qt.GlobalColor.red))
     button.setColor(QColor(Qt.GlobalColor.red))
-    assert changes.calls == [(), ()]
+    entry(button.menu(), 'Red').trigger()
+    assert names(changes) == ['#ff0000'] and names(picks) == ['#ff0000']
+    assert button.color() == QColor(Qt.GlobalColor.red)
     assert button.getColor() == QColor(Qt.GlobalColor.red)
+    # Version 1's slot, called directly, changes nothing.
+    button.menuColorChanged()
+    assert len(changes.calls) == 1 and len(picks.calls) == 1
 
 
 def test_color_tool_button_menu_pick_with_one_signal():
@@ -37,19 +52,32 @@ def test_color_tool_button_menu_pick_with_one_signal():
                                  parent)
     assert button.parent() is parent and button.iconSize() == qt.QtCore.QSize(24, 24)
     changes = SignalRecorder(button.colorChanged)
+    picks = SignalRecorder(button.colorPicked)
     entry(button.menu(), 'Dark Blue').trigger()
-    assert [c[0].name() for c in changes.calls] == ['#000080']
+    assert names(picks) == ['#000080'] and names(changes) == ['#000080']
+    assert button.color().name() == '#000080'
     assert button.getColor().name() == '#000080'
-    # setColor only shows a colour.
+    # setColor is no pick; the main part is a pick of the current colour.
     button.setColor(QColor(Qt.GlobalColor.green))
-    assert len(changes.calls) == 1
+    button.toolButtonTriggered()
+    assert names(picks) == ['#000080', '#00ff00']
+    assert names(changes) == ['#000080', '#00ff00']
+    button.menuColorChanged()
+    assert len(picks.calls) == 2
 
 
-def test_color_row_menu_reports_the_clicked_color():
+def test_color_row_menu_reports_every_pick():
     menu = kcw.ColorRowMenu(False, None)
-    picked = SignalRecorder(menu.colorChanged)
+    assert not menu.color().isValid()
+    picks = SignalRecorder(menu.colorPicked)
+    changes = SignalRecorder(menu.colorChanged)
     entry(menu, 'Red').trigger()
-    assert [c[0].name() for c in picked.calls] == ['#ff0000']
+    entry(menu, 'Red').trigger()
+    assert names(picks) == ['#ff0000', '#ff0000']
+    assert names(changes) == ['#ff0000']
+    assert menu.color() == QColor(Qt.GlobalColor.red)
+    menu.colorClicked()
+    assert len(picks.calls) == 2
 
 
 def test_recent_colors_from_python():
@@ -74,36 +102,39 @@ def test_alpha_enabled_from_python():
 
 def test_color_combo_box_set_with_one_signal():
     combo = kcw.ColorComboBox(None)
-    changes = SignalRecorder(combo.currentIndexChanged)
+    changes = SignalRecorder(combo.colorChanged)
     combo.setColor(QColor(Qt.GlobalColor.darkGreen))
-    assert len(changes.calls) == 1
+    combo.setColor(QColor(Qt.GlobalColor.darkGreen))
+    assert names(changes) == ['#008000']
+    assert combo.color() == QColor(Qt.GlobalColor.darkGreen)
     assert combo.getColor() == QColor(Qt.GlobalColor.darkGreen)
     assert combo.currentText() == 'Dark Green'
 
 
 class RecordingColorButton(kcw.ColorButton):
-    """Overrides the virtual colorChanged(QColor), which the library calls for every colour."""
+    """Overrides the virtual applyColor(), which the library calls for every colour."""
 
     def __init__(self, pass_on):
         super().__init__()
         self.pass_on = pass_on
         self.seen = []
 
-    def colorChanged(self, color):
+    def applyColor(self, color):
         self.seen.append(color.name())
         if self.pass_on:
-            super().colorChanged(color)
+            super().applyColor(color)
 
 
 @pytest.mark.parametrize('pass_on', [True, False])
 def test_python_override_of_the_color_virtual(pass_on):
     button = RecordingColorButton(pass_on)
-    signal = SignalRecorder(kcw.ColorButton.colorChanged.__get__(button))
+    signal = SignalRecorder(button.colorChanged)
     button.setColor(QColor('#123456'))
-    assert button.seen == ['#123456']
+    button.setColor(QColor('#123456'))
+    assert button.seen == ['#123456', '#123456']
     # The base version stores the colour and emits the signal; without it nothing happens.
-    assert button.getColor().name() == ('#123456' if pass_on else '#000000')
-    assert signal.calls == ([()] if pass_on else [])
+    assert button.color().name() == ('#123456' if pass_on else '#000000')
+    assert names(signal) == (['#123456'] if pass_on else [])
 
 
 def test_font_color_button_colors_its_label():
@@ -112,7 +143,7 @@ def test_font_color_button_colors_its_label():
     button.setLabel(label)
     changes = SignalRecorder(button.colorChanged)
     button.setColor(QColor(Qt.GlobalColor.magenta))
-    assert changes.calls == [()]
+    assert names(changes) == ['#ff00ff']
     assert label.fontColor() == QColor(Qt.GlobalColor.magenta)
 
 

@@ -280,7 +280,7 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
                                                                  : QTextCharFormat::AlignNormal;
         applyCharFormat(formatWith(QTextFormat::TextVerticalAlignment, int(alignment)));
     });
-    QObject::connect(textColorButton, &ColorToolButton::colorChanged, &receiver,
+    QObject::connect(textColorButton, &ColorToolButton::colorPicked, &receiver,
                      [this](const QColor &color) { setColor(color); });
     QObject::connect(clearButton, &QAbstractButton::clicked, &receiver,
                      [this]() { applyDefaultFormat(); });
@@ -496,7 +496,7 @@ void RichTextEditWidgetPrivate::followCharFormat(const QTextCharFormat &format)
     setChecked(underlineButton, font.underline());
 
     const QColor color = format.foreground().color();
-    if (textColorButton->getColor() != color)
+    if (textColorButton->color() != color)
         showColor(color);
 
     setChecked(overlineButton, format.boolProperty(QTextFormat::FontOverline));

@@ -3,30 +3,33 @@
 #include <kivcommonwidgets_export.h>
 
 #include <QColor>
-#include <QIcon>
 #include <QPushButton>
 
-class QMenu;
+#include <memory>
 
 namespace KIV::Common::Widgets::Controls {
 
+class ColorPushButtonPrivate;
+
 /// A push button showing a swatch of its colour; clicking it opens the standard palette (the
-/// current colour's entry in bold) with "Custom Color". Hosts connect to colorChanged() and read
-/// the colour with getColor(). The user may also drag the colour out, drop or paste a colour onto
-/// the button (reported as a pick from the menu is) and copy it.
+/// current colour's entry in bold) with "Custom Color". Hosts read the colour with color(),
+/// follow it with colorChanged() and learn of the user's picks with colorPicked(). The user may
+/// also drag the colour out, drop or paste a colour onto the button (a pick as one from the menu
+/// is) and copy it.
 class KIVCOMMONWIDGETS_EXPORT ColorPushButton : public QPushButton
 {
     Q_OBJECT
     /// The colour last set or picked.
-    Q_PROPERTY(QColor color READ getColor WRITE setColor NOTIFY colorChanged USER true)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged USER true)
 public:
     /// A button showing black, with the palette menu attached.
     explicit ColorPushButton(QWidget *parent = nullptr);
+    ~ColorPushButton() override;
 
-    /// Sets the colour, redraws the swatch and emits colorChanged(), also for an unchanged colour.
-    void setColor(QColor color);
+    /// Sets the colour and redraws the swatch; colorChanged() follows when it differs.
+    void setColor(const QColor &color);
     /// The colour last set or picked.
-    QColor getColor() const;
+    QColor color() const;
 
     /// Lets "Custom Color" pick translucent colours: the colour dialog shows an alpha channel.
     /// Off by default.
@@ -34,24 +37,26 @@ public:
     /// Whether the colour dialog shows an alpha channel.
     bool isAlphaEnabled() const;
 
+    /// Version 1's name of color(); removed in version 3.
+    [[deprecated("use color()")]] QColor getColor() const { return color(); }
+    /// Version 1's slot for the palette entries, which now reach the button directly; called
+    /// directly it changes nothing, as it did in version 1. Removed in version 3.
+    [[deprecated("the palette entries no longer use it")]] void menuColorChanged() {}
+
 Q_SIGNALS:
-    /// A colour was picked from the menu or the colour dialog, or set; read it with getColor().
-    void colorChanged();
+    /// The colour changed, by the user or by setColor(); carries the new colour.
+    void colorChanged(const QColor &color);
+    /// The user picked `color` from the menu or the colour dialog, or dropped or pasted it, also
+    /// when it is the colour the button had.
+    void colorPicked(const QColor &color);
 
 public Q_SLOTS:
-    /// Takes the colour of the palette entry that sent the call (connected to the menu).
-    void menuColorChanged();
     /// Opens the system colour dialog at the current colour for "Custom Color"; cancelling, or OK
-    /// without a change, changes nothing.
+    /// without a change, changes nothing and picks nothing.
     void customColorTriggered();
 
 private:
-    QMenu *createColorMenu(const char *member, QColor initial);
-    QIcon createColorIcon(QColor color);
-    void showColor();
-
-    QColor color;
-    bool alphaEnabled = false;
+    const std::unique_ptr<ColorPushButtonPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -3,26 +3,28 @@
 #include <kivcommonwidgets_export.h>
 
 #include <QColor>
-#include <QIcon>
 #include <QSize>
 #include <QToolButton>
 
-class QMenu;
+#include <memory>
 
 namespace KIV::Common::Widgets::Controls {
+
+class ColorToolButtonPrivate;
 
 /// A toolbar button for picking a colour. Its icon is a fill, line or text colour image with a
 /// bar in the current colour; the main part re-applies the current colour, the arrow opens the
 /// standard palette (the current colour's entry in bold) with "Custom Color" and "Clear"; from
-/// the keyboard Space re-applies the colour and Alt+Down or F4 opens the palette. Hosts
-/// connect to colorChanged() and read the colour back with getColor(). The user may also drag the
-/// colour out, drop or paste a colour onto the button (reported by colorChanged() as a pick from
-/// the menu is) and copy it.
+/// the keyboard Space re-applies the colour and Alt+Down or F4 opens the palette. Hosts act on
+/// the user's picks with colorPicked() (a click on the main part is a pick of the current
+/// colour), follow the colour with colorChanged() and read it with color(). The user may also
+/// drag the colour out, drop or paste a colour onto the button (a pick as one from the menu is)
+/// and copy it.
 class KIVCOMMONWIDGETS_EXPORT ColorToolButton : public QToolButton
 {
     Q_OBJECT
-    /// The current colour; colorChanged() follows the user's picks, not setColor().
-    Q_PROPERTY(QColor color READ getColor WRITE setColor NOTIFY colorChanged USER true)
+    /// The current colour.
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged USER true)
 public:
     /// The image the button shows. A fixed underlying type keeps any value a caller passes
     /// well-defined; values other than the three below show an empty icon.
@@ -39,35 +41,40 @@ public:
     explicit ColorToolButton(Icon icon, QWidget *parent = nullptr);
     /// A button of the given image and icon size, showing black.
     ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent = nullptr);
+    ~ColorToolButton() override;
 
-    /// Sets the colour and redraws the bar; emits nothing.
-    void setColor(QColor color);
+    /// Sets the colour and redraws the bar; colorChanged() follows when it differs, colorPicked()
+    /// never.
+    void setColor(const QColor &color);
     /// The current colour; transparent after "Clear".
-    QColor getColor() const;
+    QColor color() const;
+
+    /// Version 1's name of color(); removed in version 3.
+    [[deprecated("use color()")]] QColor getColor() const { return color(); }
+    /// Version 1's slot for the palette entries, which now reach the button directly; called
+    /// directly it changes nothing, as it did in version 1. Removed in version 3.
+    [[deprecated("the palette entries no longer use it")]] void menuColorChanged() {}
 
 Q_SIGNALS:
-    /// The user picked, confirmed, created or cleared a colour.
+    /// The colour changed, by the user or by setColor(); carries the new colour. Unlike version
+    /// 1's signal of this name it follows setColor() and not a pick of the current colour:
+    /// connect to colorPicked() to act on the user's picks.
     void colorChanged(const QColor &color);
+    /// The user picked, confirmed, created or cleared `color`: what version 1's colorChanged()
+    /// reported.
+    void colorPicked(const QColor &color);
 
 public Q_SLOTS:
-    /// Takes the colour of the palette entry that sent the call and emits colorChanged().
-    void menuColorChanged();
-    /// Emits colorChanged() with the current colour (the main part was clicked).
+    /// Emits colorPicked() with the current colour (the main part was clicked).
     void toolButtonTriggered();
     /// Opens the system colour dialog at the current colour; a newly chosen colour becomes current
-    /// and is emitted, while cancelling or OK without a change emits nothing.
+    /// and is picked, while cancelling or OK without a change picks nothing.
     void customColorTriggered();
-    /// Makes the colour transparent and emits it ("Clear").
+    /// Makes the colour transparent and picks it ("Clear").
     void clearColorTriggered();
 
 private:
-    QMenu *createColorMenu(const char *member, QColor initial);
-    QIcon createColorToolButtonIcon(QColor color);
-    QIcon createColorIcon(QColor color);
-    void showColor();
-
-    QColor color;
-    Icon iconType;
+    const std::unique_ptr<ColorToolButtonPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

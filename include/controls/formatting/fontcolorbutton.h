@@ -4,11 +4,12 @@
 
 #include <controls/colors/colorbutton.h>
 
-#include <QPointer>
+#include <memory>
 
 namespace KIV::Common::Widgets::Controls {
 
 class FontLabel;
+class FontColorButtonPrivate;
 
 /// A ColorButton that also passes every applied colour to a FontLabel, so the label draws its
 /// font in that colour. The colour counterpart of FontButton.
@@ -18,17 +19,16 @@ class KIVCOMMONWIDGETS_EXPORT FontColorButton : public ColorButton
 public:
     /// A colour button without a label.
     explicit FontColorButton(QWidget *parent = nullptr);
+    ~FontColorButton() override;
 
     /// The label is not owned; once it is destroyed colours reach only the button.
     void setLabel(FontLabel &label);
 
-    // Keeps the signal colorChanged() reachable through this class.
-    using ColorButton::colorChanged;
+protected:
+    void applyColor(const QColor &color) override;
 
 private:
-    void colorChanged(QColor color) override;
-
-    QPointer<FontLabel> label;
+    const std::unique_ptr<FontColorButtonPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::Controls

@@ -12,54 +12,72 @@ constexpr int SwatchSize = 16;
 
 } // namespace
 
+class ColorButtonPrivate
+{
+public:
+    QColor color;
+    bool alphaEnabled = false;
+};
+
 ColorButton::ColorButton(QWidget *parent)
     : QPushButton(parent)
+    , d(std::make_unique<ColorButtonPrivate>())
 {
-    ColorButton::colorChanged(QColor(Qt::black));
+    ColorButton::applyColor(QColor(Qt::black));
     connect(this, &QPushButton::clicked, this, &ColorButton::selectColor);
     setFixedSize(24, 24);
     // The button shows only a swatch.
     setAccessibleName(tr("Color"));
     setToolTip(tr("Choose a color"));
     // A dropped or pasted colour is applied as one chosen in the dialog is, overrides included.
-    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return d->color; },
                              [](const QColor &) { return true; },
-                             [this](const QColor &picked) { colorChanged(picked); }});
+                             [this](const QColor &picked) {
+                                 applyColor(picked);
+                                 Q_EMIT colorPicked(picked);
+                             }});
 }
 
-void ColorButton::setColor(QColor color)
+ColorButton::~ColorButton() = default;
+
+void ColorButton::setColor(const QColor &color)
 {
-    colorChanged(color);
+    applyColor(color);
 }
 
-QColor ColorButton::getColor() const
+QColor ColorButton::color() const
 {
-    return color;
+    return d->color;
 }
 
 void ColorButton::setAlphaEnabled(bool enabled)
 {
-    alphaEnabled = enabled;
+    d->alphaEnabled = enabled;
 }
 
 bool ColorButton::isAlphaEnabled() const
 {
-    return alphaEnabled;
+    return d->alphaEnabled;
 }
 
 void ColorButton::selectColor()
 {
-    const QColor picked = RecentColors::chooseInDialog(this, color, alphaEnabled);
-    if (picked.isValid())
-        colorChanged(picked);
+    const std::optional<QColor> picked =
+        RecentColors::chooseInDialog(this, d->color, d->alphaEnabled);
+    if (!picked)
+        return;
+    applyColor(*picked);
+    Q_EMIT colorPicked(*picked);
 }
 
-void ColorButton::colorChanged(QColor color)
+void ColorButton::applyColor(const QColor &color)
 {
-    this->color = color;
+    const bool changed = color != d->color;
+    d->color = color;
     setIcon(swatchIcon(color, SwatchSize, this));
     setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
-    Q_EMIT colorChanged();
+    if (changed)
+        Q_EMIT colorChanged(color);
 }
 
 } // namespace KIV::Common::Widgets::Controls

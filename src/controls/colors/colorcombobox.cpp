@@ -25,18 +25,38 @@ int itemOfColor(const QComboBox &combo, const QColor &color)
 
 } // namespace
 
+class ColorComboBoxPrivate
+{
+public:
+    // The colour colorChanged() last reported, so that an index change that keeps the colour
+    // (items a host added or removed) reports nothing.
+    QColor shown;
+};
+
 ColorComboBox::ColorComboBox(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<ColorComboBoxPrivate>())
 {
-    populateList();
+    for (const PaletteEntry &entry : standardPalette(staticMetaObject.className()))
+        addItem(swatchIcon(entry.color, SwatchSize, this), entry.name, entry.color);
+    d->shown = color();
     setAccessibleName(tr("Color"));
     const auto describe = [this] {
-        setAccessibleDescription(colorDescription(staticMetaObject.className(), getColor()));
+        setAccessibleDescription(colorDescription(staticMetaObject.className(), color()));
     };
     describe();
-    connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, describe);
+    connect(this, qOverload<int>(&QComboBox::currentIndexChanged), this, [this, describe] {
+        describe();
+        const QColor now = color();
+        if (now == d->shown)
+            return;
+        d->shown = now;
+        Q_EMIT colorChanged(now);
+    });
+    connect(this, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { Q_EMIT colorPicked(paletteColor(itemData(index, Qt::UserRole))); });
     // A dropped or pasted colour selects its entry as the user does in the list.
-    new ColorTransfer(this, {staticMetaObject.className(), [this] { return getColor(); },
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color(); },
                              [this](const QColor &color) { return itemOfColor(*this, color) >= 0; },
                              [this](const QColor &color) {
                                  const int index = itemOfColor(*this, color);
@@ -47,12 +67,14 @@ ColorComboBox::ColorComboBox(QWidget *parent)
                              }});
 }
 
-QColor ColorComboBox::getColor() const
+ColorComboBox::~ColorComboBox() = default;
+
+QColor ColorComboBox::color() const
 {
     return paletteColor(currentData(Qt::UserRole));
 }
 
-void ColorComboBox::setColor(QColor color)
+void ColorComboBox::setColor(const QColor &color)
 {
     // The last match wins; making only it current keeps to one change signal.
     int match = -1;
@@ -62,12 +84,6 @@ void ColorComboBox::setColor(QColor color)
     }
     if (match >= 0)
         setCurrentIndex(match);
-}
-
-void ColorComboBox::populateList()
-{
-    for (const PaletteEntry &entry : standardPalette(staticMetaObject.className()))
-        addItem(swatchIcon(entry.color, SwatchSize, this), entry.name, entry.color);
 }
 
 } // namespace KIV::Common::Widgets::Controls

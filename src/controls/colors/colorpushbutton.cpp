@@ -1,7 +1,6 @@
 #include <controls/colors/colorpushbutton.h>
 
 #include "colortransfer.h"
-#include "logging.h"
 #include "recentcolors.h"
 #include "standardpalette.h"
 
@@ -16,96 +15,102 @@ constexpr int SwatchSize = 20;
 
 } // namespace
 
+class ColorPushButtonPrivate
+{
+public:
+    explicit ColorPushButtonPrivate(ColorPushButton *q)
+        : q(q)
+    {}
+
+    QMenu *createColorMenu(const QColor &initial);
+    void showColor();
+    // Takes `picked` as the user's: colorChanged() when it differs, colorPicked() always.
+    void pick(const QColor &picked);
+
+    ColorPushButton *const q;
+    QColor color;
+    bool alphaEnabled = false;
+};
+
+QMenu *ColorPushButtonPrivate::createColorMenu(const QColor &initial)
+{
+    color = initial;
+    auto *menu = new QMenu(q);
+    const auto picked = [this](const QColor &c) { pick(c); };
+    addPaletteActions(menu, q, ColorPushButton::staticMetaObject.className(), picked, initial,
+                      [this](const QColor &c) { return swatchIcon(c, SwatchSize, q); });
+    menu->addSeparator();
+    auto *custom = new QAction(ColorPushButton::tr("Custom Color"), q);
+    QObject::connect(custom, &QAction::triggered, q, &ColorPushButton::customColorTriggered);
+    menu->addAction(custom);
+    RecentColors::addRow(menu, q, picked, ColorPushButton::staticMetaObject.className(), SwatchSize,
+                         false);
+    return menu;
+}
+
+void ColorPushButtonPrivate::showColor()
+{
+    q->setIconSize(QSize(SwatchSize, SwatchSize));
+    q->setIcon(swatchIcon(color, SwatchSize, q));
+    if (QMenu *palette = q->menu())
+        markPaletteColor(palette, q, color);
+    q->setAccessibleDescription(
+        colorDescription(ColorPushButton::staticMetaObject.className(), color));
+}
+
+void ColorPushButtonPrivate::pick(const QColor &picked)
+{
+    q->setColor(picked);
+    Q_EMIT q->colorPicked(picked);
+}
+
 ColorPushButton::ColorPushButton(QWidget *parent)
     : QPushButton(parent)
+    , d(std::make_unique<ColorPushButtonPrivate>(this))
 {
-    setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
-    showColor();
+    setMenu(d->createColorMenu(QColor(Qt::black)));
+    d->showColor();
     setAutoFillBackground(true);
     // The button shows only a swatch.
     setAccessibleName(tr("Color"));
     setToolTip(tr("Choose a color"));
-    // A dropped or pasted colour is reported as a pick from the menu is.
-    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
+    // A dropped or pasted colour is a pick, as one from the menu is.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return d->color; },
                              [](const QColor &) { return true; },
-                             [this](const QColor &picked) {
-                                 color = picked;
-                                 showColor();
-                                 Q_EMIT colorChanged();
-                             }});
+                             [this](const QColor &picked) { d->pick(picked); }});
 }
 
-void ColorPushButton::setColor(QColor color)
+ColorPushButton::~ColorPushButton() = default;
+
+void ColorPushButton::setColor(const QColor &color)
 {
-    this->color = color;
-    showColor();
-    Q_EMIT colorChanged();
+    const bool changed = color != d->color;
+    d->color = color;
+    d->showColor();
+    if (changed)
+        Q_EMIT colorChanged(color);
 }
 
-QColor ColorPushButton::getColor() const
+QColor ColorPushButton::color() const
 {
-    return color;
+    return d->color;
 }
 
 void ColorPushButton::setAlphaEnabled(bool enabled)
 {
-    alphaEnabled = enabled;
+    d->alphaEnabled = enabled;
 }
 
 bool ColorPushButton::isAlphaEnabled() const
 {
-    return alphaEnabled;
-}
-
-void ColorPushButton::menuColorChanged()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (action == nullptr) {
-        qCWarning(lcCommonWidgets, "ColorPushButton::menuColorChanged: not called by a colour "
-                                   "action; the colour stays");
-        return;
-    }
-    color = paletteColor(action->data());
-    showColor();
-    Q_EMIT colorChanged();
+    return d->alphaEnabled;
 }
 
 void ColorPushButton::customColorTriggered()
 {
-    const QColor picked = RecentColors::chooseInDialog(this, color, alphaEnabled);
-    if (!picked.isValid())
-        return;
-    color = picked;
-    showColor();
-    Q_EMIT colorChanged();
-}
-
-QMenu *ColorPushButton::createColorMenu(const char *member, QColor initial)
-{
-    color = initial;
-    auto *menu = new QMenu(this);
-    addPaletteActions(menu, this, staticMetaObject.className(), member, initial,
-                      [this](const QColor &c) { return createColorIcon(c); });
-    menu->addSeparator();
-    auto *custom = new QAction(tr("Custom Color"), this);
-    connect(custom, &QAction::triggered, this, &ColorPushButton::customColorTriggered);
-    menu->addAction(custom);
-    RecentColors::addRow(menu, this, member, staticMetaObject.className(), SwatchSize, false);
-    return menu;
-}
-
-QIcon ColorPushButton::createColorIcon(QColor color)
-{
-    return swatchIcon(color, SwatchSize, this);
-}
-
-void ColorPushButton::showColor()
-{
-    setIconSize(QSize(SwatchSize, SwatchSize));
-    setIcon(createColorIcon(color));
-    if (QMenu *palette = menu())
-        markPaletteColor(palette, this, color);
-    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
+    if (const std::optional<QColor> picked =
+            RecentColors::chooseInDialog(this, d->color, d->alphaEnabled))
+        d->pick(*picked);
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -1,6 +1,5 @@
 #include <controls/colors/colorrowmenu.h>
 
-#include "logging.h"
 #include "recentcolors.h"
 #include "standardpalette.h"
 
@@ -14,13 +13,43 @@ constexpr int SwatchSize = 14;
 
 } // namespace
 
+class ColorRowMenuPrivate
+{
+public:
+    QColor color;
+};
+
 ColorRowMenu::ColorRowMenu(bool disabled, QWidget *parent)
     : QMenu(QStringLiteral("Color Rows"), parent)
-    , disabled(disabled)
+    , d(std::make_unique<ColorRowMenuPrivate>())
 {
-    setupMenu();
-    RecentColors::addRow(this, this, SLOT(colorClicked()), staticMetaObject.className(), SwatchSize,
-                         disabled);
+    const auto picked = [this](const QColor &color) {
+        setColor(color);
+        Q_EMIT colorPicked(color);
+    };
+    for (const PaletteEntry &entry : standardPalette(staticMetaObject.className())) {
+        QAction *action = addAction(swatchIcon(entry.color, SwatchSize, this), entry.name);
+        action->setEnabled(!disabled);
+        action->setData(entry.color);
+        connect(action, &QAction::triggered, this,
+                [picked, action] { picked(paletteColor(action->data())); });
+    }
+    RecentColors::addRow(this, this, picked, staticMetaObject.className(), SwatchSize, disabled);
+}
+
+ColorRowMenu::~ColorRowMenu() = default;
+
+QColor ColorRowMenu::color() const
+{
+    return d->color;
+}
+
+void ColorRowMenu::setColor(const QColor &color)
+{
+    if (color == d->color)
+        return;
+    d->color = color;
+    Q_EMIT colorChanged(color);
 }
 
 void ColorRowMenu::setRecentColorsShown(bool shown)
@@ -41,27 +70,6 @@ QList<QColor> ColorRowMenu::recentColors()
 void ColorRowMenu::setRecentColors(const QList<QColor> &colors)
 {
     RecentColors::setColors(colors);
-}
-
-void ColorRowMenu::colorClicked()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (action == nullptr) {
-        qCWarning(lcCommonWidgets,
-                  "ColorRowMenu::colorClicked: not called by a colour action; nothing is picked");
-        return;
-    }
-    Q_EMIT colorChanged(paletteColor(action->data()));
-}
-
-void ColorRowMenu::setupMenu()
-{
-    for (const PaletteEntry &entry : standardPalette(staticMetaObject.className())) {
-        QAction *action = addAction(swatchIcon(entry.color, SwatchSize, this), entry.name);
-        action->setEnabled(!disabled);
-        action->setData(entry.color);
-        connect(action, &QAction::triggered, this, &ColorRowMenu::colorClicked);
-    }
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -78,106 +78,46 @@ private:
 
 } // namespace
 
-ColorToolButton::ColorToolButton(QWidget *parent)
-    : ColorToolButton(TextColor, QSize(30, 30), parent)
-{}
-
-ColorToolButton::ColorToolButton(Icon icon, QWidget *parent)
-    : ColorToolButton(icon, QSize(30, 30), parent)
-{}
-
-ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent)
-    : QToolButton(parent)
-    , iconType(icon)
+class ColorToolButtonPrivate
 {
-    if (!isKnownIcon(icon))
-        qCWarning(lcCommonWidgets,
-                  "ColorToolButton: unknown icon kind %d; the button shows no picture", int(icon));
-    setPopupMode(QToolButton::MenuButtonPopup);
-    setMenu(createColorMenu(SLOT(menuColorChanged()), QColor(Qt::black)));
-    showColor();
-    setIconSize(iconSize);
-    setAutoFillBackground(true);
-    connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
-    new PaletteKeys(this);
-    const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
-    setAccessibleName(name);
-    setToolTip(name);
-    // A dropped or pasted colour is reported as a pick from the menu is.
-    new ColorTransfer(this, {staticMetaObject.className(), [this] { return color; },
-                             [](const QColor &) { return true; },
-                             [this](const QColor &picked) {
-                                 color = picked;
-                                 showColor();
-                                 Q_EMIT colorChanged(color);
-                             }});
-}
+public:
+    ColorToolButtonPrivate(ColorToolButton *q, ColorToolButton::Icon iconType)
+        : q(q)
+        , iconType(iconType)
+    {}
 
-void ColorToolButton::setColor(QColor color)
-{
-    this->color = color;
-    showColor();
-}
+    QMenu *createColorMenu(const QColor &initial);
+    QIcon createColorToolButtonIcon(const QColor &color) const;
+    void showColor();
+    // Takes `picked` as the user's: colorChanged() when it differs, colorPicked() always.
+    void pick(const QColor &picked);
 
-QColor ColorToolButton::getColor() const
-{
-    return color;
-}
+    ColorToolButton *const q;
+    QColor color;
+    const ColorToolButton::Icon iconType;
+};
 
-void ColorToolButton::menuColorChanged()
-{
-    auto *action = qobject_cast<QAction *>(sender());
-    if (action == nullptr) {
-        qCWarning(lcCommonWidgets, "ColorToolButton::menuColorChanged: not called by a colour "
-                                   "action; the colour stays");
-        return;
-    }
-    color = paletteColor(action->data());
-    showColor();
-    Q_EMIT colorChanged(color);
-}
-
-void ColorToolButton::toolButtonTriggered()
-{
-    Q_EMIT colorChanged(color);
-}
-
-void ColorToolButton::customColorTriggered()
-{
-    const QColor picked = RecentColors::chooseInDialog(this, color, false);
-    if (!picked.isValid())
-        return;
-    color = picked;
-    showColor();
-    Q_EMIT colorChanged(color);
-}
-
-void ColorToolButton::clearColorTriggered()
-{
-    color = QColor(Qt::transparent);
-    showColor();
-    Q_EMIT colorChanged(color);
-}
-
-QMenu *ColorToolButton::createColorMenu(const char *member, QColor initial)
+QMenu *ColorToolButtonPrivate::createColorMenu(const QColor &initial)
 {
     color = initial;
-    auto *menu = new QMenu(this);
-    addPaletteActions(menu, this, staticMetaObject.className(), member, initial,
-                      [this](const QColor &c) { return createColorIcon(c); });
+    auto *menu = new QMenu(q);
+    const auto picked = [this](const QColor &c) { pick(c); };
+    addPaletteActions(menu, q, ColorToolButton::staticMetaObject.className(), picked, initial,
+                      [this](const QColor &c) { return swatchIcon(c, SwatchSize, q); });
     menu->addSeparator();
-    auto *custom = new QAction(tr("Custom Color"), this);
-    connect(custom, &QAction::triggered, this, &ColorToolButton::customColorTriggered);
+    auto *custom = new QAction(ColorToolButton::tr("Custom Color"), q);
+    QObject::connect(custom, &QAction::triggered, q, &ColorToolButton::customColorTriggered);
     menu->addAction(custom);
-    auto *clear = new QAction(tr("Clear"), this);
-    connect(clear, &QAction::triggered, this, &ColorToolButton::clearColorTriggered);
+    auto *clear = new QAction(ColorToolButton::tr("Clear"), q);
+    QObject::connect(clear, &QAction::triggered, q, &ColorToolButton::clearColorTriggered);
     menu->addSeparator();
     menu->addAction(clear);
-    RecentColors::addRow(menu, this, member, staticMetaObject.className(), SwatchSize, false);
+    RecentColors::addRow(menu, q, picked, ColorToolButton::staticMetaObject.className(), SwatchSize,
+                         false);
     return menu;
 }
 
-QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
+QIcon ColorToolButtonPrivate::createColorToolButtonIcon(const QColor &color) const
 {
     if (!isKnownIcon(iconType)) {
         QPixmap empty(ImageWidth, ImageHeight);
@@ -196,17 +136,82 @@ QIcon ColorToolButton::createColorToolButtonIcon(QColor color)
     });
 }
 
-QIcon ColorToolButton::createColorIcon(QColor color)
+void ColorToolButtonPrivate::showColor()
 {
-    return swatchIcon(color, SwatchSize, this);
+    q->setIcon(createColorToolButtonIcon(color));
+    if (QMenu *palette = q->menu())
+        markPaletteColor(palette, q, color);
+    q->setAccessibleDescription(
+        colorDescription(ColorToolButton::staticMetaObject.className(), color));
 }
 
-void ColorToolButton::showColor()
+void ColorToolButtonPrivate::pick(const QColor &picked)
 {
-    setIcon(createColorToolButtonIcon(color));
-    if (QMenu *palette = menu())
-        markPaletteColor(palette, this, color);
-    setAccessibleDescription(colorDescription(staticMetaObject.className(), color));
+    q->setColor(picked);
+    Q_EMIT q->colorPicked(picked);
+}
+
+ColorToolButton::ColorToolButton(QWidget *parent)
+    : ColorToolButton(TextColor, QSize(30, 30), parent)
+{}
+
+ColorToolButton::ColorToolButton(Icon icon, QWidget *parent)
+    : ColorToolButton(icon, QSize(30, 30), parent)
+{}
+
+ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *parent)
+    : QToolButton(parent)
+    , d(std::make_unique<ColorToolButtonPrivate>(this, icon))
+{
+    if (!isKnownIcon(icon))
+        qCWarning(lcCommonWidgets,
+                  "ColorToolButton: unknown icon kind %d; the button shows no picture", int(icon));
+    setPopupMode(QToolButton::MenuButtonPopup);
+    setMenu(d->createColorMenu(QColor(Qt::black)));
+    d->showColor();
+    setIconSize(iconSize);
+    setAutoFillBackground(true);
+    connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
+    new PaletteKeys(this);
+    const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
+    setAccessibleName(name);
+    setToolTip(name);
+    // A dropped or pasted colour is a pick, as one from the menu is.
+    new ColorTransfer(this, {staticMetaObject.className(), [this] { return d->color; },
+                             [](const QColor &) { return true; },
+                             [this](const QColor &picked) { d->pick(picked); }});
+}
+
+ColorToolButton::~ColorToolButton() = default;
+
+void ColorToolButton::setColor(const QColor &color)
+{
+    const bool changed = color != d->color;
+    d->color = color;
+    d->showColor();
+    if (changed)
+        Q_EMIT colorChanged(color);
+}
+
+QColor ColorToolButton::color() const
+{
+    return d->color;
+}
+
+void ColorToolButton::toolButtonTriggered()
+{
+    Q_EMIT colorPicked(d->color);
+}
+
+void ColorToolButton::customColorTriggered()
+{
+    if (const std::optional<QColor> picked = RecentColors::chooseInDialog(this, d->color, false))
+        d->pick(*picked);
+}
+
+void ColorToolButton::clearColorTriggered()
+{
+    d->pick(QColor(Qt::transparent));
 }
 
 } // namespace KIV::Common::Widgets::Controls

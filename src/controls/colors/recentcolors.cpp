@@ -87,8 +87,8 @@ protected:
 class RecentRow : public QWidget
 {
 public:
-    RecentRow(QObject *receiver, const char *member, const char *context, int swatchSize,
-              bool disabled)
+    RecentRow(const std::function<void(const QColor &)> &picked, const char *context,
+              int swatchSize, bool disabled)
         : context(context)
         , swatchSize(swatchSize)
     {
@@ -106,7 +106,8 @@ public:
             auto *action = new QAction(button);
             action->setEnabled(!disabled);
             connect(action, &QAction::triggered, this, &closePopups);
-            QObject::connect(action, SIGNAL(triggered()), receiver, member);
+            connect(action, &QAction::triggered, this,
+                    [picked, action] { picked(paletteColor(action->data())); });
             button->setDefaultAction(action);
             button->setAutoRaise(true);
             button->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -201,7 +202,7 @@ void add(const QColor &color)
         colors.removeLast();
 }
 
-QColor chooseInDialog(QWidget *parent, const QColor &current, bool alpha)
+std::optional<QColor> chooseInDialog(QWidget *parent, const QColor &current, bool alpha)
 {
     QColorDialog dialog(parent);
     dialog.setOptions(alpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
@@ -210,10 +211,10 @@ QColor chooseInDialog(QWidget *parent, const QColor &current, bool alpha)
     // when the user changed nothing.
     const QColor opened = dialog.currentColor();
     if (dialog.exec() != QDialog::Accepted)
-        return QColor();
+        return std::nullopt;
     const QColor picked = dialog.selectedColor();
     if (!picked.isValid() || picked.rgba() == opened.rgba())
-        return QColor();
+        return std::nullopt;
     add(picked);
     return picked;
 }
@@ -228,14 +229,14 @@ void setShown(bool shown)
     state().shown = shown;
 }
 
-void addRow(QMenu *menu, QObject *owner, const char *member, const char *context, int swatchSize,
-            bool disabled)
+void addRow(QMenu *menu, QObject *owner, const std::function<void(const QColor &)> &picked,
+            const char *context, int swatchSize, bool disabled)
 {
     auto *separator = new QAction(owner);
     separator->setSeparator(true);
     auto *rowAction = new QWidgetAction(owner);
     // The action owns its default widget.
-    auto *row = new RecentRow(owner, member, context, swatchSize, disabled);
+    auto *row = new RecentRow(picked, context, swatchSize, disabled);
     rowAction->setDefaultWidget(row);
     QObject::connect(menu, &QMenu::aboutToShow, rowAction, [menu, separator, rowAction, row] {
         // Taken out and put back each time, so that the row stays after entries a host added.

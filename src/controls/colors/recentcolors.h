@@ -6,6 +6,9 @@
 #include <QColor>
 #include <QList>
 
+#include <functional>
+#include <optional>
+
 class QMenu;
 class QObject;
 class QWidget;
@@ -26,21 +29,21 @@ void setColors(const QList<QColor> &colors);
 void add(const QColor &color);
 
 /// Opens the system colour dialog over `parent` at `current`, with an alpha channel when `alpha`,
-/// and gives the colour the user confirmed, put first in the list. Gives an invalid colour when
-/// the user cancelled or confirmed the colour the dialog opened at, so that the control changes
-/// nothing.
-QColor chooseInDialog(QWidget *parent, const QColor &current, bool alpha);
+/// and gives the colour the user confirmed, put first in the list. Gives nothing when the user
+/// cancelled or confirmed the colour the dialog opened at, so that the control neither changes
+/// nor reports a pick.
+std::optional<QColor> chooseInDialog(QWidget *parent, const QColor &current, bool alpha);
 
 /// Whether the palette menus show the "Recent" row; off until the host turns it on.
 bool isShown();
 void setShown(bool shown);
 
 /// Makes `menu` show, while the row is on and the list holds colours, a separator and the row
-/// "Recent" after its entries, refreshed each time the menu opens. Each swatch of the row is
-/// an action whose data is its colour and whose triggered() reaches the slot `member` of `owner`
-/// (Qt's string form), as a palette entry's does; the row and its separator are parented to
-/// `owner`. Texts are translated in `context`; with `disabled` the swatches cannot be picked.
-void addRow(QMenu *menu, QObject *owner, const char *member, const char *context, int swatchSize,
-            bool disabled);
+/// "Recent" after its entries, refreshed each time the menu opens. Picking a swatch of the row
+/// calls `picked` with its colour, as a palette entry does; the row and its separator are
+/// parented to `owner`. Texts are translated in `context`; with `disabled` the swatches cannot
+/// be picked.
+void addRow(QMenu *menu, QObject *owner, const std::function<void(const QColor &)> &picked,
+            const char *context, int swatchSize, bool disabled);
 
 } // namespace KIV::Common::Widgets::Controls::RecentColors

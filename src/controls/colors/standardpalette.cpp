@@ -398,14 +398,16 @@ QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy)
     return QIcon(new SwatchIconEngine(color, frame, sides));
 }
 
-void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const char *member,
-                       const QColor &initial, const std::function<QIcon(const QColor &)> &swatch)
+void addPaletteActions(QMenu *menu, QObject *owner, const char *context,
+                       const std::function<void(const QColor &)> &picked, const QColor &initial,
+                       const std::function<QIcon(const QColor &)> &swatch)
 {
     for (const PaletteEntry &entry : standardPalette(context)) {
         auto *action = new QAction(entry.name, owner);
         action->setData(entry.color);
         action->setIcon(swatch(entry.color));
-        QObject::connect(action, SIGNAL(triggered()), owner, member);
+        QObject::connect(action, &QAction::triggered, owner,
+                         [picked, action] { picked(paletteColor(action->data())); });
         menu->addAction(action);
     }
     markPaletteColor(menu, owner, initial);

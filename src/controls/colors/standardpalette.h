@@ -56,11 +56,12 @@ QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame, qreal r
 QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy);
 
 /// Adds one action per palette colour to `menu`: named in `context`, parented to `owner`, showing
-/// `swatch(colour)`, holding its colour as data, its triggered() connected to the slot `member` of
-/// `owner` (Qt's string form). The action whose colour is `initial` becomes the menu's default;
-/// the default action is the menu's current one whenever the menu opens.
-void addPaletteActions(QMenu *menu, QObject *owner, const char *context, const char *member,
-                       const QColor &initial, const std::function<QIcon(const QColor &)> &swatch);
+/// `swatch(colour)`, holding its colour as data; triggering one calls `picked` with its colour.
+/// The action whose colour is `initial` becomes the menu's default; the default action is the
+/// menu's current one whenever the menu opens.
+void addPaletteActions(QMenu *menu, QObject *owner, const char *context,
+                       const std::function<void(const QColor &)> &picked, const QColor &initial,
+                       const std::function<QIcon(const QColor &)> &swatch);
 
 /// Makes the palette action of `owner` in `menu` whose colour is `color` the menu's default, which
 /// the menu draws in bold; no action is the default when `color` is no palette colour.

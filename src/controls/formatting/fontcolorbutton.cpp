@@ -2,27 +2,37 @@
 
 #include <controls/formatting/fontlabel.h>
 
+#include <QPointer>
+
 namespace KIV::Common::Widgets::Controls {
+
+class FontColorButtonPrivate
+{
+public:
+    QPointer<FontLabel> label;
+};
 
 FontColorButton::FontColorButton(QWidget *parent)
     : ColorButton(parent)
+    , d(std::make_unique<FontColorButtonPrivate>())
 {
-    // The class has no meta-object of its own: its texts belong to ColorButton's context.
+    // The texts belong to ColorButton's context, where version 1 kept their translations.
     setAccessibleName(ColorButton::tr("Font Color"));
     setToolTip(ColorButton::tr("Choose the font color"));
 }
 
+FontColorButton::~FontColorButton() = default;
+
 void FontColorButton::setLabel(FontLabel &label)
 {
-    this->label = &label;
+    d->label = &label;
 }
 
-void FontColorButton::colorChanged(QColor color)
+void FontColorButton::applyColor(const QColor &color)
 {
-    ColorButton::colorChanged(color);
-    if (label == nullptr)
-        return;
-    label->updateFontColor(color);
+    ColorButton::applyColor(color);
+    if (d->label != nullptr)
+        d->label->updateFontColor(color);
 }
 
 } // namespace KIV::Common::Widgets::Controls
