@@ -133,3 +133,12 @@ def test_signals_carry_action_lists(window):
     recorder = SignalRecorder(manager.toolBarChanged)
     manager.toolBarChanged.emit(window.file_bar, [window.acts['Save'], None])
     assert recorder.calls == [(window.file_bar, [window.acts['Save'], None])]
+
+
+def test_dialog_takes_its_parent_last_and_version_1s_order_too(window):
+    tool = qt.QtCore.Qt.WindowType.Tool
+    for dialog in (kcw.ToolBarDialog(tool, window), kcw.ToolBarDialog(window, tool),
+                   kcw.ToolBarDialog(tool)):
+        assert dialog.windowType() == tool
+    assert kcw.ToolBarDialog(tool, window).parent() is window
+    assert kcw.ToolBarDialog(window, tool).parent() is window

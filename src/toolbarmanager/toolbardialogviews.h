@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QMimeData;
 
 namespace KIV::Common::Widgets::ToolBarManager {
@@ -35,6 +36,20 @@ struct DraggedEntry
 // the data comes from anywhere else (another dialog, another program, another format).
 QMimeData *dialogEntryMimeData(const QObject *dialog, const DraggedEntry &entry);
 std::optional<DraggedEntry> dialogEntry(const QMimeData *data, const QObject *dialog);
+
+// What the entries of the dialog's views carry.
+enum EntryRole : int
+{
+    // In the tree: the action of an action entry, null for the separator entry.
+    ActionRole = Qt::UserRole,
+    // In the tree: true for the action and separator entries, which drag and add.
+    IsActionEntryRole,
+    // In the toolbars list: the ToolBarItem the entry shows.
+    ToolBarRole,
+};
+
+// Keys pressed without modifiers (the keypad's aside).
+bool isPlainKey(const QKeyEvent *event);
 
 // `text` as a menu shows it: "&Undo" as "Undo", "&&" as "&".
 QString withoutMnemonics(const QString &text);
@@ -126,19 +141,6 @@ private:
     void setIndicatorRow(int row);
 
     int indicatorRow = -1;
-};
-
-// Keys of the filter field: Down and Enter move into the actions tree (Enter must not close the
-// dialog).
-class FilterKeys : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-Q_SIGNALS:
-    void leaveDownwards();
 };
 
 } // namespace KIV::Common::Widgets::ToolBarManager
