@@ -88,6 +88,7 @@ void TestToolBarDialog::form()
     // Where the pieces stand, as a user sees them: actions on the left, the toolbars on the
     // right, the buttons below both; the filter over the tree; the toolbar buttons in a row over
     // the toolbars, the current toolbar's actions below them.
+    QTest::ignoreMessage(QtWarningMsg, NoManagerMessage);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const auto rect = [&dialog](const QWidget *widget) {

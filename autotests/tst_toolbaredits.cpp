@@ -79,6 +79,12 @@ bool run(ToolBarEdits &edits, const Host &host, const QString &step)
     return false;
 }
 
+// A script of steps, ';' between.
+QStringList steps(const char *text)
+{
+    return QString::fromLatin1(text).split(QLatin1Char(';'));
+}
+
 const QString DefaultText = QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save");
 
 } // namespace
@@ -127,9 +133,6 @@ void TestToolBarEdits::apply_data()
     QTest::addColumn<bool>("differs");
     QTest::addColumn<QString>("applied");
 
-    const auto steps = [](const char *text) {
-        return QString::fromLatin1(text).split(QLatin1Char(';'));
-    };
     QTest::newRow("nothing") << QStringList() << QList<int>() << false << DefaultText;
     QTest::newRow("insert an action")
         << steps("insert File 0 Cut") << QList<int>() << true
@@ -231,9 +234,6 @@ void TestToolBarEdits::widgetActionOwner_data()
     // The toolbar the widget action stands on in the copy, empty for none.
     QTest::addColumn<QString>("owner");
 
-    const auto steps = [](const char *text) {
-        return QString::fromLatin1(text).split(QLatin1Char(';'));
-    };
     QTest::newRow("as copied") << QStringList() << QStringLiteral("Edit");
     QTest::newRow("taken off") << steps("removeAt Edit 3") << QString();
     QTest::newRow("put on another") << steps("insert File 0 Zoom") << QStringLiteral("File");
