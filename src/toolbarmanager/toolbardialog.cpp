@@ -30,12 +30,12 @@ constexpr Qt::Alignment actionAlignment =
 
 QAction *actionOf(const QTreeWidgetItem *entry)
 {
-    return entry ? entry->data(0, ActionRole).value<QAction *>() : nullptr;
+    return entry ? entry->data(0, EntryActionRole).value<QAction *>() : nullptr;
 }
 
 ToolBarItem *toolBarOf(const QListWidgetItem *entry)
 {
-    return entry ? entry->data(ToolBarRole).value<ToolBarItem *>() : nullptr;
+    return entry ? entry->data(EntryToolBarRole).value<ToolBarItem *>() : nullptr;
 }
 
 } // namespace
@@ -210,9 +210,7 @@ ToolBarDialog::ToolBarDialog(Qt::WindowFlags flags, QWidget *parent)
     });
 
     tree->dialog = this;
-    tree->isDraggable = [](const QTreeWidgetItem *entry) {
-        return entry->data(0, IsActionEntryRole).toBool();
-    };
+    tree->isDraggable = [](const QTreeWidgetItem *entry) { return isActionEntry(entry); };
     tree->accepts = [p](const DraggedEntry &entry) { return p->acceptsDrop(entry); };
     tree->dropped = [p](const DraggedEntry &entry) { p->dropOnActionsTree(entry); };
     actionList->dialog = this;
@@ -289,7 +287,7 @@ void ToolBarDialogPrivate::fillNew()
 
     QTreeWidget *tree = ui.actionsTreeWidget;
     separatorEntry = new QTreeWidgetItem(tree, QStringList(separatorText));
-    separatorEntry->setData(0, IsActionEntryRole, true);
+    separatorEntry->setData(0, EntryActionRole, QVariant::fromValue<QAction *>(nullptr));
     actionEntries.insert(quintptr(separatorEntry));
     tree->setCurrentItem(separatorEntry);
     currentActionItem = separatorEntry;
@@ -305,8 +303,7 @@ void ToolBarDialogPrivate::fillNew()
             auto *child = new QTreeWidgetItem(categoryEntry, QStringList(action->text()));
             child->setIcon(0, action->icon());
             child->setData(0, Qt::TextAlignmentRole, int(actionAlignment));
-            child->setData(0, ActionRole, QVariant::fromValue(action));
-            child->setData(0, IsActionEntryRole, true);
+            child->setData(0, EntryActionRole, QVariant::fromValue(action));
             actionEntries.insert(quintptr(child));
             if (edits->isWidgetAction(action))
                 child->setForeground(0, QBrush(Qt::blue));
@@ -322,7 +319,7 @@ void ToolBarDialogPrivate::fillNew()
     for (ToolBarItem *item : edits->toolBars()) {
         QToolBar *toolBar = item->toolBar;
         auto *entry = new QListWidgetItem(toolBar->windowTitle(), list);
-        entry->setData(ToolBarRole, QVariant::fromValue(item));
+        entry->setData(EntryToolBarRole, QVariant::fromValue(item));
         titleWatches.append(
             QObject::connect(toolBar, &QWidget::windowTitleChanged, q, [this]() { setButtons(); }));
         if (first) {
@@ -400,7 +397,7 @@ void ToolBarDialogPrivate::setButtons()
 
 void ToolBarDialogPrivate::currentActionChanged(QTreeWidgetItem *current)
 {
-    currentActionItem = current && current->data(0, IsActionEntryRole).toBool() ? current : nullptr;
+    currentActionItem = isActionEntry(current) ? current : nullptr;
     setButtons();
 }
 
@@ -450,7 +447,7 @@ void ToolBarDialogPrivate::newClicked()
     QListWidget *list = ui.toolbarsListWidget;
     auto *entry = new QListWidgetItem(name);
     entry->setFlags(entry->flags() | Qt::ItemIsEditable);
-    entry->setData(ToolBarRole, QVariant::fromValue(item));
+    entry->setData(EntryToolBarRole, QVariant::fromValue(item));
     list->addItem(entry);
     list->setCurrentItem(entry);
 

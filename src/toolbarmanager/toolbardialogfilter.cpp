@@ -24,7 +24,7 @@ void ActionFilter::index(QTreeWidget *tree)
 {
     for (int i = 0; i < tree->topLevelItemCount(); ++i) {
         QTreeWidgetItem *top = tree->topLevelItem(i);
-        if (top->data(0, IsActionEntryRole).toBool())
+        if (isActionEntry(top))
             continue; // the separator entry, which always stays
         const size_t first = entries.size();
         for (int c = 0; c < top->childCount(); ++c) {

@@ -40,13 +40,18 @@ std::optional<DraggedEntry> dialogEntry(const QMimeData *data, const QObject *di
 // What the entries of the dialog's views carry.
 enum EntryRole : int
 {
-    // In the tree: the action of an action entry, null for the separator entry.
-    ActionRole = Qt::UserRole,
-    // In the tree: true for the action and separator entries, which drag and add.
-    IsActionEntryRole,
+    // In the tree: the action of an action entry, a null one for the separator entry; the
+    // category entries carry none.
+    EntryActionRole = Qt::UserRole,
     // In the toolbars list: the ToolBarItem the entry shows.
-    ToolBarRole,
+    EntryToolBarRole,
 };
+
+// Whether a tree entry is an action or the separator (which drag and add), not a category.
+inline bool isActionEntry(const QTreeWidgetItem *entry)
+{
+    return entry && entry->data(0, EntryActionRole).isValid();
+}
 
 // Keys pressed without modifiers (the keypad's aside).
 bool isPlainKey(const QKeyEvent *event);
