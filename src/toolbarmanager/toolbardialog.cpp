@@ -30,7 +30,7 @@ constexpr Qt::Alignment actionAlignment =
 
 QAction *actionOf(const QTreeWidgetItem *entry)
 {
-    return entry ? entry->data(0, EntryActionRole).value<QAction *>() : nullptr;
+    return isActionEntry(entry) ? static_cast<const ActionTreeEntry *>(entry)->action : nullptr;
 }
 
 ToolBarItem *toolBarOf(const QListWidgetItem *entry)
@@ -286,8 +286,7 @@ void ToolBarDialogPrivate::fillNew()
     edits = std::make_unique<ToolBarEdits>(manager);
 
     QTreeWidget *tree = ui.actionsTreeWidget;
-    separatorEntry = new QTreeWidgetItem(tree, QStringList(separatorText));
-    separatorEntry->setData(0, EntryActionRole, QVariant::fromValue<QAction *>(nullptr));
+    separatorEntry = new ActionTreeEntry(tree, nullptr, separatorText);
     actionEntries.insert(quintptr(separatorEntry));
     tree->setCurrentItem(separatorEntry);
     currentActionItem = separatorEntry;
@@ -300,10 +299,9 @@ void ToolBarDialogPrivate::fillNew()
         auto *categoryEntry = new QTreeWidgetItem(QStringList(category));
         const QList<QAction *> actions = manager->categoryActions(category);
         for (QAction *action : actions) {
-            auto *child = new QTreeWidgetItem(categoryEntry, QStringList(action->text()));
+            auto *child = new ActionTreeEntry(categoryEntry, action, action->text());
             child->setIcon(0, action->icon());
             child->setData(0, Qt::TextAlignmentRole, int(actionAlignment));
-            child->setData(0, EntryActionRole, QVariant::fromValue(action));
             actionEntries.insert(quintptr(child));
             if (edits->isWidgetAction(action))
                 child->setForeground(0, QBrush(Qt::blue));

@@ -42,9 +42,11 @@ ToolBarEdits::ToolBarEdits(ToolBarManager *manager)
         item->toolBar = toolBar;
         item->toolBarName = toolBar->windowTitle();
         item->actions = it.value();
+        // Every widget action of the manager stands in a category, so it is known by now.
         for (QAction *action : it.value()) {
-            if (action && manager->isWidgetAction(action))
-                widgetOwners.insert(action, item.get());
+            const auto owned = widgetOwners.find(action);
+            if (action && owned != widgetOwners.end())
+                owned.value() = item.get();
         }
         items.push_back(std::move(item));
     }
