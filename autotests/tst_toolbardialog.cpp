@@ -1,443 +1,11 @@
-// The "Customize Toolbars" dialog, driven through its widgets on a real main window and manager.
+// The "Customize Toolbars" dialog, driven through its widgets on a real main window and manager:
+// its form, its edits, drags and keys, and how it hands them to the manager.
 
-#include "toolbartesting.h"
-#include "translationtesting.h"
+#include "toolbardialogtesting.h"
 
-#include <toolbarmanager/toolbardialog.h>
-#include <toolbarmanager/toolbarmanager.h>
+#include <algorithm>
 
-#include <QAbstractButton>
-#include <QAccessible>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QDragEnterEvent>
-#include <QDragLeaveEvent>
-#include <QDragMoveEvent>
-#include <QDropEvent>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QMimeData>
-#include <QPointer>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
-#include <QTemporaryDir>
-#include <QToolButton>
-#include <QTranslator>
-#include <QTreeWidget>
-#include <QVBoxLayout>
-#include <QWidgetAction>
-#include <QtTest>
-
-#include <functional>
-#include <memory>
-#include <utility>
-
-using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
-using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
-
-namespace {
-
-// What a dialog shown without a manager reports.
-const char *const NoManagerMessage =
-    "ToolBarDialog: shown without a ToolBarManager; there is nothing to customize";
-
-// A host window: actions in three categories, two default toolbars, one widget action.
-struct Host
-{
-    std::unique_ptr<QMainWindow> window;
-    ToolBarManager *manager = nullptr;
-    QToolBar *file = nullptr;
-    QToolBar *edit = nullptr;
-    QWidgetAction *zoom = nullptr;
-
-    QAction *action(const QString &name) const { return TestUtil::actionNamed(window.get(), name); }
-};
-
-std::unique_ptr<Host> makeHost()
-{
-    auto host = std::make_unique<Host>();
-    host->window = TestUtil::mainWindowWithActions({QStringLiteral("New"), QStringLiteral("Open"),
-                                                    QStringLiteral("Save"), QStringLiteral("Cut"),
-                                                    QStringLiteral("Copy"), QStringLiteral("Paste"),
-                                                    QStringLiteral("Find")});
-    QMainWindow *window = host->window.get();
-    host->zoom = new QWidgetAction(window);
-    host->zoom->setObjectName(QStringLiteral("Zoom"));
-    host->zoom->setText(QStringLiteral("Zoom"));
-    host->zoom->setDefaultWidget(new QComboBox);
-
-    host->manager = new ToolBarManager(window);
-    for (const char *name : {"New", "Open", "Save"})
-        host->manager->addAction(host->action(QLatin1String(name)), QStringLiteral("File"));
-    for (const char *name : {"Cut", "Copy", "Paste", "Find"})
-        host->manager->addAction(host->action(QLatin1String(name)), QStringLiteral("Edit"));
-    host->manager->addAction(host->zoom, QStringLiteral("View"));
-
-    host->file = window->addToolBar(QStringLiteral("File"));
-    host->file->setObjectName(QStringLiteral("fileToolBar"));
-    host->file->addAction(host->action(QStringLiteral("New")));
-    host->file->addAction(host->action(QStringLiteral("Open")));
-    host->file->addSeparator();
-    host->file->addAction(host->action(QStringLiteral("Save")));
-    host->edit = window->addToolBar(QStringLiteral("Edit"));
-    host->edit->setObjectName(QStringLiteral("editToolBar"));
-    host->edit->addAction(host->action(QStringLiteral("Cut")));
-    host->edit->addAction(host->action(QStringLiteral("Copy")));
-    host->edit->addAction(host->action(QStringLiteral("Paste")));
-    host->edit->addAction(host->zoom);
-    host->manager->addDefaultToolBar(host->file, QStringLiteral("File"));
-    host->manager->addDefaultToolBar(host->edit, QStringLiteral("Edit"));
-    window->show();
-    return host;
-}
-
-// Every toolbar of the manager as "Title=What|It|-|Shows", sorted by title, joined by ';'.
-QString managerText(const ToolBarManager *manager)
-{
-    QStringList parts;
-    for (QToolBar *toolBar : manager->getToolBars())
-        parts << toolBar->windowTitle() + QLatin1Char('=') + TestUtil::toolBarText(toolBar);
-    parts.sort();
-    return parts.join(QLatin1Char(';'));
-}
-
-// A list widget's texts joined by '|', the current entry in brackets.
-QString listText(const QListWidget *list)
-{
-    QStringList parts;
-    for (int row = 0; row < list->count(); ++row) {
-        const QListWidgetItem *entry = list->item(row);
-        parts << (entry == list->currentItem() ? QLatin1Char('[') + entry->text() + QLatin1Char(']')
-                                               : entry->text());
-    }
-    return parts.join(QLatin1Char('|'));
-}
-
-// The actions tree as "<SEPARATOR>|Edit:Cut,Copy|File:New", the current entry in brackets.
-QString treeText(const QTreeWidget *tree)
-{
-    const auto text = [tree](const QTreeWidgetItem *entry) {
-        return entry == tree->currentItem() ? QLatin1Char('[') + entry->text(0) + QLatin1Char(']')
-                                            : entry->text(0);
-    };
-    QStringList parts;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *top = tree->topLevelItem(i);
-        QStringList children;
-        for (int c = 0; c < top->childCount(); ++c)
-            children << text(top->child(c));
-        parts << (children.isEmpty()
-                      ? text(top)
-                      : text(top) + QLatin1Char(':') + children.join(QLatin1Char(',')));
-    }
-    return parts.join(QLatin1Char('|'));
-}
-
-// Drives one dialog through its widgets, found by object name.
-class Driver
-{
-public:
-    explicit Driver(ToolBarDialog *dialog)
-        : dialog(dialog)
-    {}
-
-    template <class T>
-    T *widget(const char *name) const
-    {
-        T *found = dialog->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no widget %s", name);
-        return found;
-    }
-    QTreeWidget *tree() const { return widget<QTreeWidget>("actionsTreeWidget"); }
-    QListWidget *toolBars() const { return widget<QListWidget>("toolbarsListWidget"); }
-    QListWidget *actions() const { return widget<QListWidget>("currentToolbarActionsListWidget"); }
-    QAbstractButton *button(QDialogButtonBox::StandardButton which) const
-    {
-        return widget<QDialogButtonBox>("buttonBox")->button(which);
-    }
-
-    // The seven editing buttons as "new remove rename up down left right", '-' when disabled.
-    QString buttons() const
-    {
-        const std::pair<const char *, const char *> all[] = {
-            {"addToolbarButton", "new"},       {"removeToolbarButton", "remove"},
-            {"renameToolbarButton", "rename"}, {"moveActionUpButton", "up"},
-            {"moveActionDownButton", "down"},  {"removeActionbutton", "left"},
-            {"addActionButton", "right"}};
-        QStringList parts;
-        for (const auto &[name, label] : all)
-            parts << (widget<QAbstractButton>(name)->isEnabled() ? QLatin1String(label)
-                                                                 : QLatin1String("-"));
-        return parts.join(QLatin1Char(' '));
-    }
-
-    void click(const char *name) const
-    {
-        QTest::mouseClick(widget<QAbstractButton>(name), Qt::LeftButton);
-    }
-    void click(QDialogButtonBox::StandardButton which) const
-    {
-        QTest::mouseClick(button(which), Qt::LeftButton);
-    }
-
-    static void clickAt(QAbstractItemView *view, const QRect &rect, bool twice)
-    {
-        const QPoint at = rect.center();
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-        // As from the window system: a click, then the double-click event, which a view takes
-        // as such only after a press on the same entry.
-        if (twice)
-            QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
-    }
-    static void clickEntry(QListWidget *list, QListWidgetItem *entry, bool twice = false)
-    {
-        list->scrollToItem(entry);
-        clickAt(list, list->visualItemRect(entry), twice);
-    }
-    // Clicks (or double-clicks) the toolbar entry with the given text.
-    void selectToolBar(const QString &title, bool twice = false) const
-    {
-        const auto found = toolBars()->findItems(title, Qt::MatchExactly);
-        QVERIFY2(!found.isEmpty(), qPrintable(title));
-        clickEntry(toolBars(), found.first(), twice);
-    }
-    // Clicks (or double-clicks) the action list entry in the given row.
-    void selectActionRow(int row, bool twice = false) const
-    {
-        QVERIFY(row >= 0 && row < actions()->count());
-        clickEntry(actions(), actions()->item(row), twice);
-    }
-    // Clicks (or double-clicks) the tree entry with the given text (action, category or separator).
-    void selectTreeEntry(const QString &text, bool twice = false) const
-    {
-        const auto found = tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        QVERIFY2(!found.isEmpty(), qPrintable(text));
-        tree()->scrollToItem(found.first());
-        clickAt(tree(), tree()->visualItemRect(found.first()), twice);
-    }
-    // Selects the tree entry and presses "->".
-    void add(const QString &text) const
-    {
-        selectTreeEntry(text);
-        click("addActionButton");
-    }
-    // The open in-place editor of the toolbars list, or null.
-    QLineEdit *editor() const
-    {
-        for (QLineEdit *edit : toolBars()->viewport()->findChildren<QLineEdit *>())
-            if (edit->isVisible())
-                return edit;
-        return nullptr;
-    }
-    // The message box the dialog shows over itself, or null.
-    QMessageBox *message() const
-    {
-        for (QMessageBox *box : dialog->findChildren<QMessageBox *>())
-            if (box->isVisible())
-                return box;
-        return nullptr;
-    }
-    // Types a name into the open editor and commits it with Return.
-    void typeName(const QString &name) const
-    {
-        QLineEdit *edit = editor();
-        QVERIFY(edit);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Backspace);
-        QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-        // The view commits and closes its editor from the event loop.
-        QTRY_VERIFY(!editor());
-    }
-
-    ToolBarDialog *dialog;
-};
-
-// A shown dialog on a host's manager.
-struct Session
-{
-    std::unique_ptr<Host> host = makeHost();
-    std::unique_ptr<ToolBarDialog> dialog = std::make_unique<ToolBarDialog>(host->window.get());
-    Driver driver{dialog.get()};
-
-    Session()
-    {
-        dialog->setToolBarManager(host->manager);
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    }
-};
-
-// The tree as treeText() shows it, but only the entries a user sees: hidden entries are left out,
-// and a folded category shows as "Name(folded)".
-QString visibleTreeText(const QTreeWidget *tree)
-{
-    const auto text = [tree](const QTreeWidgetItem *entry) {
-        return entry == tree->currentItem() ? QLatin1Char('[') + entry->text(0) + QLatin1Char(']')
-                                            : entry->text(0);
-    };
-    QStringList parts;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem *top = tree->topLevelItem(i);
-        if (top->isHidden())
-            continue;
-        QStringList children;
-        for (int c = 0; c < top->childCount(); ++c)
-            if (!top->child(c)->isHidden())
-                children << text(top->child(c));
-        if (children.isEmpty())
-            parts << text(top);
-        else if (!top->isExpanded())
-            parts << text(top) + QStringLiteral("(folded)");
-        else
-            parts << text(top) + QLatin1Char(':') + children.join(QLatin1Char(','));
-    }
-    return parts.join(QLatin1Char('|'));
-}
-
-// The model index of a tree entry (QTreeWidget keeps its own lookup protected).
-QModelIndex treeIndex(const QTreeWidget *tree, QTreeWidgetItem *entry)
-{
-    QTreeWidgetItem *parent = entry->parent();
-    if (!parent)
-        return tree->model()->index(tree->indexOfTopLevelItem(entry), 0);
-    return tree->model()->index(parent->indexOfChild(entry), 0, treeIndex(tree, parent));
-}
-
-QTreeWidgetItem *treeEntry(const QTreeWidget *tree, const QString &text)
-{
-    const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-// What a drag of one entry out of `view` carries: the data the view itself makes for it.
-std::unique_ptr<QMimeData> dragData(const QAbstractItemView *view, const QModelIndex &index)
-{
-    return std::unique_ptr<QMimeData>(view->model()->mimeData({index}));
-}
-
-// Drags `data` over `point` of `target`'s viewport and drops it there, with the events Qt sends
-// a drop target; true when the target took the drop.
-bool dragAndDrop(QAbstractItemView *target, const QPoint &point, const QMimeData *data,
-                 Qt::DropActions actions)
-{
-    QWidget *viewport = target->viewport();
-    QDragEnterEvent enter(point, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &enter);
-    QDragMoveEvent move(point, actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &move);
-    if (!move.isAccepted()) {
-        QDragLeaveEvent leave;
-        QApplication::sendEvent(viewport, &leave);
-        return false;
-    }
-    QDropEvent drop(QPointF(point), actions, data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(viewport, &drop);
-    return drop.isAccepted();
-}
-
-// A point of the action list: "upper:<row>" and "lower:<row>" in the upper or lower half of an
-// entry, "below" under the last entry.
-QPoint listPoint(const QListWidget *list, const QString &where)
-{
-    const int x = list->viewport()->width() / 2;
-    if (where == QLatin1String("below")) {
-        const QRect last = list->visualItemRect(list->item(list->count() - 1));
-        return QPoint(x, last.bottom() + 4);
-    }
-    const QRect rect = list->visualItemRect(list->item(where.section(QLatin1Char(':'), 1).toInt()));
-    return where.startsWith(QLatin1String("upper")) ? QPoint(x, rect.top() + rect.height() / 4)
-                                                    : QPoint(x, rect.bottom() - rect.height() / 4);
-}
-
-// Answers the modal dialogs that open one after the other, in order, and records what each
-// showed: a message box as its text, a file dialog as "file dialog <name filters>". A modal of
-// another kind than its answer expects is recorded and closed.
-using ModalAnswer = std::function<void(QWidget *)>;
-void answerModals(QList<ModalAnswer> answers, QStringList *seen)
-{
-    if (answers.isEmpty())
-        return;
-    const ModalAnswer answer = answers.takeFirst();
-    TestUtil::whenModalShown([answer, answers, seen](QWidget *modal) {
-        if (auto *box = qobject_cast<QMessageBox *>(modal))
-            *seen << box->text();
-        else if (auto *files = qobject_cast<QFileDialog *>(modal))
-            *seen << QStringLiteral("file dialog ") + files->nameFilters().join(QLatin1Char(';'));
-        else
-            *seen << QStringLiteral("unexpected ") +
-                         QLatin1String(modal->metaObject()->className());
-        answerModals(answers, seen);
-        answer(modal);
-    });
-}
-
-// A user types `path` into the file dialog and confirms; the dialog checks the name as it does
-// for a user (and asks before replacing a file), unless `unchecked`, as for a file that goes
-// away between choosing and reading.
-ModalAnswer chooseFile(const QString &path, bool unchecked = false, QString *folder = nullptr)
-{
-    return [path, unchecked, folder](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        if (!dialog) {
-            modal->close();
-            return;
-        }
-        if (folder)
-            *folder = dialog->directory().absolutePath();
-        if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-            edit->setText(path);
-        if (unchecked)
-            dialog->QDialog::accept();
-        else
-            static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept()
-    };
-}
-
-// A user presses `button` of the message box.
-ModalAnswer press(QMessageBox::StandardButton button)
-{
-    return [button](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box || !box->button(button)) {
-            modal->close();
-            return;
-        }
-        box->button(button)->click();
-    };
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// The text of the system error a file read or write of `path` meets, as QFile reports it.
-QString openError(const QString &path, QIODevice::OpenMode mode)
-{
-    QFile file(path);
-    return file.open(mode) ? QString() : file.errorString();
-}
-
-} // namespace
+using namespace ToolBarDialogTesting;
 
 class TestToolBarDialog : public QObject
 {
@@ -477,29 +45,23 @@ private slots:
     void showAgainRefills();
     void managerThatCannotCreate();
     void toolBarDeletedBehindTheDialog();
-    void filter_data();
-    void filter();
-    void filterKeys();
-    void filterLeadsToFirstMatch_data();
-    void filterLeadsToFirstMatch();
-    void keys_data();
-    void keys();
-    void drops_data();
-    void drops();
-    void dropIndicator();
     void applyState_data();
     void applyState();
-    void exportAndImport();
-    void exportAsksToApply_data();
-    void exportAsksToApply();
-    void importRefused_data();
-    void importRefused();
-    void exportFails_data();
-    void exportFails();
-    void firstFolder();
     void centredOnParent();
-    void mnemonicsDrawnAsInMenus();
 };
+
+// The widgets a user tabs through, in order, before the buttons of the dialog's button box.
+const QStringList TabOrder = {QStringLiteral("actionsFilterLineEdit"),
+                              QStringLiteral("actionsTreeWidget"),
+                              QStringLiteral("addToolbarButton"),
+                              QStringLiteral("removeToolbarButton"),
+                              QStringLiteral("renameToolbarButton"),
+                              QStringLiteral("toolbarsListWidget"),
+                              QStringLiteral("moveActionUpButton"),
+                              QStringLiteral("removeActionbutton"),
+                              QStringLiteral("addActionButton"),
+                              QStringLiteral("moveActionDownButton"),
+                              QStringLiteral("currentToolbarActionsListWidget")};
 
 void TestToolBarDialog::form()
 {
@@ -507,7 +69,6 @@ void TestToolBarDialog::form()
     Driver d(&dialog);
     QCOMPARE(dialog.objectName(), QStringLiteral("toolbarDialog"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Customize Toolbars"));
-    QCOMPARE(dialog.size(), QSize(463, 337));
 
     QCOMPARE(d.widget<QGroupBox>("actionsGroupBox")->title(), QStringLiteral("Actions"));
     QCOMPARE(d.widget<QGroupBox>("toolbarsGroupBox")->title(), QStringLiteral("Toolbars"));
@@ -518,66 +79,93 @@ void TestToolBarDialog::form()
     QVERIFY(d.tree()->header()->isHidden());
     QVERIFY(!d.tree()->rootIsDecorated());
 
-    // Grid cells of the main pieces: (row, column, row span, column span).
-    const auto cell = [](const char *layoutName, QWidget *owner, QWidget *child) {
-        auto *grid = owner->findChild<QGridLayout *>(QLatin1String(layoutName));
-        int row = -1, column = -1, rowSpan = -1, columnSpan = -1;
-        if (grid && grid->indexOf(child) >= 0)
-            grid->getItemPosition(grid->indexOf(child), &row, &column, &rowSpan, &columnSpan);
-        return QStringLiteral("%1,%2,%3,%4").arg(row).arg(column).arg(rowSpan).arg(columnSpan);
+    // Where the pieces stand, as a user sees them: actions on the left, the toolbars on the
+    // right, the buttons below both; the filter over the tree; the toolbar buttons in a row over
+    // the toolbars, the current toolbar's actions below them.
+    QTest::ignoreMessage(QtWarningMsg, NoManagerMessage);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const auto rect = [&dialog](const QWidget *widget) {
+        return QRect(widget->mapTo(&dialog, QPoint(0, 0)), widget->size());
     };
-    QCOMPARE(cell("gridLayout_4", &dialog, d.widget<QGroupBox>("actionsGroupBox")),
-             QStringLiteral("0,0,1,1"));
-    QCOMPARE(cell("gridLayout_4", &dialog, d.widget<QGroupBox>("toolbarsGroupBox")),
-             QStringLiteral("0,1,1,1"));
-    QCOMPARE(cell("gridLayout_4", &dialog, d.widget<QDialogButtonBox>("buttonBox")),
-             QStringLiteral("1,0,1,2"));
+    const auto inside = [](const QWidget *owner, const QWidget *child) {
+        return owner->isAncestorOf(child);
+    };
+    auto *actionsBox = d.widget<QGroupBox>("actionsGroupBox");
+    auto *toolBarsBox = d.widget<QGroupBox>("toolbarsGroupBox");
+    auto *currentBox = d.widget<QGroupBox>("currentToolbarGroupBox");
+    auto *box = d.widget<QDialogButtonBox>("buttonBox");
     auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
-    QCOMPARE(cell("gridLayout", &dialog, filter), QStringLiteral("0,0,1,1"));
-    QCOMPARE(cell("gridLayout", &dialog, d.tree()), QStringLiteral("1,0,1,1"));
+    QVERIFY(rect(actionsBox).right() < rect(toolBarsBox).left());
+    QVERIFY(rect(actionsBox).bottom() < rect(box).top());
+    QVERIFY(rect(toolBarsBox).bottom() < rect(box).top());
+    QVERIFY(inside(actionsBox, filter) && inside(actionsBox, d.tree()));
+    QVERIFY(rect(filter).bottom() < rect(d.tree()).top());
+    const char *const toolBarButtons[] = {"addToolbarButton", "removeToolbarButton",
+                                          "renameToolbarButton"};
+    for (int i = 0; i < 3; ++i) {
+        auto *button = d.widget<QPushButton>(toolBarButtons[i]);
+        QVERIFY2(inside(toolBarsBox, button), toolBarButtons[i]);
+        QVERIFY2(rect(button).bottom() < rect(d.toolBars()).top(), toolBarButtons[i]);
+        if (i > 0)
+            QVERIFY2(rect(d.widget<QPushButton>(toolBarButtons[i - 1])).right() <
+                         rect(button).left(),
+                     toolBarButtons[i]);
+    }
+    QVERIFY(inside(toolBarsBox, d.toolBars()) && inside(toolBarsBox, currentBox));
+    QVERIFY(rect(d.toolBars()).bottom() < rect(currentBox).top());
+    QVERIFY(inside(currentBox, d.actions()));
     QCOMPARE(filter->placeholderText(), QStringLiteral("Filter actions"));
     QVERIFY(filter->isClearButtonEnabled());
     QVERIFY(!filter->accessibleName().isEmpty());
-    auto *buttonRow = dialog.findChild<QGridLayout *>(QStringLiteral("gridLayout_3"));
-    QVERIFY(buttonRow && buttonRow->itemAtPosition(0, 0)->spacerItem());
-    QCOMPARE(buttonRow->itemAtPosition(0, 0)->sizeHint(), QSize(71, 20));
-    QCOMPARE(buttonRow->itemAtPosition(0, 0)->expandingDirections(), Qt::Horizontal);
-    QCOMPARE(cell("gridLayout_3", &dialog, d.widget<QPushButton>("addToolbarButton")),
-             QStringLiteral("0,1,1,1"));
-    QCOMPARE(cell("gridLayout_3", &dialog, d.widget<QPushButton>("removeToolbarButton")),
-             QStringLiteral("0,2,1,1"));
-    QCOMPARE(cell("gridLayout_3", &dialog, d.widget<QPushButton>("renameToolbarButton")),
-             QStringLiteral("0,3,1,1"));
-    QCOMPARE(cell("gridLayout_3", &dialog, d.toolBars()), QStringLiteral("1,0,1,4"));
-    QCOMPARE(cell("gridLayout_3", &dialog, d.widget<QGroupBox>("currentToolbarGroupBox")),
-             QStringLiteral("2,0,1,4"));
-    QCOMPARE(cell("gridLayout_2", &dialog, d.actions()), QStringLiteral("0,1,1,1"));
     // The toolbar's list shows icons as small as the tree does, whatever sizes they come in.
     const int small = dialog.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, d.tree());
     QCOMPARE(d.actions()->iconSize(), QSize(small, small));
 
-    // The tool buttons, top to bottom, with their texts, tips and icons.
-    auto *column = dialog.findChild<QVBoxLayout *>(QStringLiteral("vboxLayout"));
-    QVERIFY(column);
-    QCOMPARE(column->spacing(), 6);
-    QCOMPARE(column->contentsMargins(), QMargins(0, 0, 0, 0));
+    // The tool buttons, top to bottom beside the current toolbar's actions, with their texts,
+    // tips and icons.
+    QList<QToolButton *> columnButtons = currentBox->findChildren<QToolButton *>();
+    std::sort(columnButtons.begin(), columnButtons.end(),
+              [&rect](const QToolButton *one, const QToolButton *other) {
+                  return rect(one).top() < rect(other).top();
+              });
     QStringList tools;
-    for (int i = 0; i < column->count(); ++i) {
-        if (auto *tool = qobject_cast<QToolButton *>(column->itemAt(i)->widget())) {
-            tools << tool->objectName() + QLatin1Char('/') + tool->text() + QLatin1Char('/') +
-                         tool->toolTip();
-            QVERIFY(!tool->icon().isNull());
-            QCOMPARE(tool->sizePolicy().horizontalPolicy(), QSizePolicy::Minimum);
-            QCOMPARE(tool->sizePolicy().verticalPolicy(), QSizePolicy::Fixed);
-        } else {
-            QVERIFY(column->itemAt(i)->spacerItem());
-            QCOMPARE(column->itemAt(i)->sizeHint(), QSize(29, 16));
-        }
+    for (const QToolButton *tool : std::as_const(columnButtons)) {
+        tools << tool->objectName() + QLatin1Char('/') + tool->text() + QLatin1Char('/') +
+                     tool->toolTip();
+        QVERIFY(!tool->icon().isNull());
+        QVERIFY(rect(tool).right() < rect(d.actions()).left());
     }
     QCOMPARE(tools, QStringList({QStringLiteral("moveActionUpButton/Up/Move action up"),
                                  QStringLiteral("removeActionbutton/<-/Remove action from toolbar"),
                                  QStringLiteral("addActionButton/->/Add action to toolbar"),
                                  QStringLiteral("moveActionDownButton/Down/Move action down")}));
+
+    // Tab goes through the pieces as they stand, left to right and top to bottom, and then
+    // through the buttons below (in the order the style lays them out).
+    QStringList chain;
+    QStringList boxButtons;
+    QWidget *widget = &dialog;
+    do {
+        widget = widget->nextInFocusChain();
+        if (!(widget->focusPolicy() & Qt::TabFocus) || !dialog.isAncestorOf(widget))
+            continue;
+        if (box->isAncestorOf(widget)) {
+            // The standard buttons have no names of their own.
+            const auto *button = qobject_cast<const QAbstractButton *>(widget);
+            boxButtons << (widget->objectName().isEmpty() && button ? button->text()
+                                                                    : widget->objectName());
+        } else {
+            QVERIFY2(boxButtons.isEmpty(), qPrintable(widget->objectName()));
+            chain << widget->objectName();
+        }
+    } while (widget != &dialog);
+    QCOMPARE(chain, TabOrder);
+    boxButtons.sort();
+    QCOMPARE(boxButtons,
+             QStringList({QStringLiteral("Apply"), QStringLiteral("Cancel"), QStringLiteral("OK"),
+                          QStringLiteral("Restore Defaults"), QStringLiteral("exportButton"),
+                          QStringLiteral("importButton")}));
 
     // The icons are the bundle's own pictures.
     const auto sameIcon = [](const QIcon &icon, const char *path) {
@@ -613,7 +201,6 @@ void TestToolBarDialog::form()
     QCOMPARE(d.widget<QPushButton>("renameToolbarButton")->accessibleName(),
              QStringLiteral("Rename toolbar"));
 
-    auto *box = d.widget<QDialogButtonBox>("buttonBox");
     QCOMPARE(box->orientation(), Qt::Horizontal);
     QCOMPARE(box->standardButtons(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                          QDialogButtonBox::Apply |
@@ -1664,446 +1251,6 @@ void TestToolBarDialog::toolBarDeletedBehindTheDialog()
              QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
 }
 
-void TestToolBarDialog::filter_data()
-{
-    QTest::addColumn<QString>("select"); // entry made current first
-    QTest::addColumn<QString>("fold");   // category folded first
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("visible");
-
-    QTest::newRow("one word, any case, mnemonic left out")
-        << QString() << QString() << QStringLiteral("SAV")
-        << QStringLiteral("[<SEPARATOR>]|File:S&ave");
-    QTest::newRow("every word, in any order")
-        << QString() << QString() << QStringLiteral("special  paste")
-        << QStringLiteral("[<SEPARATOR>]|Edit:Paste &Special");
-    QTest::newRow("a word that matches nothing hides everything")
-        << QString() << QString() << QStringLiteral("paste zoom")
-        << QStringLiteral("[<SEPARATOR>]");
-    QTest::newRow("a doubled ampersand is one")
-        << QString() << QString() << QStringLiteral("d & r")
-        << QStringLiteral("[<SEPARATOR>]|Edit:Find && Replace");
-    QTest::newRow("current entry hidden: the first visible action")
-        << QStringLiteral("Cut") << QString() << QStringLiteral("o")
-        << QStringLiteral("<SEPARATOR>|Edit:[Copy]|File:Open|View:Zoom");
-    QTest::newRow("current entry visible: it stays")
-        << QStringLiteral("Open") << QString() << QStringLiteral("o")
-        << QStringLiteral("<SEPARATOR>|Edit:Copy|File:[Open]|View:Zoom");
-    QTest::newRow("current category hidden")
-        << QStringLiteral("Empty") << QString() << QStringLiteral("zoom")
-        << QStringLiteral("<SEPARATOR>|View:[Zoom]");
-    QTest::newRow("nothing visible: the separator")
-        << QStringLiteral("Cut") << QString() << QStringLiteral("xyz")
-        << QStringLiteral("[<SEPARATOR>]");
-    QTest::newRow("a folded category with a match opens")
-        << QString() << QStringLiteral("File") << QStringLiteral("open")
-        << QStringLiteral("[<SEPARATOR>]|File:Open");
-    QTest::newRow("blanks only: no filter")
-        << QString() << QStringLiteral("File") << QStringLiteral("   ")
-        << QStringLiteral("[<SEPARATOR>]|Edit:Cut,Copy,Paste &Special,Find && Replace|Empty|"
-                          "File(folded)|View:Zoom");
-}
-
-void TestToolBarDialog::filter()
-{
-    QFETCH(QString, select);
-    QFETCH(QString, fold);
-    QFETCH(QString, typed);
-    QFETCH(QString, visible);
-
-    auto host = makeHost();
-    host->action(QStringLiteral("Save"))->setText(QStringLiteral("S&ave"));
-    host->action(QStringLiteral("Paste"))->setText(QStringLiteral("Paste &Special"));
-    host->action(QStringLiteral("Find"))->setText(QStringLiteral("Find && Replace"));
-    host->manager->addCategory(QStringLiteral("Empty"));
-    ToolBarDialog dialog(host->window.get());
-    Driver d(&dialog);
-    dialog.setToolBarManager(host->manager);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-
-    if (!select.isEmpty())
-        d.selectTreeEntry(select);
-    if (!fold.isEmpty()) {
-        d.selectTreeEntry(fold);
-        QTest::keyClick(d.tree(), Qt::Key_Left);
-        QVERIFY(!treeEntry(d.tree(), fold)->isExpanded());
-        if (select.isEmpty())
-            d.selectTreeEntry(QStringLiteral("<SEPARATOR>"));
-    }
-    const QString before = visibleTreeText(d.tree());
-
-    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
-    QTest::keyClicks(filter, typed);
-    QCOMPARE(visibleTreeText(d.tree()), visible);
-    QCOMPARE(filter->text(), typed);
-    // Entries keep the actions' texts, ampersands and all.
-    QCOMPARE(treeEntry(d.tree(), QStringLiteral("S&ave"))->text(0), QStringLiteral("S&ave"));
-
-    // Clearing brings back every entry and every category's folding; the current entry is
-    // one that was visible.
-    const QString current = d.tree()->currentItem()->text(0);
-    filter->selectAll();
-    QTest::keyClick(filter, Qt::Key_Backspace);
-    QString after = visibleTreeText(d.tree());
-    QString expected = before;
-    QCOMPARE(after.remove(QLatin1Char('[')).remove(QLatin1Char(']')),
-             expected.remove(QLatin1Char('[')).remove(QLatin1Char(']')));
-    QCOMPARE(d.tree()->currentItem()->text(0), current);
-
-    // The toolbars are not touched by filtering.
-    QCOMPARE(managerText(host->manager),
-             QStringLiteral("Edit=Cut|Copy|Paste &Special|Zoom;File=New|Open|-|S&ave"));
-}
-
-void TestToolBarDialog::filterKeys()
-{
-    Session s;
-    Driver &d = s.driver;
-    s.dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));
-    d.selectToolBar(QStringLiteral("File"));
-    d.selectActionRow(0);
-    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
-    QVERIFY(!filter->hasFocus());
-
-    // Ctrl+F (the platform's Find keys) reaches the filter from anywhere in the dialog.
-    QTest::keySequence(d.actions(), QKeySequence(QKeySequence::Find));
-    QVERIFY(filter->hasFocus());
-    QTest::keyClicks(filter, QStringLiteral("pa"));
-    QCOMPARE(visibleTreeText(d.tree()), QStringLiteral("[<SEPARATOR>]|Edit:Paste"));
-
-    // Enter in the filter neither closes the dialog nor adds anything: like Down, it moves to
-    // the first match.
-    QTest::keyClick(filter, Qt::Key_Return);
-    QVERIFY(s.dialog->isVisible());
-    QVERIFY(d.tree()->hasFocus());
-    QCOMPARE(visibleTreeText(d.tree()), QStringLiteral("<SEPARATOR>|Edit:[Paste]"));
-    QTest::keySequence(d.tree(), QKeySequence(QKeySequence::Find));
-    QVERIFY(filter->hasFocus());
-    QCOMPARE(filter->selectedText(), QStringLiteral("pa"));
-    QTest::keyClick(filter, Qt::Key_Down);
-    QVERIFY(d.tree()->hasFocus());
-
-    // Enter in the tree adds the entry found and leaves the dialog open.
-    QTest::keyClick(d.tree(), Qt::Key_Return);
-    QVERIFY(s.dialog->isVisible());
-    QCOMPARE(listText(d.actions()), QStringLiteral("New|[Paste]|Open|<SEPARATOR>|Save"));
-    QCOMPARE(managerText(s.host->manager),
-             QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
-}
-
-void TestToolBarDialog::filterLeadsToFirstMatch_data()
-{
-    QTest::addColumn<QString>("select"); // tree entry made current first
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("expected"); // the tree as shown afterwards, focused
-
-    const QString found = QStringLiteral("<SEPARATOR>|Edit:[Copy]|File:Open|View:Zoom");
-    QTest::newRow("Down, the current entry a later match")
-        << QStringLiteral("Open") << QStringLiteral("o") << int(Qt::Key_Down) << int(Qt::NoModifier)
-        << found;
-    QTest::newRow("Return, the current entry a later match")
-        << QStringLiteral("Zoom") << QStringLiteral("o") << int(Qt::Key_Return)
-        << int(Qt::NoModifier) << found;
-    QTest::newRow("keypad Enter, the current entry a later match")
-        << QStringLiteral("Open") << QStringLiteral("o") << int(Qt::Key_Enter)
-        << int(Qt::KeypadModifier) << found;
-    QTest::newRow("the current entry hidden") << QStringLiteral("Cut") << QStringLiteral("o")
-                                              << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
-    QTest::newRow("the separator current") << QStringLiteral("<SEPARATOR>") << QStringLiteral("o")
-                                           << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
-    QTest::newRow("the first match current") << QStringLiteral("Copy") << QStringLiteral("o")
-                                             << int(Qt::Key_Down) << int(Qt::NoModifier) << found;
-    QTest::newRow("nothing matches: the separator")
-        << QStringLiteral("Open") << QStringLiteral("xyz") << int(Qt::Key_Down)
-        << int(Qt::NoModifier) << QStringLiteral("[<SEPARATOR>]");
-    QTest::newRow("no filter: the current entry")
-        << QStringLiteral("Open") << QString() << int(Qt::Key_Down) << int(Qt::NoModifier)
-        << QStringLiteral("<SEPARATOR>|Edit:Cut,Copy,Paste,Find|File:New,[Open],Save|View:Zoom");
-}
-
-void TestToolBarDialog::filterLeadsToFirstMatch()
-{
-    QFETCH(QString, select);
-    QFETCH(QString, typed);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QString, expected);
-
-    Session s;
-    Driver &d = s.driver;
-    s.dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(s.dialog.get()));
-    d.selectTreeEntry(select);
-    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
-    QTest::keySequence(d.tree(), QKeySequence(QKeySequence::Find));
-    QVERIFY(filter->hasFocus());
-    QTest::keyClicks(filter, typed);
-    QTest::keyClick(filter, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QVERIFY(s.dialog->isVisible());
-    QVERIFY(d.tree()->hasFocus());
-    QCOMPARE(visibleTreeText(d.tree()), expected);
-}
-
-void TestToolBarDialog::keys_data()
-{
-    QTest::addColumn<int>("row");       // current entry of the action list
-    QTest::addColumn<QString>("entry"); // current entry of the tree
-    QTest::addColumn<QString>("view");  // the view that gets the key
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("modifiers");
-    QTest::addColumn<QString>("expected");
-
-    const QString original = QStringLiteral("[New]|Open|<SEPARATOR>|Save");
-    QTest::newRow("Delete removes")
-        << 1 << QString() << QStringLiteral("list") << int(Qt::Key_Delete) << int(Qt::NoModifier)
-        << QStringLiteral("New|[<SEPARATOR>]|Save");
-    QTest::newRow("Ctrl+Up moves up")
-        << 2 << QString() << QStringLiteral("list") << int(Qt::Key_Up) << int(Qt::ControlModifier)
-        << QStringLiteral("New|[<SEPARATOR>]|Open|Save");
-    QTest::newRow("Ctrl+Down moves down")
-        << 0 << QString() << QStringLiteral("list") << int(Qt::Key_Down) << int(Qt::ControlModifier)
-        << QStringLiteral("Open|[New]|<SEPARATOR>|Save");
-    QTest::newRow("Ctrl+Up on the first: nothing")
-        << 0 << QString() << QStringLiteral("list") << int(Qt::Key_Up) << int(Qt::ControlModifier)
-        << original;
-    QTest::newRow("Up alone only moves the current entry")
-        << 1 << QString() << QStringLiteral("list") << int(Qt::Key_Up) << int(Qt::NoModifier)
-        << original;
-    QTest::newRow("Return adds") << 0 << QStringLiteral("Cut") << QStringLiteral("tree")
-                                 << int(Qt::Key_Return) << int(Qt::NoModifier)
-                                 << QStringLiteral("New|[Cut]|Open|<SEPARATOR>|Save");
-    QTest::newRow("keypad Enter adds a separator")
-        << 3 << QStringLiteral("<SEPARATOR>") << QStringLiteral("tree") << int(Qt::Key_Enter)
-        << int(Qt::KeypadModifier) << QStringLiteral("New|Open|<SEPARATOR>|Save|[<SEPARATOR>]");
-    QTest::newRow("Insert adds") << 1 << QStringLiteral("Find") << QStringLiteral("tree")
-                                 << int(Qt::Key_Insert) << int(Qt::NoModifier)
-                                 << QStringLiteral("New|Open|[Find]|<SEPARATOR>|Save");
-    QTest::newRow("Return on a category: nothing")
-        << 0 << QStringLiteral("Edit") << QStringLiteral("tree") << int(Qt::Key_Return)
-        << int(Qt::NoModifier) << original;
-}
-
-void TestToolBarDialog::keys()
-{
-    QFETCH(int, row);
-    QFETCH(QString, entry);
-    QFETCH(QString, view);
-    QFETCH(int, key);
-    QFETCH(int, modifiers);
-    QFETCH(QString, expected);
-
-    Session s;
-    Driver &d = s.driver;
-    d.selectToolBar(QStringLiteral("File"));
-    d.selectActionRow(row);
-    if (!entry.isEmpty())
-        d.selectTreeEntry(entry);
-    QWidget *target = view == QLatin1String("tree") ? static_cast<QWidget *>(d.tree())
-                                                    : static_cast<QWidget *>(d.actions());
-    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QVERIFY(s.dialog->isVisible());
-    QCOMPARE(listText(d.actions()), expected);
-    QString applied = expected;
-    applied.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    applied.replace(QStringLiteral("<SEPARATOR>"), QStringLiteral("-"));
-    d.click(QDialogButtonBox::Ok);
-    QCOMPARE(TestUtil::toolBarText(s.host->file), applied);
-}
-
-void TestToolBarDialog::drops_data()
-{
-    QTest::addColumn<QString>("source"); // "tree:<entry>", "list:<row>", "other dialog", "text"
-    QTest::addColumn<QString>("target"); // "list:<point>" (see listPoint) or "tree"
-    QTest::addColumn<bool>("taken");
-    QTest::addColumn<QString>("expected"); // the File toolbar's list afterwards
-    QTest::addColumn<QString>("applied");  // the manager after Apply
-
-    const QString unchanged = QStringLiteral("[New]|Open|<SEPARATOR>|Save");
-    const QString edit = QStringLiteral("Edit=Cut|Copy|Paste|Zoom;");
-    const QString original = edit + QStringLiteral("File=New|Open|-|Save");
-
-    QTest::newRow("tree to the top") << QStringLiteral("tree:Cut") << QStringLiteral("list:upper:0")
-                                     << true << QStringLiteral("[Cut]|New|Open|<SEPARATOR>|Save")
-                                     << edit + QStringLiteral("File=Cut|New|Open|-|Save");
-    QTest::newRow("tree to the lower half of an entry")
-        << QStringLiteral("tree:Cut") << QStringLiteral("list:lower:1") << true
-        << QStringLiteral("New|Open|[Cut]|<SEPARATOR>|Save")
-        << edit + QStringLiteral("File=New|Open|Cut|-|Save");
-    QTest::newRow("tree to the upper half of an entry")
-        << QStringLiteral("tree:Find") << QStringLiteral("list:upper:2") << true
-        << QStringLiteral("New|Open|[Find]|<SEPARATOR>|Save")
-        << edit + QStringLiteral("File=New|Open|Find|-|Save");
-    QTest::newRow("tree to the lower half of the last")
-        << QStringLiteral("tree:Paste") << QStringLiteral("list:lower:3") << true
-        << QStringLiteral("New|Open|<SEPARATOR>|Save|[Paste]")
-        << edit + QStringLiteral("File=New|Open|-|Save|Paste");
-    QTest::newRow("tree to below the last")
-        << QStringLiteral("tree:Copy") << QStringLiteral("list:below") << true
-        << QStringLiteral("New|Open|<SEPARATOR>|Save|[Copy]")
-        << edit + QStringLiteral("File=New|Open|-|Save|Copy");
-    QTest::newRow("separator") << QStringLiteral("tree:<SEPARATOR>")
-                               << QStringLiteral("list:upper:1") << true
-                               << QStringLiteral("New|[<SEPARATOR>]|Open|<SEPARATOR>|Save")
-                               << edit + QStringLiteral("File=New|-|Open|-|Save");
-    QTest::newRow("widget action from another toolbar")
-        << QStringLiteral("tree:Zoom") << QStringLiteral("list:lower:0") << true
-        << QStringLiteral("New|[Zoom]|Open|<SEPARATOR>|Save")
-        << QStringLiteral("Edit=Cut|Copy|Paste;File=New|Zoom|Open|-|Save");
-    QTest::newRow("action of the toolbar moves")
-        << QStringLiteral("tree:Save") << QStringLiteral("list:upper:0") << true
-        << QStringLiteral("[Save]|New|Open|<SEPARATOR>")
-        << edit + QStringLiteral("File=Save|New|Open|-");
-    QTest::newRow("action of the toolbar onto its own place")
-        << QStringLiteral("tree:Open") << QStringLiteral("list:lower:0") << true << unchanged
-        << original;
-    QTest::newRow("within the list, down")
-        << QStringLiteral("list:0") << QStringLiteral("list:lower:2") << true
-        << QStringLiteral("Open|<SEPARATOR>|[New]|Save")
-        << edit + QStringLiteral("File=Open|-|New|Save");
-    QTest::newRow("within the list, up")
-        << QStringLiteral("list:3") << QStringLiteral("list:upper:1") << true
-        << QStringLiteral("New|[Save]|Open|<SEPARATOR>")
-        << edit + QStringLiteral("File=New|Save|Open|-");
-    QTest::newRow("within the list, to the end")
-        << QStringLiteral("list:1") << QStringLiteral("list:below") << true
-        << QStringLiteral("New|<SEPARATOR>|Save|[Open]")
-        << edit + QStringLiteral("File=New|-|Save|Open");
-    QTest::newRow("within the list, onto itself")
-        << QStringLiteral("list:1") << QStringLiteral("list:lower:1") << true << unchanged
-        << original;
-    QTest::newRow("list to tree") << QStringLiteral("list:1") << QStringLiteral("tree") << true
-                                  << QStringLiteral("New|[<SEPARATOR>]|Save")
-                                  << edit + QStringLiteral("File=New|-|Save");
-    QTest::newRow("tree onto the tree: refused")
-        << QStringLiteral("tree:Cut") << QStringLiteral("tree") << false << unchanged << original;
-    QTest::newRow("another dialog's entry: refused")
-        << QStringLiteral("other dialog") << QStringLiteral("list:upper:0") << false << unchanged
-        << original;
-    QTest::newRow("another dialog's entry onto the tree: refused")
-        << QStringLiteral("other list") << QStringLiteral("tree") << false << unchanged << original;
-    QTest::newRow("text from elsewhere: refused")
-        << QStringLiteral("text") << QStringLiteral("list:upper:0") << false << unchanged
-        << original;
-    QTest::newRow("this dialog's format naming no entry: refused")
-        << QStringLiteral("forged") << QStringLiteral("list:upper:0") << false << unchanged
-        << original;
-}
-
-void TestToolBarDialog::drops()
-{
-    QFETCH(QString, source);
-    QFETCH(QString, target);
-    QFETCH(bool, taken);
-    QFETCH(QString, expected);
-    QFETCH(QString, applied);
-
-    Session s;
-    Driver &d = s.driver;
-    s.dialog->resize(700, 560); // room below the last entry
-    d.selectToolBar(QStringLiteral("File"));
-    d.selectActionRow(0);
-
-    // A second dialog on the same manager: its entries look alike but are not this dialog's.
-    ToolBarDialog other(s.host->window.get());
-    other.setToolBarManager(s.host->manager);
-    other.show();
-    Driver o(&other);
-    o.selectToolBar(QStringLiteral("File"));
-
-    std::unique_ptr<QMimeData> data;
-    Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
-    if (source.startsWith(QLatin1String("tree:"))) {
-        QTreeWidgetItem *entry = treeEntry(d.tree(), source.mid(5));
-        QVERIFY(entry);
-        data = dragData(d.tree(), treeIndex(d.tree(), entry));
-    } else if (source.startsWith(QLatin1String("list:"))) {
-        data = dragData(d.actions(), d.actions()->model()->index(source.mid(5).toInt(), 0));
-    } else if (source == QLatin1String("other dialog")) {
-        data = dragData(o.tree(), treeIndex(o.tree(), treeEntry(o.tree(), QStringLiteral("Cut"))));
-    } else if (source == QLatin1String("other list")) {
-        data = dragData(o.actions(), o.actions()->model()->index(1, 0));
-    } else if (source == QLatin1String("text")) {
-        data = std::make_unique<QMimeData>();
-        data->setText(QStringLiteral("Cut"));
-    } else if (source == QLatin1String("forged")) {
-        // The format and the sender of a real drag, but an entry that does not exist.
-        const std::unique_ptr<QMimeData> real =
-            dragData(d.actions(), d.actions()->model()->index(0, 0));
-        QByteArray bytes = real->data(real->formats().first());
-        QVERIFY(bytes.size() > 16);
-        bytes[bytes.size() - 5] = char(bytes[bytes.size() - 5] ^ 0x5a); // the entry's address
-        data = std::make_unique<QMimeData>();
-        data->setData(real->formats().first(), bytes);
-    }
-    QVERIFY(data);
-
-    QAbstractItemView *view = d.tree();
-    QPoint point = d.tree()->viewport()->rect().center();
-    if (target.startsWith(QLatin1String("list:"))) {
-        view = d.actions();
-        point = listPoint(d.actions(), target.mid(5));
-    }
-    QCOMPARE(dragAndDrop(view, point, data.get(), actions), taken);
-    QCOMPARE(listText(d.actions()), expected);
-    QCOMPARE(o.actions()->count(), 4); // the other dialog's copy is its own
-
-    d.click(QDialogButtonBox::Ok);
-    QCOMPARE(managerText(s.host->manager), applied);
-}
-
-void TestToolBarDialog::dropIndicator()
-{
-    TestUtil::movePointerAway();
-    Session s;
-    Driver &d = s.driver;
-    d.selectToolBar(QStringLiteral("File"));
-    d.selectActionRow(0);
-    QListWidget *list = d.actions();
-    const std::unique_ptr<QMimeData> data =
-        dragData(d.tree(), treeIndex(d.tree(), treeEntry(d.tree(), QStringLiteral("Cut"))));
-    const QImage before = TestUtil::render(list->viewport());
-
-    // The rows of the viewport that a drag held at `point` changes.
-    const auto changedRows = [&](const QPoint &point) {
-        QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &enter);
-        QDragMoveEvent move(point, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(list->viewport(), &move);
-        const QImage during = TestUtil::render(list->viewport());
-        int top = -1;
-        int bottom = -1;
-        for (int y = 0; y < during.height(); ++y) {
-            for (int x = 0; x < during.width(); ++x) {
-                if (during.pixel(x, y) != before.pixel(x, y)) {
-                    top = top < 0 ? y : top;
-                    bottom = y;
-                    break;
-                }
-            }
-        }
-        return std::make_pair(top, bottom);
-    };
-
-    // On the lower half of row 1: a line between rows 1 and 2, where the drop lands.
-    const int between = list->visualItemRect(list->item(2)).top();
-    auto rows = changedRows(listPoint(list, QStringLiteral("lower:1")));
-    QVERIFY2(rows.first >= between - 2 && rows.second <= between + 2,
-             qPrintable(
-                 QStringLiteral("%1..%2 around %3").arg(rows.first).arg(rows.second).arg(between)));
-    // On the upper half of row 0: above the first entry.
-    rows = changedRows(listPoint(list, QStringLiteral("upper:0")));
-    QVERIFY(rows.first >= 0 && rows.second <= 2);
-
-    // Leaving takes the line away again.
-    QDragLeaveEvent leave;
-    QApplication::sendEvent(list->viewport(), &leave);
-    QCOMPARE(TestUtil::render(list->viewport()), before);
-}
-
 void TestToolBarDialog::applyState_data()
 {
     QTest::addColumn<bool>("custom"); // whether the manager holds the custom toolbar "Mine"
@@ -2221,298 +1368,6 @@ void TestToolBarDialog::applyState()
     QCOMPARE(seen.join(QLatin1Char(' ')), states);
 }
 
-void TestToolBarDialog::exportAndImport()
-{
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    Session s;
-    Driver &d = s.driver;
-    const QByteArray original = s.host->manager->saveState();
-
-    // Export with nothing to apply: straight to the file dialog; the suffix comes from its
-    // filter.
-    QStringList seen;
-    answerModals({chooseFile(folder.filePath(QStringLiteral("mine")))}, &seen);
-    d.click("exportButton");
-    QCOMPARE(seen, QStringList{QStringLiteral("file dialog Toolbar layouts (*.toolbars)")});
-    const QString file = folder.filePath(QStringLiteral("mine.toolbars"));
-    QCOMPARE(fileBytes(file), original);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
-             QStringList{QStringLiteral("mine.toolbars")});
-
-    // Another layout, applied.
-    d.selectToolBar(QStringLiteral("File"));
-    d.selectActionRow(0);
-    d.add(QStringLiteral("Cut"));
-    d.click(QDialogButtonBox::Apply);
-    const QString changed = managerText(s.host->manager);
-    QCOMPARE(changed, QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Cut|Open|-|Save"));
-
-    // Declining the question changes nothing. The file dialog opens where the last file went.
-    seen.clear();
-    QString opened;
-    answerModals({chooseFile(file, false, &opened), press(QMessageBox::No)}, &seen);
-    d.click("importButton");
-    QCOMPARE(opened, QFileInfo(folder.path()).absoluteFilePath());
-    QCOMPARE(seen.size(), 2);
-    QVERIFY2(seen.at(1).contains(QDir::toNativeSeparators(file)), qPrintable(seen.at(1)));
-    QCOMPARE(managerText(s.host->manager), changed);
-
-    // Import: every toolbar as exported, the dialog showing it, nothing left to apply.
-    seen.clear();
-    answerModals({chooseFile(file), press(QMessageBox::Yes)}, &seen);
-    d.click("importButton");
-    QCOMPARE(seen.size(), 2);
-    QCOMPARE(s.host->manager->saveState(), original);
-    QCOMPARE(managerText(s.host->manager),
-             QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save"));
-    d.selectToolBar(QStringLiteral("File"));
-    QCOMPARE(listText(d.actions()), QStringLiteral("[New]|Open|<SEPARATOR>|Save"));
-    QVERIFY(!d.button(QDialogButtonBox::Apply)->isEnabled());
-    QVERIFY(s.dialog->isVisible());
-
-    // A custom toolbar travels with its layout, into a dialog on another window.
-    d.click("addToolbarButton");
-    d.typeName(QStringLiteral("Travels"));
-    d.add(QStringLiteral("Find"));
-    d.click(QDialogButtonBox::Apply);
-    const QString carried = managerText(s.host->manager);
-    QVERIFY(carried.contains(QLatin1String("Travels=Find")));
-    // Qt's file dialog asks before the file is replaced.
-    seen.clear();
-    answerModals({chooseFile(file), press(QMessageBox::Yes)}, &seen);
-    d.click("exportButton");
-    QCOMPARE(seen.size(), 2);
-    QCOMPARE(fileBytes(file), s.host->manager->saveState());
-
-    Session other;
-    seen.clear();
-    answerModals({chooseFile(file), press(QMessageBox::Yes)}, &seen);
-    other.driver.click("importButton");
-    QCOMPARE(managerText(other.host->manager), carried);
-    other.driver.selectToolBar(QStringLiteral("Travels"));
-    QCOMPARE(listText(other.driver.actions()), QStringLiteral("[Find]"));
-}
-
-void TestToolBarDialog::exportAsksToApply_data()
-{
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QString>("manager"); // the manager afterwards
-    QTest::addColumn<bool>("pending");    // whether edits are left to apply
-
-    const QString edited = QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Cut|Open|-|Save");
-    const QString original = QStringLiteral("Edit=Cut|Copy|Paste|Zoom;File=New|Open|-|Save");
-    QTest::newRow("Yes applies, then exports") << int(QMessageBox::Yes) << true << edited << false;
-    QTest::newRow("No exports what was applied")
-        << int(QMessageBox::No) << true << original << true;
-    QTest::newRow("Cancel does nothing") << int(QMessageBox::Cancel) << false << original << true;
-}
-
-void TestToolBarDialog::exportAsksToApply()
-{
-    QFETCH(int, answer);
-    QFETCH(bool, written);
-    QFETCH(QString, manager);
-    QFETCH(bool, pending);
-
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    Session s;
-    Driver &d = s.driver;
-    d.selectToolBar(QStringLiteral("File"));
-    d.selectActionRow(0);
-    d.add(QStringLiteral("Cut"));
-
-    const QString file = folder.filePath(QStringLiteral("layout.toolbars"));
-    QStringList seen;
-    QList<ModalAnswer> answers{press(QMessageBox::StandardButton(answer))};
-    if (written)
-        answers << chooseFile(file);
-    answerModals(answers, &seen);
-    d.click("exportButton");
-    QCOMPARE(seen.size(), written ? 2 : 1);
-    QVERIFY2(seen.first().contains(QLatin1String("not applied")), qPrintable(seen.first()));
-    QCOMPARE(managerText(s.host->manager), manager);
-    if (written)
-        QCOMPARE(fileBytes(file), s.host->manager->saveState());
-    else
-        QVERIFY(QDir(folder.path()).isEmpty());
-    QCOMPARE(d.button(QDialogButtonBox::Apply)->isEnabled(), pending);
-    QCOMPARE(listText(d.actions()), QStringLiteral("New|[Cut]|Open|<SEPARATOR>|Save"));
-}
-
-void TestToolBarDialog::importRefused_data()
-{
-    QTest::addColumn<QString>("damage");
-    QTest::newRow("cut off") << QStringLiteral("cut off");
-    QTest::newRow("not a layout") << QStringLiteral("text");
-    QTest::newRow("empty") << QStringLiteral("empty");
-    QTest::newRow("defaults, then a wrong marker") << QStringLiteral("second marker");
-    QTest::newRow("no such file") << QStringLiteral("missing");
-}
-
-void TestToolBarDialog::importRefused()
-{
-    QFETCH(QString, damage);
-
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    Session s;
-    Driver &d = s.driver;
-    // A state whose default part names other contents for File, and a custom toolbar.
-    s.host->manager->setToolBar(s.host->file, {s.host->action(QStringLiteral("Find"))});
-    s.host->manager->setToolBar(s.host->manager->createToolBar(QStringLiteral("Mine")),
-                                {s.host->action(QStringLiteral("Cut"))});
-    QByteArray state = s.host->manager->saveState();
-    s.host->manager->resetAllToolBars();
-    s.dialog->hide();
-    s.dialog->show();
-    const QByteArray before = s.host->manager->saveState();
-    const QString shown = managerText(s.host->manager);
-
-    const QString file = folder.filePath(QStringLiteral("damaged.toolbars"));
-    if (damage == QLatin1String("cut off"))
-        state.chop(3);
-    else if (damage == QLatin1String("text"))
-        state = "[toolbars]\nFile=New,Open\n";
-    else if (damage == QLatin1String("empty"))
-        state.clear();
-    else if (damage == QLatin1String("second marker"))
-        state[state.indexOf(char(0xFD))] = char(0xFC);
-    if (damage != QLatin1String("missing"))
-        QVERIFY(writeFile(file, state));
-
-    QStringList seen;
-    QList<ModalAnswer> answers{chooseFile(file, damage == QLatin1String("missing"))};
-    if (damage != QLatin1String("missing"))
-        answers << press(QMessageBox::Yes); // the question before the import
-    answers << press(QMessageBox::Ok);
-    answerModals(answers, &seen);
-    // The manager reports what it refuses; an empty array is nothing stored, no mistake.
-    if (damage == QLatin1String("cut off") || damage == QLatin1String("text"))
-        QTest::ignoreMessage(QtWarningMsg, "ToolBarManager::restoreState: not a toolbar state, or "
-                                           "cut off or damaged; nothing changes");
-    else if (damage == QLatin1String("second marker"))
-        QTest::ignoreMessage(QtWarningMsg,
-                             "ToolBarManager::restoreState: the custom toolbars' part is damaged; "
-                             "only the default toolbars were restored");
-    d.click("importButton");
-    QCOMPARE(seen.size(), answers.size());
-    const QString message = seen.last();
-    QVERIFY2(message.contains(QDir::toNativeSeparators(file)), qPrintable(message));
-    if (damage == QLatin1String("missing"))
-        QVERIFY2(message.contains(openError(file, QIODevice::ReadOnly)), qPrintable(message));
-    else
-        QVERIFY2(message.contains(QLatin1String("damaged")), qPrintable(message));
-
-    // Nothing changed, also where a refused array had been read in part.
-    QCOMPARE(managerText(s.host->manager), shown);
-    QCOMPARE(s.host->manager->saveState(), before);
-    QCOMPARE(d.toolBars()->count(), 2);
-    QVERIFY(s.dialog->isVisible());
-}
-
-void TestToolBarDialog::exportFails_data()
-{
-    QTest::addColumn<QString>("place");
-    QTest::newRow("a file where the folder should be") << QStringLiteral("file in the way");
-    QTest::newRow("a folder that cannot be written") << QStringLiteral("read-only folder");
-}
-
-void TestToolBarDialog::exportFails()
-{
-    QFETCH(QString, place);
-
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QString target;
-    if (place == QLatin1String("file in the way")) {
-        QVERIFY(writeFile(folder.filePath(QStringLiteral("notAFolder")), "keep"));
-        target = folder.filePath(QStringLiteral("notAFolder/layout.toolbars"));
-    } else {
-        const QString locked = folder.filePath(QStringLiteral("locked"));
-        QVERIFY(QDir().mkpath(locked));
-        QVERIFY(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        target = locked + QStringLiteral("/layout.toolbars");
-        if (openError(target, QIODevice::WriteOnly).isEmpty()) {
-            QFile::remove(target);
-            QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                              QFileDevice::ExeOwner);
-            QSKIP("this user writes into read-only folders");
-        }
-    }
-    const QString error = openError(target, QIODevice::WriteOnly);
-    QVERIFY(!error.isEmpty());
-
-    Session s;
-    QStringList seen;
-    answerModals({chooseFile(target), press(QMessageBox::Ok)}, &seen);
-    s.driver.click("exportButton");
-    QCOMPARE(seen.size(), 2);
-    QVERIFY2(seen.last().contains(QDir::toNativeSeparators(target)), qPrintable(seen.last()));
-    QVERIFY2(seen.last().contains(error), qPrintable(seen.last()));
-    // Nothing written anywhere: no file, no leftover of a half-written one.
-    QVERIFY(!QFileInfo::exists(target));
-    if (place == QLatin1String("file in the way")) {
-        QCOMPARE(fileBytes(folder.filePath(QStringLiteral("notAFolder"))), QByteArray("keep"));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
-                 QStringList{QStringLiteral("notAFolder")});
-    } else {
-        QVERIFY(QDir(folder.filePath(QStringLiteral("locked"))).isEmpty());
-        QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                  QFileDevice::ExeOwner);
-    }
-    QVERIFY(s.dialog->isVisible());
-}
-
-void TestToolBarDialog::firstFolder()
-{
-    // A user without a documents folder: the first file dialog opens at home, with no name
-    // filled in (a folder that does not exist would be offered as the file's name).
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    const QByteArray oldDocuments = qgetenv("XDG_DOCUMENTS_DIR");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
-    qunsetenv("XDG_DOCUMENTS_DIR");
-    const auto restore = qScopeGuard([&]() {
-        qputenv("HOME", oldHome);
-        if (oldConfig.isNull())
-            qunsetenv("XDG_CONFIG_HOME");
-        else
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-        if (!oldDocuments.isNull())
-            qputenv("XDG_DOCUMENTS_DIR", oldDocuments);
-    });
-
-    const auto opened = [](const char *button) {
-        Session s;
-        QString folder;
-        QString name = QStringLiteral("(no dialog)");
-        TestUtil::whenModalShown([&](QWidget *modal) {
-            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
-                folder = files->directory().absolutePath();
-                name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
-                files->reject();
-            } else {
-                modal->close();
-            }
-        });
-        s.driver.click(button);
-        return folder + QLatin1Char('|') + name;
-    };
-    const QString homePath = QFileInfo(home.path()).absoluteFilePath();
-    QCOMPARE(opened("exportButton"), homePath + QLatin1Char('|'));
-    QCOMPARE(opened("importButton"), homePath + QLatin1Char('|'));
-    // With a documents folder, there.
-    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
-    QCOMPARE(opened("exportButton"), homePath + QStringLiteral("/Documents|"));
-}
-
 void TestToolBarDialog::centredOnParent()
 {
     auto host = makeHost();
@@ -2541,57 +1396,6 @@ void TestToolBarDialog::centredOnParent()
     placed.show();
     QVERIFY(QTest::qWaitForWindowExposed(&placed));
     QCOMPARE(placed.pos(), screen.topLeft() + QPoint(5, 7));
-}
-
-void TestToolBarDialog::mnemonicsDrawnAsInMenus()
-{
-    TestUtil::movePointerAway();
-    QMainWindow window;
-    ToolBarManager manager(&window);
-    auto *undo = new QAction(QStringLiteral("&Undo"), &window);
-    undo->setObjectName(QStringLiteral("undo"));
-    auto *both = new QAction(QStringLiteral("A&&B"), &window);
-    both->setObjectName(QStringLiteral("both"));
-    // Each category is named as its action is drawn, for the ink to be compared.
-    manager.addAction(undo, QStringLiteral("Undo"));
-    manager.addAction(both, QStringLiteral("A&B"));
-    QToolBar *bar = window.addToolBar(QStringLiteral("Bar"));
-    bar->setObjectName(QStringLiteral("bar"));
-    bar->addAction(both);
-    bar->addAction(undo);
-    manager.addDefaultToolBar(bar, QStringLiteral("Undo"));
-    window.show();
-    ToolBarDialog dialog(&window);
-    Driver d(&dialog);
-    dialog.setToolBarManager(&manager);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-
-    // The width of the ink an entry's row shows.
-    const auto inkWidth = [](QAbstractItemView *view, const QRect &row) {
-        return TestUtil::darkBounds(TestUtil::render(view->viewport()), row).width();
-    };
-    QTreeWidget *tree = d.tree();
-    const auto treeInk = [&](const QString &text) {
-        return inkWidth(tree, tree->visualItemRect(treeEntry(tree, text)));
-    };
-    const int plainUndo = treeInk(QStringLiteral("Undo"));
-    const int plainBoth = treeInk(QStringLiteral("A&B"));
-    QVERIFY(plainUndo > 0 && plainBoth > 0);
-    // No ampersand drawn: "&Undo" takes the room of "Undo" (an underline may reach a pixel
-    // further), "A&&B" that of "A&B".
-    QVERIFY2(qAbs(treeInk(QStringLiteral("&Undo")) - plainUndo) <= 2,
-             qPrintable(QString::number(treeInk(QStringLiteral("&Undo")) - plainUndo)));
-    QVERIFY(qAbs(treeInk(QStringLiteral("A&&B")) - plainBoth) <= 1);
-    QCOMPARE(treeEntry(tree, QStringLiteral("&Undo"))->text(0), QStringLiteral("&Undo"));
-
-    // The same in the toolbar's list, row by row, with the other row current.
-    QListWidget *list = d.actions();
-    QCOMPARE(list->item(1)->text(), QStringLiteral("&Undo"));
-    d.selectActionRow(0);
-    QVERIFY(qAbs(inkWidth(list, list->visualItemRect(list->item(1))) - plainUndo) <= 2);
-    d.selectActionRow(1);
-    QVERIFY(qAbs(inkWidth(list, list->visualItemRect(list->item(0))) - plainBoth) <= 1);
 }
 
 QTEST_MAIN(TestToolBarDialog)

@@ -9,6 +9,7 @@
 // floor: inserting the same entry into a bare shown QListWidget and taking it out again.
 
 #include "ratioreporter.h"
+#include "toolbarmanager/toolbaredits.h"
 
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
@@ -40,6 +41,7 @@
 #include <vector>
 
 using KIV::Common::Widgets::ToolBarManager::ToolBarDialog;
+using KIV::Common::Widgets::ToolBarManager::ToolBarEdits;
 using KIV::Common::Widgets::ToolBarManager::ToolBarManager;
 
 namespace {
@@ -195,11 +197,13 @@ void BM_ApplyNoChange(benchmark::State &state)
     QApplication::processEvents();
     QAbstractButton *apply = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
                                  ->button(QDialogButtonBox::Apply);
-    // Apply is disabled while nothing differs; the slot behind it is what OK runs as well.
+    // Apply is disabled while nothing differs; what it and OK run is the working copy's apply,
+    // measured on a copy of the same manager.
     if (apply->isEnabled())
         state.SkipWithError("Apply enabled with nothing to apply");
+    ToolBarEdits edits(h.manager);
     for (auto _ : state)
-        QMetaObject::invokeMethod(&dialog, "applyClicked", Qt::DirectConnection);
+        edits.apply();
     state.SetComplexityN(state.range(0));
 }
 

@@ -3,31 +3,16 @@
 #include <kivcommonwidgets_export.h>
 
 #include <QDialog>
-#include <QHash>
-#include <QList>
-#include <QMap>
-#include <QSet>
-#include <QString>
 
 #include <memory>
 
-class QAction;
 class QHideEvent;
-class QListWidgetItem;
 class QShowEvent;
-class QToolBar;
-class QTreeWidgetItem;
-
-namespace Ui {
-class toolbarDialog;
-}
 
 namespace KIV::Common::Widgets::ToolBarManager {
 
 class ToolBarDialogPrivate;
 class ToolBarManager;
-struct DraggedEntry;
-struct ToolBarItem;
 
 /// The "Customize Toolbars" dialog. It edits a copy of a ToolBarManager's toolbars (which
 /// actions each holds and in which order, custom toolbars made, renamed or removed) and hands
@@ -48,7 +33,14 @@ class KIVCOMMONWIDGETS_EXPORT ToolBarDialog : public QDialog
     Q_OBJECT
 public:
     /// A dialog without a manager; it edits nothing until setToolBarManager().
-    explicit ToolBarDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    explicit ToolBarDialog(QWidget *parent = nullptr);
+    /// The same with the window flags of QDialog's constructor.
+    explicit ToolBarDialog(Qt::WindowFlags flags, QWidget *parent = nullptr);
+    /// Version 1's order of the arguments; use ToolBarDialog(flags, parent). Removed in
+    /// version 3.
+    [[deprecated]] ToolBarDialog(QWidget *parent, Qt::WindowFlags flags)
+        : ToolBarDialog(flags, parent)
+    {}
     ~ToolBarDialog() override;
 
     /// The manager whose toolbars the dialog edits; not owned. Set while the dialog is shown,
@@ -61,70 +53,8 @@ protected:
     /// Drops the working copy once it has been applied.
     void hideEvent(QHideEvent *event) override;
 
-private Q_SLOTS:
-    void newClicked();
-    void removeClicked();
-    void defaultClicked();
-    void okClicked();
-    void applyClicked();
-    void cancelClicked();
-    void upClicked();
-    void downClicked();
-    void leftClicked();
-    void rightClicked();
-    void renameClicked();
-    void toolBarRenamed(QListWidgetItem *item);
-    void currentActionChanged(QTreeWidgetItem *current);
-    void currentToolBarChanged(QListWidgetItem *current);
-    void currentToolBarActionChanged(QListWidgetItem *current);
-
 private:
-    ToolBarItem *createItem(const QString &name);
-    ToolBarItem *createItem(QToolBar *toolBar);
-    void deleteItem(ToolBarItem *item);
-    void fillNew();
-    void clearOld();
-    void removeToolBar(ToolBarItem *item);
-    bool isDefaultToolBar(ToolBarItem *item) const;
-    void setButtons();
-    bool differsFromManager() const;
-    void filterActions(const QString &text);
-    void leaveFilter();
-    // Edits shared by the buttons, the keys and drag and drop.
-    QListWidgetItem *newActionEntry(QAction *action);
-    void placeEntry(QListWidgetItem *entry, QAction *action, int row);
-    void removeEntry(QListWidgetItem *entry);
-    bool moveEntry(int row, int target);
-    // Drops of the dialog's own entries.
-    bool acceptsDrop(const DraggedEntry &entry) const;
-    void dropOnActionList(const DraggedEntry &entry, int row);
-    void dropOnActionsTree(const DraggedEntry &entry);
-    void exportLayout();
-    void importLayout();
-
-    std::unique_ptr<Ui::toolbarDialog> ui;
-    ToolBarManager *manager = nullptr;
-    QString separatorText;
-    // The working model: what the dialog shows and edits until Apply.
-    QMap<ToolBarItem *, QList<QAction *>> toolBarActions;
-    QMap<QToolBar *, ToolBarItem *> itemByToolBar;
-    QSet<ToolBarItem *> createdItems;
-    QSet<ToolBarItem *> removedItems;
-    QSet<ToolBarItem *> allItems;
-    QTreeWidgetItem *currentActionItem = nullptr;
-    // Looked up, never walked: hashed, as they take an entry for every action.
-    QHash<QAction *, QTreeWidgetItem *> actionToTreeItem;
-    QHash<QTreeWidgetItem *, QAction *> treeItemToAction;
-    ToolBarItem *currentToolBar = nullptr;
-    QMap<ToolBarItem *, QListWidgetItem *> toolBarToListItem;
-    QMap<QListWidgetItem *, ToolBarItem *> listItemToToolBar;
-    QMap<QAction *, QListWidgetItem *> actionToActionItem;
-    QMap<QListWidgetItem *, QAction *> actionItemToAction;
-    QMap<QAction *, ToolBarItem *> widgetActionOwner;
-    QMap<ToolBarItem *, QSet<QAction *>> widgetActionsOfToolBar;
-    bool applied = false;
-    // The rest of the dialog's state, kept out of this header.
-    std::unique_ptr<ToolBarDialogPrivate> d;
+    const std::unique_ptr<ToolBarDialogPrivate> d;
 };
 
 } // namespace KIV::Common::Widgets::ToolBarManager

@@ -2,6 +2,7 @@
 
 #include "v1names.h"
 
+#include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
 #include <toolbarmanager/toolbarmenu.h>
 
@@ -9,9 +10,20 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-int checkToolBarManagerNames(QTextStream &out)
+// The "Customize Toolbars" dialog, made with version 1's order of the arguments.
+static int checkDialogNames(QTextStream &out)
 {
     int failures = 0;
+    QMainWindow window;
+    KIV::Common::Widgets::ToolbarManager::ToolBarDialog dialog(&window, Qt::Tool);
+    KIV_V1_CHECK(failures, out, dialog.parentWidget() == &window);
+    KIV_V1_CHECK(failures, out, dialog.windowType() == Qt::Tool);
+    return failures;
+}
+
+int checkToolBarManagerNames(QTextStream &out)
+{
+    int failures = checkDialogNames(out);
     QMainWindow window;
     auto *save = new QAction(QStringLiteral("Save"), &window);
     save->setObjectName(QStringLiteral("save"));

@@ -140,3 +140,12 @@ def test_restore_state_version(window):
     with pytest.deprecated_call():
         assert manager.restoreState(state, 7)
     assert layout(manager) == ['File:Save']
+
+
+def test_dialog_takes_its_parent_last_and_version_1s_order_too(window):
+    tool = qt.QtCore.Qt.WindowType.Tool
+    for dialog in (kcw.ToolBarDialog(tool, window), kcw.ToolBarDialog(window, tool),
+                   kcw.ToolBarDialog(tool)):
+        assert dialog.windowType() == tool
+    assert kcw.ToolBarDialog(tool, window).parent() is window
+    assert kcw.ToolBarDialog(window, tool).parent() is window

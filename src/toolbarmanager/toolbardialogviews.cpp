@@ -40,11 +40,6 @@ quint64 processKey()
 // The drag data's own layout, whichever Qt wrote it.
 constexpr QDataStream::Version EntryStreamVersion = QDataStream::Qt_5_15;
 
-bool isPlainKey(const QKeyEvent *event)
-{
-    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-}
-
 // A picture of the dragged entry under the pointer, as the view shows it but faint, so that the
 // drop indicator shows through.
 void setDragPicture(QDrag *drag, QWidget *viewport, const QRect &rect)
@@ -449,24 +444,9 @@ void ToolBarActionsList::paintEvent(QPaintEvent *event)
     painter.drawLine(0, y, viewport()->width(), y);
 }
 
-bool FilterKeys::eventFilter(QObject *watched, QEvent *event)
+bool isPlainKey(const QKeyEvent *event)
 {
-    if (event->type() != QEvent::KeyPress)
-        return QObject::eventFilter(watched, event);
-    const auto *key = static_cast<QKeyEvent *>(event);
-    switch (key->key()) {
-    case Qt::Key_Down:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (isPlainKey(key)) {
-            Q_EMIT leaveDownwards();
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QObject::eventFilter(watched, event);
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 } // namespace KIV::Common::Widgets::ToolBarManager

@@ -6,6 +6,7 @@
 
 #include "qtversion.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QKeyEvent;
 class QMimeData;
 
 namespace KIV::Common::Widgets::ToolBarManager {
@@ -35,6 +37,53 @@ struct DraggedEntry
 // the data comes from anywhere else (another dialog, another program, another format).
 QMimeData *dialogEntryMimeData(const QObject *dialog, const DraggedEntry &entry);
 std::optional<DraggedEntry> dialogEntry(const QMimeData *data, const QObject *dialog);
+
+// What the entries of the dialog's views carry.
+enum EntryRole : int
+{
+    // In the tree: the action of an action entry, a null one for the separator entry (see
+    // ActionTreeEntry); the category entries carry none.
+    EntryActionRole = Qt::UserRole,
+    // In the toolbars list: the ToolBarItem the entry shows.
+    EntryToolBarRole,
+};
+
+// An action or separator entry of the tree, which drags and adds; category entries are plain
+// items. It holds its action itself and shows it as EntryActionRole: a role stored in the item
+// would cost a lookup per entry as the tree is filled.
+class ActionTreeEntry : public QTreeWidgetItem
+{
+public:
+    static constexpr int Type = QTreeWidgetItem::UserType + 1;
+
+    ActionTreeEntry(QTreeWidget *tree, QAction *action, const QString &text)
+        : QTreeWidgetItem(tree, QStringList(text), Type)
+        , action(action)
+    {}
+    ActionTreeEntry(QTreeWidgetItem *category, QAction *action, const QString &text)
+        : QTreeWidgetItem(category, QStringList(text), Type)
+        , action(action)
+    {}
+
+    QVariant data(int column, int role) const override
+    {
+        if (column == 0 && role == EntryActionRole)
+            return QVariant::fromValue(action);
+        return QTreeWidgetItem::data(column, role);
+    }
+
+    // Null for the separator entry.
+    QAction *const action;
+};
+
+// Whether a tree entry is an action or the separator, not a category.
+inline bool isActionEntry(const QTreeWidgetItem *entry)
+{
+    return entry && entry->type() == ActionTreeEntry::Type;
+}
+
+// Keys pressed without modifiers (the keypad's aside).
+bool isPlainKey(const QKeyEvent *event);
 
 // `text` as a menu shows it: "&Undo" as "Undo", "&&" as "&".
 QString withoutMnemonics(const QString &text);
@@ -126,19 +175,6 @@ private:
     void setIndicatorRow(int row);
 
     int indicatorRow = -1;
-};
-
-// Keys of the filter field: Down and Enter move into the actions tree (Enter must not close the
-// dialog).
-class FilterKeys : public QObject
-{
-    Q_OBJECT
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-Q_SIGNALS:
-    void leaveDownwards();
 };
 
 } // namespace KIV::Common::Widgets::ToolBarManager
