@@ -9,6 +9,7 @@
 // floor: inserting the same entry into a bare shown QListWidget and taking it out again.
 
 #include "ratioreporter.h"
+#include "toolbarfloors.h"
 #include "toolbarmanager/toolbaredits.h"
 
 #include <toolbarmanager/toolbardialog.h>
@@ -51,33 +52,11 @@ constexpr int toolBarCount = 100;
 
 // A host with `actionCount` actions in 50 categories and 100 default toolbars sharing them out,
 // a separator after every tenth action.
-struct Host
+struct Host : ToolBarFloors::DialogHost
 {
-    QMainWindow window;
-    ToolBarManager *manager = new ToolBarManager(&window);
-    QIcon icon;
-
     explicit Host(int actionCount)
-    {
-        QPixmap pixmap(16, 16);
-        pixmap.fill(Qt::darkCyan);
-        icon = QIcon(pixmap);
-        const int perToolBar = actionCount / toolBarCount;
-        for (int t = 0; t < toolBarCount; ++t) {
-            auto *toolBar = window.addToolBar(QStringLiteral("Toolbar %1").arg(t));
-            toolBar->setObjectName(QStringLiteral("toolBar%1").arg(t));
-            for (int i = 0; i < perToolBar; ++i) {
-                const int n = t * perToolBar + i;
-                auto *action = new QAction(icon, QStringLiteral("Action &%1").arg(n), &window);
-                action->setObjectName(QStringLiteral("action%1").arg(n));
-                manager->addAction(action, QStringLiteral("Category %1").arg(n % categoryCount));
-                toolBar->addAction(action);
-                if (i % 10 == 9)
-                    toolBar->addSeparator();
-            }
-            manager->addDefaultToolBar(toolBar, QStringLiteral("Unused"));
-        }
-    }
+        : DialogHost(actionCount, toolBarCount, categoryCount)
+    {}
 };
 
 std::map<int, std::unique_ptr<Host>> &hosts()

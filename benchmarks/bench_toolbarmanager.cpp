@@ -4,6 +4,7 @@
 // on bare QToolBars. Prints the ratio to the floor and how the time grows with the size.
 
 #include "ratioreporter.h"
+#include "toolbarfloors.h"
 
 #include <toolbarmanager/toolbarmanager.h>
 
@@ -145,37 +146,6 @@ Host &host(int index)
     return *hosts[index];
 }
 
-// Reads the array the way any reader of the format must, keeping nothing.
-qint64 parseBare(const QByteArray &state)
-{
-    QDataStream stream(state);
-    qint64 characters = 0;
-    const auto readItems = [&]() {
-        qint32 count = 0;
-        stream >> count;
-        for (qint32 i = 0; i < count; ++i) {
-            QString key;
-            stream >> key;
-            characters += key.size();
-        }
-    };
-    qint8 marker = 0;
-    qint32 count = 0;
-    stream >> marker >> count;
-    for (qint32 i = 0; i < count; ++i) {
-        QString name;
-        stream >> name;
-        readItems();
-    }
-    stream >> marker >> count;
-    for (qint32 i = 0; i < count; ++i) {
-        QString name, title;
-        stream >> name >> title;
-        readItems();
-    }
-    return characters;
-}
-
 using Clock = std::chrono::steady_clock;
 
 // Runs the measured step and its floor one after the other in every iteration, so that both
@@ -228,7 +198,7 @@ void restoreState(benchmark::State &state, int index)
                 state.SkipWithError("restoreState failed");
         },
         [&](bool useB) {
-            benchmark::DoNotOptimize(parseBare(useB ? h.stateB : h.stateA));
+            benchmark::DoNotOptimize(ToolBarFloors::parseState(useB ? h.stateB : h.stateA));
             putBare(h, useB);
         });
 }
