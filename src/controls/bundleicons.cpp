@@ -1,8 +1,11 @@
 #include "bundleicons.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
@@ -164,6 +167,40 @@ private:
     std::function<void(QPainter *)> paintOver;
 };
 
+// A bundle picture and its twin as the engine draws them, premultiplied as pixmaps hold them (so
+// that shrinking blends the edges as for any icon); null images where there is no picture.
+struct Artwork
+{
+    QImage normal;
+    QImage fine;
+};
+
+// The bundle's pictures never change while the program runs: each is decoded once. Controls
+// that follow a value make a new icon at every change, which would otherwise inflate the PNG
+// each time.
+Artwork artwork(const QString &path)
+{
+    static QMutex mutex;
+    static QHash<QString, Artwork> decoded;
+    const QMutexLocker locker(&mutex);
+    const auto found = decoded.constFind(path);
+    if (found != decoded.cend())
+        return found.value();
+    const auto format = QImage::Format_ARGB32_Premultiplied;
+    Artwork art;
+    const QImage normal(path);
+    if (!normal.isNull()) {
+        art.normal = normal.convertToFormat(format);
+        QImage fine(path + QStringLiteral("@2x"));
+        if (!fine.isNull()) {
+            art.fine = fine.convertToFormat(format);
+            art.fine.setDevicePixelRatio(1);
+        }
+    }
+    decoded.insert(path, art);
+    return art;
+}
+
 bool isGlyph(const QString &path)
 {
     for (const char *glyph : GlyphPaths)
@@ -187,24 +224,17 @@ QIcon icon(const QString &path)
 
 QIcon icon(const QString &path, const std::function<void(QPainter *)> &paintOver)
 {
-    const QImage normal(path);
-    if (normal.isNull())
+    const Artwork art = artwork(path);
+    if (art.normal.isNull())
         return QIcon();
-    QImage fine(path + QStringLiteral("@2x"));
     const bool glyph = isGlyph(path);
     // Qt's own file icons leave a twin out at some ratios (Qt 6 at 150 %) and, in a box larger
     // than the picture, guess a ratio that draws it enlarged and blurred: every picture with a
     // twin gets the engine too.
-    if (!glyph && fine.isNull() && !paintOver)
+    if (!glyph && art.fine.isNull() && !paintOver)
         return QIcon(path);
-    // Premultiplied, as pixmaps hold them: shrinking then blends the edges as for any icon.
-    const auto format = QImage::Format_ARGB32_Premultiplied;
-    if (!fine.isNull()) {
-        fine = fine.convertToFormat(format);
-        fine.setDevicePixelRatio(1);
-    }
     // The icon owns its engine.
-    return QIcon(new BundleIconEngine(normal.convertToFormat(format), fine, glyph, paintOver));
+    return QIcon(new BundleIconEngine(art.normal, art.fine, glyph, paintOver));
 }
 
 } // namespace KIV::Common::Widgets::Controls::BundleIcons

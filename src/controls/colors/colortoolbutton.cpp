@@ -186,11 +186,13 @@ ColorToolButton::~ColorToolButton() = default;
 
 void ColorToolButton::setColor(const QColor &color)
 {
-    const bool changed = color != d->color;
+    // The button already shows this colour: an editor following its cursor sets it at every
+    // move.
+    if (color == d->color)
+        return;
     d->color = color;
     d->showColor();
-    if (changed)
-        Q_EMIT colorChanged(color);
+    Q_EMIT colorChanged(color);
 }
 
 QColor ColorToolButton::color() const

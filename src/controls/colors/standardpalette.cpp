@@ -179,16 +179,25 @@ static_assert(namesPalette(RowMenuNames) && namesPalette(ToolButtonNames) &&
 
 } // namespace
 
+namespace {
+
+// The entry's name in the control's own words where its context has them, else the palette's.
+QString paletteName(const char *context, const PaletteSource &source)
+{
+    QString name = QCoreApplication::translate(context, source.name);
+    if (name == QLatin1String(source.name))
+        name = QCoreApplication::translate(PaletteContext, source.name);
+    return name;
+}
+
+} // namespace
+
 QVector<PaletteEntry> standardPalette(const char *context)
 {
     QVector<PaletteEntry> entries;
     entries.reserve(int(std::size(Palette)));
-    for (const PaletteSource &source : Palette) {
-        QString name = QCoreApplication::translate(context, source.name);
-        if (name == QLatin1String(source.name))
-            name = QCoreApplication::translate(PaletteContext, source.name);
-        entries.append({name, QColor(source.color)});
-    }
+    for (const PaletteSource &source : Palette)
+        entries.append({paletteName(context, source), QColor(source.color)});
     return entries;
 }
 
@@ -223,7 +232,8 @@ QString colorDescription(const char *context, const QColor &color)
             .arg(rgb, QString::number(percent));
     }
     const int index = paletteIndex(color);
-    return index < 0 ? rgb : standardPalette(context).at(index).name;
+    // Only the one name: a control describes its colour at every change.
+    return index < 0 ? rgb : paletteName(context, Palette[index]);
 }
 
 QPixmap swatchPixmap(const QColor &color, int size, const QColor &frame, qreal ratio)
