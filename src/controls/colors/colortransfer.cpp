@@ -226,6 +226,21 @@ QColor ColorTransfer::acceptable(const QMimeData *data) const
     return color.isValid() && callbacks.accepts(color) ? color : QColor();
 }
 
+namespace {
+
+// A colour is copied, never moved, where the source allows it.
+void acceptAsCopy(QDropEvent *event)
+{
+    if (event->possibleActions() & Qt::CopyAction) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->acceptProposedAction();
+    }
+}
+
+} // namespace
+
 bool ColorTransfer::dragOver(QDropEvent *event, bool entering)
 {
     if (entering || event->mimeData() != draggedData) {
@@ -237,12 +252,7 @@ bool ColorTransfer::dragOver(QDropEvent *event, bool entering)
         event->ignore();
         return true;
     }
-    if (event->possibleActions() & Qt::CopyAction) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    acceptAsCopy(event);
     return true;
 }
 
@@ -254,12 +264,7 @@ bool ColorTransfer::drop(QDropEvent *event)
         event->ignore();
         return true;
     }
-    if (event->possibleActions() & Qt::CopyAction) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->acceptProposedAction();
-    }
+    acceptAsCopy(event);
     RecentColors::add(color);
     callbacks.apply(color);
     return true;
