@@ -1,9 +1,9 @@
 #include "pinnabletoolbutton.h"
 
+#include "accessibility.h"
+
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QMetaMethod>
 #include <QPainter>
@@ -13,62 +13,11 @@ namespace KIV::Common::Widgets::EnhancedMainWindow {
 
 namespace {
 
-// Qt presents a checkable tool button as a check box; a side button is a button that stays
-// pressed while its dock is open, named after the dock, with its shortcut as description.
-class SideButtonAccessible : public QAccessibleWidget
+// Spoken as a button that stays pressed while its dock is open, named after the dock.
+QAccessibleInterface *makeAccessible(QWidget *widget)
 {
-public:
-    explicit SideButtonAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::Button)
-    {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.checkable = true;
-        state.checked = button()->isChecked();
-        state.pressed = button()->isDown();
-        return state;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return button()->text();
-        if (kind == QAccessible::Description)
-            return widget()->accessibleDescription();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QStringList actionNames() const override { return {pressAction(), toggleAction()}; }
-
-    void doAction(const QString &name) override
-    {
-        if (name == pressAction() || name == toggleAction())
-            button()->click();
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override { return {}; }
-
-private:
-    QToolButton *button() const { return static_cast<QToolButton *>(widget()); }
-};
-
-QAccessibleInterface *sideButtonAccessible(const QString &className, QObject *object)
-{
-    if (object && object->isWidgetType() &&
-        className == QLatin1String(PinnableToolButton::staticMetaObject.className()))
-        return new SideButtonAccessible(static_cast<QWidget *>(object));
-    return nullptr;
+    return new Accessibility::ToggleButtonAccessible(widget);
 }
-
-// Registered with the first button; taken back when the library is unloaded, so that Qt
-// never calls into a library that is gone.
-struct AccessibleRegistration
-{
-    AccessibleRegistration() { QAccessible::installFactory(sideButtonAccessible); }
-    ~AccessibleRegistration() { QAccessible::removeFactory(sideButtonAccessible); }
-};
 
 } // namespace
 
@@ -78,7 +27,7 @@ PinnableToolButton::PinnableToolButton(PinnableDockWidget *dockWidget, const QSt
 {
     // Before the first change that Qt reports to screen readers, which makes it look up and
     // keep the button's accessible interface.
-    static const AccessibleRegistration accessible;
+    Accessibility::registerClass(staticMetaObject, makeAccessible);
     setText(title);
     setCheckable(true);
     setAutoRaise(true);

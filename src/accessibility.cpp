@@ -1,0 +1,138 @@
+#include "accessibility.h"
+
+#include <QAbstractButton>
+#include <QHash>
+#include <QMetaObject>
+#include <QMutex>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+
+namespace KIV::Common::Widgets::Accessibility {
+
+namespace {
+
+QAccessibleInterface *libraryFactory(const QString &className, QObject *object);
+
+// The makers by class name. Installed with Qt when the first class registers, taken back when
+// the library is unloaded so that Qt never calls into a library that is gone.
+struct Registry
+{
+    QMutex mutex;
+    QHash<QString, Maker> makers;
+    bool installed = false;
+
+    ~Registry()
+    {
+        if (installed)
+            QAccessible::removeFactory(libraryFactory);
+    }
+};
+
+Registry &registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+QAccessibleInterface *libraryFactory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    Registry &r = registry();
+    Maker maker = nullptr;
+    {
+        const QMutexLocker lock(&r.mutex);
+        maker = r.makers.value(className);
+    }
+    return maker ? maker(static_cast<QWidget *>(object)) : nullptr;
+}
+
+} // namespace
+
+void registerClass(const QMetaObject &metaObject, Maker maker)
+{
+    Registry &r = registry();
+    const QMutexLocker lock(&r.mutex);
+    const QString name = QString::fromLatin1(metaObject.className());
+    if (!r.makers.contains(name))
+        r.makers.insert(name, maker);
+    if (!r.installed) {
+        r.installed = true;
+        QAccessible::installFactory(libraryFactory);
+    }
+}
+
+QString plainText(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
+}
+
+QString withoutMnemonic(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('&') && i + 1 < text.size())
+            ++i; // the marked character, or the second '&' of "&&"
+        result.append(text.at(i));
+    }
+    return result;
+}
+
+ToggleButtonAccessible::ToggleButtonAccessible(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::Button)
+{}
+
+QAbstractButton *ToggleButtonAccessible::button() const
+{
+    return static_cast<QAbstractButton *>(widget());
+}
+
+QAccessible::State ToggleButtonAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.checkable = true;
+    state.checked = button()->isChecked();
+    state.pressed = button()->isDown() || button()->isChecked();
+    return state;
+}
+
+QString ToggleButtonAccessible::text(QAccessible::Text kind) const
+{
+    switch (kind) {
+    case QAccessible::Name: {
+        if (!widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        const QString text = withoutMnemonic(button()->text());
+        return text.isEmpty() ? plainText(widget()->toolTip()) : text;
+    }
+    case QAccessible::Description: {
+        if (!widget()->accessibleDescription().isEmpty())
+            return widget()->accessibleDescription();
+        const QString tip = plainText(widget()->toolTip());
+        return tip == text(QAccessible::Name) ? QString() : tip;
+    }
+    default:
+        return QAccessibleWidget::text(kind);
+    }
+}
+
+QStringList ToggleButtonAccessible::actionNames() const
+{
+    return {pressAction(), toggleAction()};
+}
+
+void ToggleButtonAccessible::doAction(const QString &name)
+{
+    if (name == pressAction() || name == toggleAction())
+        button()->click();
+}
+
+QStringList ToggleButtonAccessible::keyBindingsForAction(const QString &) const
+{
+    return {};
+}
+
+} // namespace KIV::Common::Widgets::Accessibility
