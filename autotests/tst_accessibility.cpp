@@ -419,7 +419,7 @@ void TestAccessibility::pickerItems_data()
         << Factory([] { return new LineStyleComboBox; })
         << QStringLiteral("None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot")
         << QStringLiteral("None|Durchgezogen|Gestrichelt|Gepunktet|Strich-Punkt|Strich-Punkt-Punkt")
-        << QStringLiteral("None|||||") << false;
+        << QStringLiteral("None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot") << true;
     QTest::newRow("LineWeightComboBox") << Factory([] { return new LineWeightComboBox; })
                                         << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt")
                                         << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt")
@@ -428,7 +428,7 @@ void TestAccessibility::pickerItems_data()
         << Factory([] { return new ArrowStyleComboBox; })
         << QStringLiteral("No Arrow|Line Arrow|Hollow Arrow|Filled Arrow")
         << QStringLiteral("No Arrow|Linienpfeil|Hohler Pfeil|Gefüllter Pfeil")
-        << QStringLiteral("No Arrow|||") << false;
+        << QStringLiteral("No Arrow|Line Arrow|Hollow Arrow|Filled Arrow") << true;
     QTest::newRow("BrushStyleComboBox")
         << Factory([] { return new BrushStyleComboBox; })
         << QStringLiteral("No Brush|Solid|Extremely Dense|Very Dense|Somewhat Dense|Half Dense|"
@@ -439,7 +439,11 @@ void TestAccessibility::pickerItems_data()
                           "Halb dicht|Ziemlich licht|Sehr licht|Äußerst licht|Waagerechte Linien|"
                           "Senkrechte Linien|Gitter|Steigende Diagonalen|Fallende Diagonalen|"
                           "Diagonales Gitter")
-        << QStringLiteral("No Brush||||||||||||||") << false;
+        << QStringLiteral("No Brush|Solid|Extremely Dense|Very Dense|Somewhat Dense|Half Dense|"
+                          "Somewhat Sparse|Very Sparse|Extremely Sparse|Horizontal Lines|"
+                          "Vertical Lines|Cross|Backward Diagonal Lines|Forward Diagonal Lines|"
+                          "Diagonal Cross")
+        << true;
     QTest::newRow("BorderStyleComboBox")
         << Factory([] { return new BorderStyleComboBox; })
         << QStringLiteral("Bottom|Top|Left|Right|No Border|All Borders")
@@ -462,8 +466,8 @@ void TestAccessibility::pickerItems_data()
         << true;
 }
 
-// A screen reader names every item of a picker's list, also those that show only a sample; the
-// item texts themselves stay as they are.
+// A screen reader names every item of a picker's list, also those that show only a sample, by
+// the item's text; the names of the samples are translated, the fixed texts stay as they are.
 void TestAccessibility::pickerItems()
 {
     QFETCH(Factory, factory);

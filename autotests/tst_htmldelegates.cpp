@@ -1,5 +1,6 @@
 // HtmlDelegate, RichTextComboBoxDelegate and RichTextComboBox: HTML texts drawn as formatted
-// text, in the right colours, with the documented backgrounds and size hints.
+// text, in the right colours, with the documented backgrounds and size hints, and read to
+// screen readers as plain text.
 
 #include "pickertesting.h"
 #include "testutil.h"
@@ -8,11 +9,18 @@
 #include <controls/html/richtextcombobox.h>
 #include <controls/html/richtextcomboboxdelegate.h>
 
+#include <QAccessible>
+#include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QStandardItemModel>
+#include <QStringListModel>
+#include <QTableWidget>
 #include <QTextDocument>
+#include <QTreeView>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace KIV::Common::Widgets::Controls;
@@ -68,7 +76,46 @@ QRect inkBounds(const QImage &image)
     return bounds;
 }
 
+// The HTML texts the speaking tests use, and what a screen reader should hear for each.
+const QString BoldHtml = QStringLiteral("<b>Bold</b> and plain");
+const QString RedHtml = QStringLiteral("<span style=\"color:#b00000\">Red</span> part");
+const QString PowerHtml = QStringLiteral("x<sup>2</sup> + y<sub>i</sub>");
+const QString EntityHtml = QStringLiteral("Fish &amp; Chips");
+
+// The names a screen reader hears for the items of a view, row by row and column by column,
+// "|" between them; children of a tree's items are not walked.
+QString itemNames(QAbstractItemView *view)
+{
+    QStringList names;
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view);
+    for (int i = 0; list && i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        const QAccessible::Role role = item ? item->role() : QAccessible::NoRole;
+        if (role == QAccessible::ListItem || role == QAccessible::Cell ||
+            role == QAccessible::TreeItem)
+            names << item->text(QAccessible::Name);
+    }
+    return names.join(QLatin1Char('|'));
+}
+
+// The spoken texts a model keeps for its items, "|" between them, "-" for an item without one.
+QString spokenTexts(const QAbstractItemModel &model, const QModelIndex &parent = QModelIndex())
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(parent); ++row) {
+        for (int column = 0; column < model.columnCount(parent); ++column) {
+            const QVariant spoken = model.index(row, column, parent).data(Qt::AccessibleTextRole);
+            texts << (spoken.isValid() ? spoken.toString() : QStringLiteral("-"));
+        }
+    }
+    return texts.join(QLatin1Char('|'));
+}
+
+using ComboChange = std::function<void(RichTextComboBox *)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(ComboChange)
 
 class TestHtmlDelegates : public QObject
 {
@@ -87,6 +134,12 @@ private slots:
     void richTextComboClosed();
     void richTextComboFollowsChanges_data();
     void richTextComboFollowsChanges();
+    void richTextComboSpeaksPlainText_data();
+    void richTextComboSpeaksPlainText();
+    void richTextComboOwnTexts();
+    void speakPlainTextFollowsModel();
+    void speakPlainTextInTrees();
+    void speakPlainTextOnce();
 };
 
 // A fragment with a bold part shows the part bold and no markup.
@@ -380,6 +433,230 @@ void TestHtmlDelegates::richTextComboFollowsChanges()
     QApplication::setPalette(palette);
     QVERIFY(images.after != images.before);
     QCOMPARE(images.after, images.fresh);
+}
+
+// However its items come or change, the closed combo and the entries of its list are read as the
+// plain text the combo shows, never as markup.
+void TestHtmlDelegates::richTextComboSpeaksPlainText_data()
+{
+    QTest::addColumn<ComboChange>("change");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<int>("current");
+
+    QTest::newRow("addItems") << ComboChange([](RichTextComboBox *combo) {
+        combo->addItems({BoldHtml, RedHtml, PowerHtml, EntityHtml});
+    }) << QStringLiteral("Bold and plain|Red part|x2 + yi|Fish & Chips")
+                              << 1;
+    QTest::newRow("addItem and insertItem") << ComboChange([](RichTextComboBox *combo) {
+        combo->addItem(RedHtml, 7);
+        combo->insertItem(0, QIcon(), BoldHtml);
+    }) << QStringLiteral("Bold and plain|Red part")
+                                            << 0;
+    QTest::newRow("setItemText") << ComboChange([](RichTextComboBox *combo) {
+        combo->addItems({QStringLiteral("Plain first"), BoldHtml});
+        combo->setItemText(0, RedHtml);
+        combo->setItemText(1, QStringLiteral("Plain now"));
+    }) << QStringLiteral("Red part|Plain now")
+                                 << 0;
+    QTest::newRow("the model's own setData") << ComboChange([](RichTextComboBox *combo) {
+        combo->addItem(QStringLiteral("Plain"));
+        combo->model()->setData(combo->model()->index(0, 0), PowerHtml);
+    }) << QStringLiteral("x2 + yi") << 0;
+    QTest::newRow("a host's model") << ComboChange([](RichTextComboBox *combo) {
+        auto *model = new QStandardItemModel(combo);
+        model->appendRow(new QStandardItem(EntityHtml));
+        combo->setModel(model);
+        model->appendRow(new QStandardItem(BoldHtml));
+    }) << QStringLiteral("Fish & Chips|Bold and plain")
+                                    << 1;
+    QTest::newRow("cleared and filled again") << ComboChange([](RichTextComboBox *combo) {
+        combo->addItem(BoldHtml);
+        combo->clear();
+        combo->addItem(RedHtml);
+    }) << QStringLiteral("Red part") << 0;
+}
+
+void TestHtmlDelegates::richTextComboSpeaksPlainText()
+{
+    QFETCH(ComboChange, change);
+    QFETCH(QString, names);
+    QFETCH(int, current);
+
+    QWidget window;
+    auto *combo = new RichTextComboBox(&window);
+    combo->setItemDelegate(new RichTextComboBoxDelegate(combo));
+    combo->resize(220, 28);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    change(combo);
+    combo->setCurrentIndex(current);
+    // What the closed combo shows is painted first, as on screen.
+    combo->repaint();
+
+    QAccessibleInterface *closed = QAccessible::queryAccessibleInterface(combo);
+    QCOMPARE(closed->role(), QAccessible::ComboBox);
+    const QString shown = names.split(QLatin1Char('|')).at(current);
+    QCOMPARE(closed->text(QAccessible::Value), shown);
+    // On X11 a combo box is named after what it shows, its label naming it through a relation.
+    QCOMPARE(closed->text(QAccessible::Name), shown);
+    QCOMPARE(itemNames(combo->view()), names);
+
+    combo->showPopup();
+    QTRY_VERIFY(combo->view()->isVisible());
+    QCOMPARE(closed->child(0), QAccessible::queryAccessibleInterface(combo->view()));
+    QCOMPARE(closed->indexOfChild(closed->child(0)), 0);
+    QCOMPARE(itemNames(combo->view()), names);
+    combo->hidePopup();
+    QTRY_VERIFY(!combo->view()->isVisible());
+    // Its actions open the list as any combo box's do, and come back at once.
+    QVERIFY(closed->actionInterface());
+    QCOMPARE(closed->actionInterface()->actionNames(),
+             QStringList({QAccessibleActionInterface::showMenuAction(),
+                          QAccessibleActionInterface::pressAction()}));
+    closed->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    QTRY_VERIFY(combo->view()->isVisible());
+    closed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!combo->view()->isVisible());
+}
+
+// What the combo speaks besides its items: its own name when it shows nothing, a rich tool tip
+// as plain text, the text typed into it when editable, and a host's own spoken text for an item.
+void TestHtmlDelegates::richTextComboOwnTexts()
+{
+    QWidget window;
+    auto *combo = new RichTextComboBox(&window);
+    combo->setAccessibleName(QStringLiteral("Greeting"));
+    combo->setToolTip(QStringLiteral("<b>Pick</b> a greeting"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface *closed = QAccessible::queryAccessibleInterface(combo);
+    QCOMPARE(closed->text(QAccessible::Name), QStringLiteral("Greeting"));
+    QCOMPARE(closed->text(QAccessible::Value), QString());
+    QCOMPARE(closed->text(QAccessible::Description), QStringLiteral("Pick a greeting"));
+
+    combo->addItem(BoldHtml);
+    combo->setItemData(0, QStringLiteral("Bold words"), Qt::AccessibleTextRole);
+    combo->addItem(RedHtml);
+    QCOMPARE(itemNames(combo->view()), QStringLiteral("Bold words|Red part"));
+
+    combo->setEditable(true);
+    QCOMPARE(closed->childCount(), 2);
+    QCOMPARE(closed->child(1), QAccessible::queryAccessibleInterface(combo->lineEdit()));
+    combo->lineEdit()->setText(QStringLiteral("Typed <b>here</b>"));
+    QCOMPARE(closed->text(QAccessible::Value), QStringLiteral("Typed <b>here</b>"));
+}
+
+// A host's model followed with speakPlainText(): every HTML text gets its plain text as spoken
+// text, also those that come or change later; plain texts get none, and one that turns plain
+// from HTML is read as it is.
+void TestHtmlDelegates::speakPlainTextFollowsModel()
+{
+    QWidget window;
+    auto *list = new QListWidget(&window);
+    list->setItemDelegate(new HtmlDelegate(list));
+    list->addItems({BoldHtml, QStringLiteral("Plain")});
+    HtmlDelegate::speakPlainText(list->model());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(spokenTexts(*list->model()), QStringLiteral("Bold and plain|-"));
+    QCOMPARE(itemNames(list), QStringLiteral("Bold and plain|Plain"));
+
+    // What the view's entries read then (Qt renews them as the rows move only while a screen
+    // reader listens).
+    list->addItem(RedHtml);
+    list->insertItem(0, EntityHtml);
+    list->item(2)->setText(PowerHtml);
+    QCOMPARE(spokenTexts(*list->model()),
+             QStringLiteral("Fish & Chips|Bold and plain|x2 + yi|Red part"));
+    list->item(1)->setText(QStringLiteral("Plain now"));
+    QCOMPARE(spokenTexts(*list->model()),
+             QStringLiteral("Fish & Chips|Plain now|x2 + yi|Red part"));
+
+    // A table's every column, and its columns that come later.
+    auto *table = new QTableWidget(1, 2, &window);
+    table->setItemDelegate(new HtmlDelegate(table));
+    table->setItem(0, 0, new QTableWidgetItem(BoldHtml));
+    HtmlDelegate::speakPlainText(table->model());
+    table->setItem(0, 1, new QTableWidgetItem(RedHtml));
+    table->insertColumn(2);
+    table->setItem(0, 2, new QTableWidgetItem(PowerHtml));
+    QCOMPARE(spokenTexts(*table->model()), QStringLiteral("Bold and plain|Red part|x2 + yi"));
+
+    // A spoken text of the host's own stays until the display text changes.
+    auto *own = new QListWidgetItem(BoldHtml);
+    own->setData(Qt::AccessibleTextRole, QStringLiteral("Strong words"));
+    list->addItem(own);
+    QCOMPARE(own->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Strong words"));
+    own->setText(RedHtml);
+    QCOMPARE(own->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Red part"));
+    own->setData(Qt::AccessibleTextRole, QStringLiteral("Red words"));
+    QCOMPARE(own->data(Qt::AccessibleTextRole).toString(), QStringLiteral("Red words"));
+
+    // A model reset, and a model that keeps no spoken texts, which reads its display texts.
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(BoldHtml));
+    HtmlDelegate::speakPlainText(&model);
+    model.clear();
+    model.appendRow(new QStandardItem(EntityHtml));
+    QCOMPARE(spokenTexts(model), QStringLiteral("Fish & Chips"));
+    QStringListModel strings({BoldHtml});
+    HtmlDelegate::speakPlainText(&strings);
+    QCOMPARE(spokenTexts(strings), QStringLiteral("-"));
+
+    QTest::ignoreMessage(QtWarningMsg,
+                         "HtmlDelegate::speakPlainText: null model; nothing to speak");
+    HtmlDelegate::speakPlainText(nullptr);
+}
+
+// Items at every depth: those there when the model is followed, those that come with a parent,
+// and those added below an item later.
+void TestHtmlDelegates::speakPlainTextInTrees()
+{
+    QStandardItemModel model;
+    auto *top = new QStandardItem(BoldHtml);
+    top->appendRow(new QStandardItem(RedHtml));
+    model.appendRow(top);
+    HtmlDelegate::speakPlainText(&model);
+
+    auto *second = new QStandardItem(QStringLiteral("Second"));
+    auto *child = new QStandardItem(EntityHtml);
+    child->appendRow(new QStandardItem(PowerHtml));
+    second->appendRow(child);
+    model.appendRow(second);
+    top->appendRow(new QStandardItem(PowerHtml));
+
+    const QModelIndex first = model.index(0, 0);
+    const QModelIndex secondIndex = model.index(1, 0);
+    QCOMPARE(spokenTexts(model), QStringLiteral("Bold and plain|-"));
+    QCOMPARE(spokenTexts(model, first), QStringLiteral("Red part|x2 + yi"));
+    QCOMPARE(spokenTexts(model, secondIndex), QStringLiteral("Fish & Chips"));
+    QCOMPARE(spokenTexts(model, model.index(0, 0, secondIndex)), QStringLiteral("x2 + yi"));
+
+    QTreeView view;
+    view.setModel(&model);
+    view.setItemDelegate(new HtmlDelegate(&view));
+    view.expandAll();
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QVERIFY(itemNames(&view).startsWith(QStringLiteral("Bold and plain|Red part|x2 + yi|")));
+}
+
+// Following a model again adds nothing: each change is written once.
+void TestHtmlDelegates::speakPlainTextOnce()
+{
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("Plain")));
+    HtmlDelegate::speakPlainText(&model);
+    HtmlDelegate::speakPlainText(&model);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    model.setData(model.index(0, 0), BoldHtml);
+    // The display text, then its spoken text, once.
+    QCOMPARE(changes.count(), 2);
+    int spokenChanges = 0;
+    for (const QList<QVariant> &change : std::as_const(changes))
+        spokenChanges += change.at(2).value<QVector<int>>() == QVector<int>{Qt::AccessibleTextRole};
+    QCOMPARE(spokenChanges, 1);
+    QCOMPARE(model.findChildren<QObject *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 QTEST_MAIN(TestHtmlDelegates)

@@ -290,6 +290,25 @@ void TestTranslations::texts_data()
         "Recent|#ff0000, 50 % opaque|transparent",
         "Zuletzt verwendet|#ff0000, 50 % deckend|transparent");
 
+    // Translated: the names of the styles that the pickers show as samples only; the first
+    // items' texts stay fixed.
+    row(
+        "line style items", [] { return itemTexts(LineStyleComboBox()); },
+        "None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot",
+        "None|Durchgezogen|Gestrichelt|Gepunktet|Strich-Punkt|Strich-Punkt-Punkt");
+    row(
+        "arrow items", [] { return itemTexts(ArrowStyleComboBox()); },
+        "No Arrow|Line Arrow|Hollow Arrow|Filled Arrow",
+        "No Arrow|Linienpfeil|Hohler Pfeil|Gefüllter Pfeil");
+    row(
+        "brush items", [] { return itemTexts(BrushStyleComboBox()); },
+        "No Brush|Solid|Extremely Dense|Very Dense|Somewhat Dense|Half Dense|Somewhat Sparse|"
+        "Very Sparse|Extremely Sparse|Horizontal Lines|Vertical Lines|Cross|"
+        "Backward Diagonal Lines|Forward Diagonal Lines|Diagonal Cross",
+        "No Brush|Vollfläche|Äußerst dicht|Sehr dicht|Ziemlich dicht|Halb dicht|Ziemlich licht|"
+        "Sehr licht|Äußerst licht|Waagerechte Linien|Senkrechte Linien|Gitter|"
+        "Steigende Diagonalen|Fallende Diagonalen|Diagonales Gitter");
+
     // Translated: the customization dialog's form, "<SEPARATOR>" and "Custom Toolbar".
     row(
         "dialog titles", [] { return DialogHost().titles(); },
@@ -333,14 +352,8 @@ void TestTranslations::texts_data()
         [] { return FormattingToolButton(FormattingToolButton::Justify, nullptr).text(); },
         "Justify");
     fixed(
-        "line style items", [] { return itemTexts(LineStyleComboBox()); }, "None|||||");
-    fixed(
         "line weight items", [] { return itemTexts(LineWeightComboBox()); },
         "1 pt|2 pt|3 pt|4 pt|5 pt|6 pt");
-    fixed(
-        "arrow items", [] { return itemTexts(ArrowStyleComboBox()); }, "No Arrow|||");
-    fixed(
-        "brush items", [] { return itemTexts(BrushStyleComboBox()); }, "No Brush||||||||||||||");
     fixed(
         "border items", [] { return itemTexts(BorderStyleComboBox()); },
         "Bottom|Top|Left|Right||No Border|All Borders");

@@ -69,6 +69,13 @@ QString plainText(const QString &text)
     return QTextDocumentFragment::fromHtml(text).toPlainText().simplified();
 }
 
+QString plainTextOfHtml(const QString &html)
+{
+    if (!html.contains(QLatin1Char('<')) && !html.contains(QLatin1Char('&')))
+        return html;
+    return QTextDocumentFragment::fromHtml(html).toPlainText().simplified();
+}
+
 QString withoutMnemonic(const QString &text)
 {
     QString result;

@@ -25,6 +25,11 @@ void registerClass(const QMetaObject &metaObject, Maker maker);
 // and entities, other text passes unchanged.
 QString plainText(const QString &text);
 
+// Plain text for a screen reader of a text that a widget always shows as HTML (as QTextDocument's
+// setHtml() reads it), whether or not it looks like rich text: its markup goes, its entities
+// become the characters shown. A text without '<' and '&' passes unchanged.
+QString plainTextOfHtml(const QString &html);
+
 // A control's text without its mnemonic marks: "S&trikethrough" is "Strikethrough", "&&" is "&".
 QString withoutMnemonic(const QString &text);
 

@@ -229,6 +229,26 @@ def test_pickers_keep_version_1_names():
     assert weights.getLineWeight() == pytest.approx(6.0)
 
 
+def test_sample_pickers_name_their_items_and_keep_their_width():
+    brushes = kcw.BrushStyleComboBox()
+    brushes.setBrushStyle(Qt.BrushStyle.CrossPattern)
+    assert brushes.currentText() == 'Cross'
+    # The library's size hints, which leave out the names' room.
+    plain = qt.QtWidgets.QComboBox()
+    plain.addItem('No Brush')
+    assert brushes.sizeHint().width() == plain.sizeHint().width()
+    assert brushes.minimumSizeHint().width() <= brushes.sizeHint().width()
+
+
+def test_html_delegate_speaks_a_model_as_plain_text():
+    model = qt.QtGui.QStandardItemModel()
+    model.appendRow(qt.QtGui.QStandardItem('<b>Bold</b> and plain'))
+    kcw.HtmlDelegate.speakPlainText(model)
+    model.appendRow(qt.QtGui.QStandardItem('Fish &amp; Chips'))
+    spoken = [model.index(row, 0).data(Qt.ItemDataRole.AccessibleTextRole) for row in range(2)]
+    assert spoken == ['Bold and plain', 'Fish & Chips']
+
+
 def test_arrow_delegate_draws_into_a_python_painter():
     delegate = kcw.ArrowDelegate(None)
     image = qt.QtGui.QImage(60, 20, qt.QtGui.QImage.Format.Format_ARGB32)

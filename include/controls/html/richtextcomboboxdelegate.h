@@ -11,7 +11,9 @@ namespace KIV::Common::Widgets::Controls {
 class RichTextComboBoxDelegatePrivate;
 
 /// Draws the rows of a combo box's list with their texts rendered as HTML. Pair it with
-/// RichTextComboBox through setItemDelegate() to render both the list and the closed combo.
+/// RichTextComboBox through setItemDelegate() to render both the list and the closed combo;
+/// RichTextComboBox has screen readers read its items as plain text. On another combo box, call
+/// HtmlDelegate::speakPlainText() with the combo's model for that.
 class KIVCOMMONWIDGETS_EXPORT RichTextComboBoxDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

@@ -13,8 +13,10 @@ namespace KIV::Common::Widgets::Controls {
 class ArrowStyleComboBoxPrivate;
 
 /// Picks an arrow head style ("No Arrow", line, hollow, filled), drawing a sample arrow in the
-/// closed combo and in its list. Hosts read the choice with arrowStyle(), follow it through
-/// arrowStyleChanged() and the user's picks through arrowStylePicked().
+/// closed combo and in its list. Each arrow's item is named after it in the installed language,
+/// which currentText() returns and screen readers read; the sample is drawn in place of the
+/// name. Hosts read the choice with arrowStyle(), follow it through arrowStyleChanged() and the
+/// user's picks through arrowStylePicked().
 class KIVCOMMONWIDGETS_EXPORT ArrowStyleComboBox : public QComboBox
 {
     Q_OBJECT
@@ -36,6 +38,11 @@ public:
     [[deprecated("use arrowStyle()")]] ArrowStyle getArrowStyle() const { return arrowStyle(); }
     /// Version 1's name of setArrowStyle(); removed in version 3.
     [[deprecated("use setArrowStyle()")]] void setArrow(ArrowStyle style) { setArrowStyle(style); }
+
+    /// As wide as the texts the picker shows ask: the names of the samples are read (by
+    /// currentText() and screen readers), not shown, and take no room.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     /// The arrow style changed, by code or by the user; `style` is an ArrowStyle, as the property

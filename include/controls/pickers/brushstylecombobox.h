@@ -11,8 +11,10 @@ namespace KIV::Common::Widgets::Controls {
 class BrushStyleComboBoxPrivate;
 
 /// Picks a Qt fill pattern ("No Brush", solid, the dense patterns, lines and crosses), showing
-/// each as a black sample. Hosts read the choice with brushStyle(), follow it through
-/// brushStyleChanged() and the user's picks through brushStylePicked().
+/// each as a black sample. Each pattern's item is named after it in the installed language,
+/// which currentText() returns and screen readers read; the sample is drawn in place of the
+/// name. Hosts read the choice with brushStyle(), follow it through brushStyleChanged() and the
+/// user's picks through brushStylePicked().
 class KIVCOMMONWIDGETS_EXPORT BrushStyleComboBox : public QComboBox
 {
     Q_OBJECT
@@ -34,6 +36,10 @@ public:
     [[deprecated("use brushStyle()")]] Qt::BrushStyle getBrushStyle() const { return brushStyle(); }
 
     void showPopup() override;
+    /// As wide as the texts the picker shows ask: the names of the samples are read (by
+    /// currentText() and screen readers), not shown, and take no room.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     /// The fill pattern changed, by code or by the user; `style` is a Qt::BrushStyle, as the

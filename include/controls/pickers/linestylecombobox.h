@@ -11,9 +11,10 @@ namespace KIV::Common::Widgets::Controls {
 class LineStyleComboBoxPrivate;
 
 /// Picks a Qt pen style ("None", solid, dash, dot, dash dot, dash dot dot), drawing a sample
-/// line in the closed combo and in every row of its list. Hosts read the choice with
-/// lineStyle(), follow it through lineStyleChanged() and the user's picks through
-/// lineStylePicked().
+/// line in the closed combo and in every row of its list. Each style's item is named after it
+/// in the installed language, which currentText() returns and screen readers read. Hosts read
+/// the choice with lineStyle(), follow it through lineStyleChanged() and the user's picks
+/// through lineStylePicked().
 class KIVCOMMONWIDGETS_EXPORT LineStyleComboBox : public QComboBox
 {
     Q_OBJECT
@@ -35,6 +36,10 @@ public:
     [[deprecated("use lineStyle()")]] Qt::PenStyle getLineStyle() const { return lineStyle(); }
 
     void showPopup() override;
+    /// As wide as the texts the picker shows ask: the names of the samples are read (by
+    /// currentText() and screen readers), not shown, and take no room.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
     /// The pen style changed, by code or by the user; `style` is a Qt::PenStyle, as the property

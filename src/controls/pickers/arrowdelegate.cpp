@@ -1,6 +1,7 @@
 #include <controls/pickers/arrowdelegate.h>
 
 #include "controls/samplepainting.h"
+#include "pickeritems.h"
 
 #include <QPainter>
 
@@ -22,6 +23,7 @@ void ArrowDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 {
     QStyleOptionViewItem item(option);
     initStyleOption(&item, index);
+    PickerItems::leaveOutSampleName(&item, index);
     SamplePainting::drawRowBackground(painter, item);
 
     const auto style = static_cast<ArrowStyle>(index.data(Qt::UserRole).toInt());

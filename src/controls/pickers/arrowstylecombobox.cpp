@@ -11,7 +11,7 @@ namespace KIV::Common::Widgets::Controls {
 
 namespace {
 
-// The arrows, which only their samples tell apart; screen readers read their names instead.
+// The arrows, which their items name and only their samples show.
 constexpr PickerItems::NamedValue ArrowNames[] = {
     {LineArrow,
      QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::ArrowStyleComboBox", "Line Arrow")},
@@ -27,6 +27,8 @@ class ArrowStyleComboBoxPrivate
 {
 public:
     SamplePainting::KeptClosedBox closedBox;
+    PickerItems::ShownSize size;
+    PickerItems::ShownSize minimumSize;
 };
 
 ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
@@ -37,7 +39,6 @@ ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
     setItemDelegate(new ArrowDelegate(this));
     populateList();
     setAccessibleName(tr("Arrow Style"));
-    PickerItems::setAccessibleNames(this, ArrowNames, staticMetaObject.className());
     PickerItems::sendValueSignals(
         this, [this](int index) { return PickerItems::valueAt(this, index); },
         [this](int style) { Q_EMIT arrowStyleChanged(style); },
@@ -45,6 +46,16 @@ ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
 }
 
 ArrowStyleComboBox::~ArrowStyleComboBox() = default;
+
+QSize ArrowStyleComboBox::sizeHint() const
+{
+    return d->size.of(this, QComboBox::sizeHint(), false);
+}
+
+QSize ArrowStyleComboBox::minimumSizeHint() const
+{
+    return d->minimumSize.of(this, QComboBox::minimumSizeHint(), true);
+}
 
 ArrowStyle ArrowStyleComboBox::arrowStyle() const
 {
@@ -66,7 +77,10 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
+    // An arrow's name is for currentText() and screen readers; the sample shows the arrow.
+    if (PickerItems::namesSample(this, currentIndex()))
+        option.currentText.clear();
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, option.currentText);
 
     const ArrowStyle arrow = arrowStyle();
     const QRect field = box.editField();
@@ -84,8 +98,7 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
 void ArrowStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("No Arrow"), static_cast<int>(NoArrow));
-    for (const PickerItems::NamedValue &arrow : ArrowNames)
-        addItem(QIcon(), QString(), arrow.value);
+    PickerItems::addNamedSamples(this, ArrowNames, staticMetaObject.className());
 }
 
 } // namespace KIV::Common::Widgets::Controls

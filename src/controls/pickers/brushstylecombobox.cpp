@@ -11,7 +11,7 @@ namespace KIV::Common::Widgets::Controls {
 
 namespace {
 
-// The patterns, which only their samples tell apart; screen readers read their names instead.
+// The patterns, which their items name and only their samples show.
 constexpr PickerItems::NamedValue PatternNames[] = {
     {Qt::SolidPattern,
      QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::BrushStyleComboBox", "Solid")},
@@ -49,6 +49,8 @@ class BrushStyleComboBoxPrivate
 {
 public:
     SamplePainting::KeptClosedBox closedBox;
+    PickerItems::ShownSize size;
+    PickerItems::ShownSize minimumSize;
 };
 
 BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
@@ -59,7 +61,6 @@ BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     setItemDelegate(new BrushStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Brush Style"));
-    PickerItems::setAccessibleNames(this, PatternNames, staticMetaObject.className());
     PickerItems::sendValueSignals(
         this, [this](int index) { return PickerItems::valueAt(this, index); },
         [this](int style) { Q_EMIT brushStyleChanged(style); },
@@ -67,6 +68,16 @@ BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
 }
 
 BrushStyleComboBox::~BrushStyleComboBox() = default;
+
+QSize BrushStyleComboBox::sizeHint() const
+{
+    return d->size.of(this, QComboBox::sizeHint(), false);
+}
+
+QSize BrushStyleComboBox::minimumSizeHint() const
+{
+    return d->minimumSize.of(this, QComboBox::minimumSizeHint(), true);
+}
 
 Qt::BrushStyle BrushStyleComboBox::brushStyle() const
 {
@@ -95,7 +106,10 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, currentText());
+    // A pattern's name is for currentText() and screen readers; the sample shows the pattern.
+    if (PickerItems::namesSample(this, currentIndex()))
+        option.currentText.clear();
+    SamplePainting::ClosedBoxPainter box(this, option, d->closedBox, option.currentText);
 
     const Qt::BrushStyle brush = brushStyle();
     const QRect field = box.editField();
@@ -110,8 +124,7 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
 void BrushStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("No Brush"), static_cast<int>(Qt::NoBrush));
-    for (const PickerItems::NamedValue &pattern : PatternNames)
-        addItem(QIcon(), QString(), pattern.value);
+    PickerItems::addNamedSamples(this, PatternNames, staticMetaObject.className());
 }
 
 } // namespace KIV::Common::Widgets::Controls

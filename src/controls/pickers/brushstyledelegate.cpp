@@ -1,6 +1,7 @@
 #include <controls/pickers/brushstyledelegate.h>
 
 #include "controls/samplepainting.h"
+#include "pickeritems.h"
 
 #include <QPainter>
 
@@ -22,6 +23,7 @@ void BrushStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
 {
     QStyleOptionViewItem item(option);
     initStyleOption(&item, index);
+    PickerItems::leaveOutSampleName(&item, index);
     SamplePainting::drawRowBackground(painter, item);
 
     painter->save();

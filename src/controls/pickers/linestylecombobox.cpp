@@ -11,8 +11,8 @@ namespace KIV::Common::Widgets::Controls {
 
 namespace {
 
-// The styles that the list shows as samples only. The closed combo shows the current one's name
-// next to its sample; screen readers read the names instead of the samples.
+// The styles, which their items name and the list shows as samples only. The closed combo shows
+// the current one's fixed name next to its sample.
 constexpr PickerItems::NamedValue StyleNames[] = {
     {Qt::SolidLine,
      QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::LineStyleComboBox", "Solid")},
@@ -30,6 +30,8 @@ class LineStyleComboBoxPrivate
 {
 public:
     SamplePainting::KeptClosedBox closedBox;
+    PickerItems::ShownSize size;
+    PickerItems::ShownSize minimumSize;
 };
 
 LineStyleComboBox::LineStyleComboBox(QWidget *parent)
@@ -40,7 +42,6 @@ LineStyleComboBox::LineStyleComboBox(QWidget *parent)
     setItemDelegate(new LineStyleDelegate(this));
     populateList();
     setAccessibleName(tr("Line Style"));
-    PickerItems::setAccessibleNames(this, StyleNames, staticMetaObject.className());
     PickerItems::sendValueSignals(
         this, [this](int index) { return PickerItems::valueAt(this, index); },
         [this](int style) { Q_EMIT lineStyleChanged(style); },
@@ -48,6 +49,16 @@ LineStyleComboBox::LineStyleComboBox(QWidget *parent)
 }
 
 LineStyleComboBox::~LineStyleComboBox() = default;
+
+QSize LineStyleComboBox::sizeHint() const
+{
+    return d->size.of(this, QComboBox::sizeHint(), false);
+}
+
+QSize LineStyleComboBox::minimumSizeHint() const
+{
+    return d->minimumSize.of(this, QComboBox::minimumSizeHint(), true);
+}
 
 Qt::PenStyle LineStyleComboBox::lineStyle() const
 {
@@ -76,6 +87,8 @@ void LineStyleComboBox::paintEvent(QPaintEvent *)
 {
     QStyleOptionComboBox option;
     initStyleOption(&option);
+    if (PickerItems::namesSample(this, currentIndex()))
+        option.currentText.clear();
     const int penStyle = PickerItems::currentValue(this);
     const char *name = PickerItems::nameOf(StyleNames, penStyle);
     SamplePainting::ClosedBoxPainter box(this, option, d->closedBox,
@@ -96,8 +109,7 @@ void LineStyleComboBox::paintEvent(QPaintEvent *)
 void LineStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("None"), static_cast<int>(Qt::NoPen));
-    for (const PickerItems::NamedValue &style : StyleNames)
-        addItem(QIcon(), QString(), style.value);
+    PickerItems::addNamedSamples(this, StyleNames, staticMetaObject.className());
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -1,6 +1,7 @@
 #include <controls/pickers/linestyledelegate.h>
 
 #include "controls/samplepainting.h"
+#include "pickeritems.h"
 
 #include <QPainter>
 
@@ -22,6 +23,7 @@ void LineStyleDelegate::paint(QPainter *painter, const QStyleOptionViewItem &opt
 {
     QStyleOptionViewItem item(option);
     initStyleOption(&item, index);
+    PickerItems::leaveOutSampleName(&item, index);
     SamplePainting::drawRowBackground(painter, item);
 
     painter->save();
