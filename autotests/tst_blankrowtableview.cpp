@@ -13,6 +13,7 @@
 #include <QAbstractItemModelTester>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
@@ -879,6 +880,13 @@ void TestBlankRowTableView::accessibleTableAsQtNumbersIt()
     QAccessibleInterface *ours = QAccessible::queryAccessibleInterface(view);
     QAccessibleInterface *qts = QAccessible::queryAccessibleInterface(&qtView);
     QCOMPARE(ours->role(), qts->role());
+    // Unlike Qt's, the table is named after the label that names it for the user.
+    QCOMPARE(ours->text(QAccessible::Name), QString());
+    auto *label = new QLabel(QStringLiteral("&Contacts"), window.get());
+    label->setBuddy(view);
+    QCOMPARE(ours->text(QAccessible::Name), QStringLiteral("Contacts"));
+    view->setAccessibleName(QStringLiteral("Address book"));
+    QCOMPARE(ours->text(QAccessible::Name), QStringLiteral("Address book"));
     QCOMPARE(ours->childCount(), qts->childCount());
     QCOMPARE(ours->tableInterface()->rowCount(), 3);
     QCOMPARE(ours->tableInterface()->columnCount(), 2);

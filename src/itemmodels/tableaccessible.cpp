@@ -187,7 +187,7 @@ public:
 private:
     QList<QAccessibleInterface *> headerCell(int row, int column) const
     {
-        auto *owner = static_cast<TableAccessible *>(table());
+        auto *owner = dynamic_cast<TableAccessible *>(table());
         if (!isValid() || !owner)
             return {};
         QAccessibleInterface *header = owner->child(owner->childNumber(row, column));
