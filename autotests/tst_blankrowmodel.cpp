@@ -422,7 +422,10 @@ void TestBlankRowModel::blankRowAtEveryEntryPoint()
     const QMap<int, QVariant> item = model.itemData(blank);
     QCOMPARE(item.value(Qt::DisplayRole).toString(), QStringLiteral("E-mail"));
     QCOMPARE(item.value(Qt::ForegroundRole).value<QColor>(), QColor(Qt::lightGray));
-    QCOMPARE(item.size(), 2);
+    // For screen readers the prompt is the description of a cell named blank.
+    QCOMPARE(item.value(Qt::AccessibleTextRole).toString(), QStringLiteral("Blank"));
+    QCOMPARE(item.value(Qt::AccessibleDescriptionRole).toString(), QStringLiteral("E-mail"));
+    QCOMPARE(item.size(), 4);
 
     QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("first"));
     QVERIFY(!model.headerData(3, Qt::Vertical).isValid());

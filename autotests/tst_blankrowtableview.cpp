@@ -11,7 +11,9 @@
 #include <itemmodels/extracolumnmodel.h>
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSortFilterProxyModel>
 #include <QSqlDatabase>
@@ -19,6 +21,7 @@
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -42,6 +45,24 @@ QString cell(const QModelIndex &index)
 
 const QString Prompts = QStringLiteral("Click to add a name|E-mail|Note");
 
+// What a screen reader says for each cell of the view's model row `row`: the cell's name, and
+// its description in brackets where it has one; cells joined by '|'.
+QString spokenRow(QAbstractItemView *view, int row)
+{
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(view)->tableInterface();
+    QStringList cells;
+    for (int column = 0; column < view->model()->columnCount(); ++column) {
+        const QAccessibleInterface *cell = table->cellAt(row, column);
+        QString spoken = cell->text(QAccessible::Name);
+        if (!cell->text(QAccessible::Description).isEmpty())
+            spoken +=
+                QStringLiteral(" (") + cell->text(QAccessible::Description) + QLatin1Char(')');
+        cells << spoken;
+    }
+    return cells.join(QLatin1Char('|'));
+}
+
 } // namespace
 
 class TestBlankRowTableView : public QObject
@@ -62,6 +83,9 @@ private slots:
     void databaseRefusesEdit();
     void typeRecord_data();
     void typeRecord();
+    void spokenBlankRow_data();
+    void spokenBlankRow();
+    void accessibleTableAsQtNumbersIt();
 
 private:
     // Shows the view on `model` with the blank row's first cell current.
@@ -760,6 +784,156 @@ void TestBlankRowTableView::typeRecord()
                          (added.isEmpty() ? QString() : QLatin1Char('\n') + added));
     QCOMPARE(blank->rowCount(),
              int(Seeds.size() + (added.isEmpty() ? 0 : added.count(QLatin1Char('\n')) + 1) + 1));
+}
+
+void TestBlankRowTableView::spokenBlankRow_data()
+{
+    QTest::addColumn<bool>("proxies"); // a BlankRowProxyModel and an extra column above
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("blankRow");
+    QTest::addColumn<QString>("newRecord"); // the record's row, spoken; empty: none stored
+
+    const QString prompts =
+        QStringLiteral("Blank (Click to add a name)|Blank (E-mail)|Blank (Note)");
+    for (const bool proxies : {false, true}) {
+        const QString extra = proxies ? QStringLiteral("|") : QString();
+        const char *stack = proxies ? "proxies" : "blank-row model";
+        QTest::addRow("%s: nothing typed", stack)
+            << proxies << QStringList() << prompts + extra << QString();
+        QTest::addRow("%s: a value typed", stack)
+            << proxies << QStringList{QStringLiteral("Bob"), QStringLiteral("Return")}
+            << QStringLiteral("Bob|Blank (E-mail)|Blank (Note)") + extra << QString();
+        QTest::addRow("%s: typed value thrown away", stack)
+            << proxies
+            << QStringList{QStringLiteral("Bob"), QStringLiteral("Return"),
+                           QStringLiteral("Escape")}
+            << prompts + extra << QString();
+        QTest::addRow("%s: record stored", stack)
+            << proxies
+            << QStringList{QStringLiteral("Bob"), QStringLiteral("Tab"),
+                           QStringLiteral("bob@example.org"), QStringLiteral("Return")}
+            << prompts + extra << QStringLiteral("Bob|bob@example.org|") + extra;
+    }
+}
+
+void TestBlankRowTableView::spokenBlankRow()
+{
+    QFETCH(bool, proxies);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, blankRow);
+    QFETCH(QString, newRecord);
+
+    // A prompt is no value: it is the description of a cell named blank, and once a value is
+    // typed there, or the record stored, the cell says what it holds.
+    QStandardItemModel source;
+    source.appendRow({new QStandardItem(QStringLiteral("Ada")),
+                      new QStandardItem(QStringLiteral("ada@example.org")),
+                      new QStandardItem(QStringLiteral("first"))});
+    BlankRowModel blank({{QStringLiteral("Click to add a name"), true, true},
+                         {QStringLiteral("E-mail"), true, true},
+                         {QStringLiteral("Note"), true, false}});
+    blank.setSourceModel(&source);
+    QAbstractItemModelTester blankTester(&blank,
+                                         QAbstractItemModelTester::FailureReportingMode::QtTest);
+    BlankRowProxyModel filter;
+    ExtraColumnModel extra(1);
+    QAbstractItemModel *top = &blank;
+    if (proxies) {
+        filter.setSourceModel(&blank);
+        extra.setSourceModel(&filter);
+        top = &extra;
+    }
+    QAbstractItemModelTester tester(top, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    showView(top);
+    if (!BlankRowTyping::typeSteps(view, &blank, 0, steps))
+        return;
+
+    const int last = top->rowCount() - 1;
+    QCOMPARE(spokenRow(view, last), blankRow);
+    // What the row shows is unchanged: the prompts, or the typed values.
+    QCOMPARE(rowText(&blank, blank.rowCount() - 1), blankRow.startsWith(QLatin1String("Bob"))
+                                                        ? QStringLiteral("Bob|E-mail|Note")
+                                                        : Prompts);
+    QCOMPARE(spokenRow(view, 0), QStringLiteral("Ada|ada@example.org|first") +
+                                     (proxies ? QStringLiteral("|") : QString()));
+    QCOMPARE(top->rowCount(), newRecord.isEmpty() ? 2 : 3);
+    if (!newRecord.isEmpty())
+        QCOMPARE(spokenRow(view, 1), newRecord);
+}
+
+void TestBlankRowTableView::accessibleTableAsQtNumbersIt()
+{
+    // The view's table is Qt's, child for child: QTableView names the cells of its accessibility
+    // events (focus, selection) by Qt's numbers.
+    QStandardItemModel source;
+    TestUtil::fillModel(&source, QStringLiteral("Ada|ada@example.org\nBob|bob@example.org"), 2);
+    source.setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("E-mail")});
+    source.item(1, 1)->setData(QStringLiteral("work address"), Qt::AccessibleDescriptionRole);
+    BlankRowModel blank({{QStringLiteral("Add a name"), true, true}, {QString(), true, true}});
+    blank.setSourceModel(&source);
+    QTableView qtView(window.get());
+    qtView.setModel(&blank);
+    window->layout()->addWidget(&qtView);
+    showView(&blank);
+    view->setCurrentIndex(blank.index(1, 1));
+
+    QAccessibleInterface *ours = QAccessible::queryAccessibleInterface(view);
+    QAccessibleInterface *qts = QAccessible::queryAccessibleInterface(&qtView);
+    QCOMPARE(ours->role(), qts->role());
+    // Unlike Qt's, the table is named after the label that names it for the user.
+    QCOMPARE(ours->text(QAccessible::Name), QString());
+    auto *label = new QLabel(QStringLiteral("&Contacts"), window.get());
+    label->setBuddy(view);
+    QCOMPARE(ours->text(QAccessible::Name), QStringLiteral("Contacts"));
+    view->setAccessibleName(QStringLiteral("Address book"));
+    QCOMPARE(ours->text(QAccessible::Name), QStringLiteral("Address book"));
+    QCOMPARE(ours->childCount(), qts->childCount());
+    QCOMPARE(ours->tableInterface()->rowCount(), 3);
+    QCOMPARE(ours->tableInterface()->columnCount(), 2);
+    for (int i = 0; i < qts->childCount(); ++i) {
+        QAccessibleInterface *child = ours->child(i);
+        QAccessibleInterface *qtChild = qts->child(i);
+        QVERIFY2(child && qtChild, qPrintable(QString::number(i)));
+        QCOMPARE(child->role(), qtChild->role());
+        QCOMPARE(child->text(QAccessible::Name), qtChild->text(QAccessible::Name));
+        QCOMPARE(child->text(QAccessible::Description), qtChild->text(QAccessible::Description));
+        QCOMPARE(child->parent(), ours);
+        QCOMPARE(ours->indexOfChild(child), i);
+        QCOMPARE(ours->child(i), child); // one interface for each child
+    }
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            QAccessibleInterface *cell = ours->tableInterface()->cellAt(row, column);
+            QCOMPARE(ours->indexOfChild(cell),
+                     qts->indexOfChild(qts->tableInterface()->cellAt(row, column)));
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+            QCOMPARE(
+                cell->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+                source.headerData(column, Qt::Horizontal).toString());
+        }
+    }
+    QAccessibleInterface *bob = ours->tableInterface()->cellAt(1, 1);
+    QCOMPARE(ours->focusChild(), bob);
+    QVERIFY(bob->state().focused);
+    QCOMPARE(bob->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::toggleAction()});
+    view->clearSelection();
+    bob->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(view->selectionModel()->selectedIndexes(), QModelIndexList{blank.index(1, 1)});
+    QVERIFY(bob->state().selected);
+    QCOMPARE(ours->tableInterface()->selectedCells(), QList<QAccessibleInterface *>{bob});
+    bob->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!view->selectionModel()->hasSelection());
+    bob->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+
+    // A cell follows its record when the rows above it go.
+    source.removeRow(0);
+    QCOMPARE(bob->text(QAccessible::Name), QStringLiteral("bob@example.org"));
+    QCOMPARE(bob->tableCellInterface()->rowIndex(), 0);
+    QCOMPARE(ours->tableInterface()->cellAt(0, 1), bob);
+    QCOMPARE(ours->childCount(), qts->childCount());
+    QCOMPARE(ours->child(ours->childCount() - 1)->text(QAccessible::Name), QString());
 }
 
 QTEST_MAIN(TestBlankRowTableView)

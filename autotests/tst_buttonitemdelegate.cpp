@@ -1,17 +1,22 @@
 // ButtonItemDelegate in a real table view: clicks, the visibility role, double-clicks and keys
-// that open no editor, and the pixels of its hovered, pressed and hidden looks.
+// that open no editor, Space and Enter that press the focused button, the pixels of its
+// hovered, pressed and hidden looks and its focus frame, and its buttons as a screen reader finds
+// them in a BlankRowTableView.
 
 #include "testutil.h"
 
+#include <blankrowtableview.h>
 #include <buttonitemdelegate.h>
 #include <itemmodels/extracolumnmodel.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -22,6 +27,7 @@
 
 #include <memory>
 
+using KIV::Common::Widgets::BlankRowTableView;
 using KIV::Common::Widgets::ButtonItemDelegate;
 using KIV::Common::Widgets::ItemModels::ExtraColumnModel;
 
@@ -38,6 +44,25 @@ QString cells(const QSignalSpy &spy)
     }
     return list.join(QLatin1Char(' '));
 }
+
+// Fusion, noting where it draws focus frames.
+class FocusFrameStyle : public QProxyStyle
+{
+public:
+    FocusFrameStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element == PE_FrameFocusRect)
+            frames << option->rect;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    mutable QList<QRect> frames;
+};
 
 } // namespace
 
@@ -58,6 +83,13 @@ private slots:
     void looks();
     void iconPathThatLoadsNothing_data();
     void iconPathThatLoadsNothing();
+    void keys_data();
+    void keys();
+    void heldKeyPressesOnce();
+    void focusFrame();
+    void spokenAsButtons_data();
+    void spokenAsButtons();
+    void pressThroughScreenReader();
 
 private:
     QImage paint(ButtonItemDelegate *delegate, const QModelIndex &index, QStyle::State state) const;
@@ -67,11 +99,13 @@ private:
     std::unique_ptr<QTableView> view;
     ButtonItemDelegate *extraButtons = nullptr; // on the extra column, every cell
     ButtonItemDelegate *nameButtons = nullptr;  // on the editable name column, by role
+    FocusFrameStyle *style = nullptr;           // the application's
 };
 
 void TestButtonItemDelegate::initTestCase()
 {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    style = new FocusFrameStyle;
+    QApplication::setStyle(style);
 }
 
 void TestButtonItemDelegate::init()
@@ -298,6 +332,206 @@ void TestButtonItemDelegate::iconPathThatLoadsNothing()
     QCOMPARE(ink.height(), textOnlyInk.height());
     QVERIFY2(qAbs(ink.width() - textOnlyInk.width()) <= 1,
              qPrintable(QStringLiteral("%1 against %2").arg(ink.width()).arg(textOnlyInk.width())));
+}
+
+void TestButtonItemDelegate::keys_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<int>("activated"); // the view's activated() signals
+
+    // Space and Enter press the button of the current cell, as they press a focused push
+    // button; Enter elsewhere stays the view's.
+    QTest::newRow("Space") << 1 << 2 << int(Qt::Key_Space) << 0 << QStringLiteral("1,2") << 0;
+    QTest::newRow("Return") << 1 << 2 << int(Qt::Key_Return) << 0 << QStringLiteral("1,2") << 0;
+    QTest::newRow("keypad Enter") << 1 << 2 << int(Qt::Key_Enter) << int(Qt::KeypadModifier)
+                                  << QStringLiteral("1,2") << 0;
+    QTest::newRow("Space, shown by its role")
+        << 0 << 0 << int(Qt::Key_Space) << 0 << QStringLiteral("0,0") << 0;
+    QTest::newRow("Space, hidden by its role")
+        << 1 << 0 << int(Qt::Key_Space) << 0 << QString() << 0;
+    QTest::newRow("Return, hidden by its role: the view's")
+        << 1 << 0 << int(Qt::Key_Return) << 0 << QString() << 1;
+    QTest::newRow("Return in a column without buttons: the view's")
+        << 1 << 1 << int(Qt::Key_Return) << 0 << QString() << 1;
+    QTest::newRow("Ctrl+Return is another command")
+        << 1 << 2 << int(Qt::Key_Return) << int(Qt::ControlModifier) << QString() << 1;
+    QTest::newRow("Shift+Space is no press")
+        << 1 << 2 << int(Qt::Key_Space) << int(Qt::ShiftModifier) << QString() << 0;
+    QTest::newRow("another key is no press") << 1 << 2 << int(Qt::Key_D) << 0 << QString() << 0;
+}
+
+void TestButtonItemDelegate::keys()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, clicked);
+    QFETCH(int, activated);
+
+    QSignalSpy extraClicks(extraButtons, &ButtonItemDelegate::clicked);
+    QSignalSpy nameClicks(nameButtons, &ButtonItemDelegate::clicked);
+    QSignalSpy activations(view.get(), &QAbstractItemView::activated);
+    view->setFocus();
+    view->setCurrentIndex(model->index(row, column));
+    QTest::keyClick(view.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE((cells(extraClicks) + QLatin1Char(' ') + cells(nameClicks)).trimmed(), clicked);
+    QCOMPARE(activations.count(), activated);
+    // A press opens no editor either.
+    QVERIFY(!view->findChild<QLineEdit *>());
+}
+
+void TestButtonItemDelegate::heldKeyPressesOnce()
+{
+    QSignalSpy clicks(extraButtons, &ButtonItemDelegate::clicked);
+    view->setFocus();
+    view->setCurrentIndex(model->index(0, 2));
+    for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+        for (const bool repeated : {false, true, true}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeated);
+            QApplication::sendEvent(view.get(), &press);
+        }
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(view.get(), &release);
+    }
+    QCOMPARE(cells(clicks), QStringLiteral("0,2 0,2"));
+}
+
+void TestButtonItemDelegate::focusFrame()
+{
+    QImage blank(80, 24, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    const QStyle::State plain = QStyle::State_Enabled;
+    const QModelIndex ada = model->index(0, 0);
+
+    // Focus changes the look of a shown button only; without focus the looks stay as they are.
+    QVERIFY(paint(nameButtons, ada, plain | QStyle::State_HasFocus) !=
+            paint(nameButtons, ada, plain));
+    QCOMPARE(paint(nameButtons, model->index(1, 0), plain | QStyle::State_HasFocus), blank);
+
+    // In the view, the current cell of the focused view shows the frame, however the focus came
+    // there: a click and a cursor set by the host, which the style alone would not frame, or
+    // the keyboard.
+    const QModelIndex button = model->index(1, 2);
+    const QRect cell = view->visualRect(button);
+    const auto framesIn = [this](const QRect &cell) {
+        style->frames.clear();
+        view->viewport()->repaint();
+        int inside = 0;
+        for (const QRect &frame : std::as_const(style->frames))
+            inside += cell.contains(frame) ? 1 : 0;
+        return inside;
+    };
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      view->visualRect(model->index(1, 1)).center());
+    QVERIFY(view->hasFocus());
+    QCOMPARE(framesIn(cell), 0);
+    view->setCurrentIndex(button);
+    QCOMPARE(framesIn(cell), 1);
+    QTest::keyClick(view.get(), Qt::Key_Left);
+    QCOMPARE(framesIn(cell), 0);
+    QTest::keyClick(view.get(), Qt::Key_Right);
+    QCOMPARE(view->currentIndex(), button);
+    QCOMPARE(framesIn(cell), 1);
+    // Not without the focus, nor in a cell whose button is hidden.
+    view->clearFocus();
+    QCOMPARE(framesIn(cell), 0);
+    view->setFocus();
+    view->setCurrentIndex(model->index(1, 0));
+    QCOMPARE(framesIn(view->visualRect(model->index(1, 0))), 0);
+}
+
+void TestButtonItemDelegate::spokenAsButtons_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("hostName"); // the cell's Qt::AccessibleTextRole, if any
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("actions");
+
+    const QStringList press{QAccessibleActionInterface::pressAction()};
+    const QStringList toggle{QAccessibleActionInterface::toggleAction()};
+    QTest::newRow("every cell, without its mnemonic")
+        << 0 << 2 << int(QAccessible::Button) << QString() << QStringLiteral("Delete") << press;
+    QTest::newRow("shown by its role, in place of the text")
+        << 0 << 0 << int(QAccessible::Button) << QString() << QStringLiteral("Open") << press;
+    QTest::newRow("named by the host")
+        << 0 << 0 << int(QAccessible::Button) << QStringLiteral("Open Ada")
+        << QStringLiteral("Open Ada") << press;
+    QTest::newRow("hidden by its role: the cell")
+        << 1 << 0 << int(QAccessible::Cell) << QString() << QStringLiteral("Bob") << toggle;
+    QTest::newRow("no delegate: the cell")
+        << 0 << 1 << int(QAccessible::Cell) << QString() << QStringLiteral("mail") << toggle;
+}
+
+void TestButtonItemDelegate::spokenAsButtons()
+{
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(int, role);
+    QFETCH(QString, hostName);
+    QFETCH(QString, name);
+    QFETCH(QStringList, actions);
+
+    if (!hostName.isEmpty())
+        source.item(row, column)->setData(hostName, Qt::AccessibleTextRole);
+    BlankRowTableView table;
+    table.setModel(model);
+    auto *remove = new ButtonItemDelegate(QStringLiteral("De&lete"), QString(), -1, &table);
+    table.setItemDelegateForColumn(2, remove);
+    table.setItemDelegateForColumn(0, nameButtons);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&table);
+    QAccessibleInterface *cell = iface->tableInterface()->cellAt(row, column);
+    QVERIFY(cell);
+    QCOMPARE(int(cell->role()), role);
+    QCOMPARE(cell->text(QAccessible::Name), name);
+    QCOMPARE(cell->actionInterface()->actionNames(), actions);
+    QCOMPARE(cell->parent(), iface);
+    QCOMPARE(iface->child(iface->indexOfChild(cell)), cell);
+    QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+    QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+    // A button is pressed, not selected; where a click on it lands, a screen reader finds it.
+    QCOMPARE(bool(cell->state().selectable), role == QAccessible::Cell);
+    QCOMPARE(iface->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    table.setCurrentIndex(model->index(row, column));
+    QVERIFY(cell->state().focused);
+    QCOMPARE(iface->focusChild(), cell);
+}
+
+void TestButtonItemDelegate::pressThroughScreenReader()
+{
+    BlankRowTableView table;
+    table.setModel(model);
+    table.setItemDelegateForColumn(2, extraButtons);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QAccessibleTableInterface *grid =
+        QAccessible::queryAccessibleInterface(&table)->tableInterface();
+    QSignalSpy clicks(extraButtons, &ButtonItemDelegate::clicked);
+    connect(extraButtons, &ButtonItemDelegate::clicked, this,
+            [this](const QModelIndex &index) { source.removeRow(index.row()); });
+
+    // The press returns at once, before the host's slot deletes the row and the cell with it.
+    grid->cellAt(1, 2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicks.count(), 0);
+    QVERIFY(clicks.wait());
+    QCOMPARE(cells(clicks), QStringLiteral("1,2"));
+    QCOMPARE(source.rowCount(), 1);
+
+    // A press whose row goes before it is carried out clicks nothing.
+    grid->cellAt(0, 2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    source.removeRow(0);
+    // Delivered with the events queued meanwhile.
+    QCoreApplication::processEvents();
+    QCOMPARE(clicks.count(), 1);
 }
 
 QTEST_MAIN(TestButtonItemDelegate)

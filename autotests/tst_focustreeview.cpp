@@ -23,6 +23,8 @@ private slots:
     void selectionSignal();
     void rightClick_data();
     void rightClick();
+    void menuKey_data();
+    void menuKey();
 
 private:
     std::unique_ptr<QWidget> window;
@@ -122,6 +124,51 @@ void TestFocusTreeView::rightClick()
     QApplication::sendEvent(tree->viewport(), &event);
     QCOMPARE(seen, (QStringList{under, QStringLiteral("ignored")}));
     QVERIFY(event.isAccepted());
+}
+
+void TestFocusTreeView::menuKey_data()
+{
+    QTest::addColumn<QString>("current"); // empty: none
+    QTest::addColumn<QString>("under");
+    QTest::newRow("on the current item") << "Gamma"
+                                         << "Gamma";
+    QTest::newRow("on a child") << "Alpha child"
+                                << "Alpha child";
+    QTest::newRow("without a current item") << ""
+                                            << "";
+}
+
+void TestFocusTreeView::menuKey()
+{
+    QFETCH(QString, current);
+    QFETCH(QString, under);
+
+    tree->expandAll();
+    tree->setFocus();
+    const QModelIndexList found = model->match(model->index(0, 0), Qt::DisplayRole, current, 1,
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+    tree->setCurrentIndex(current.isEmpty() ? QModelIndex() : found.value(0));
+    QCOMPARE(tree->currentIndex().data().toString(), current);
+    QStringList seen;
+    QPoint menuAt;
+    connect(tree, &FocusTreeView::createRightClickMenu, this,
+            [this, &seen, &menuAt](QContextMenuEvent *event) {
+                seen << tree->indexAt(event->pos()).data().toString();
+                menuAt = event->globalPos();
+                event->accept();
+            });
+    // As Qt sends the menu key to the focused widget: at its input cursor, in its coordinates.
+    const QPoint cursor = tree->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, cursor, tree->mapToGlobal(cursor));
+    QApplication::sendEvent(tree, &event);
+    QCOMPARE(seen, QStringList{under});
+    QVERIFY(event.isAccepted());
+    // The menu opens on the item it is for.
+    if (!current.isEmpty())
+        QVERIFY(
+            QRect(tree->viewport()->mapToGlobal(tree->visualRect(tree->currentIndex()).topLeft()),
+                  tree->visualRect(tree->currentIndex()).size())
+                .contains(menuAt));
 }
 
 QTEST_MAIN(TestFocusTreeView)

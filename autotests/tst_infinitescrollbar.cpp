@@ -1,7 +1,10 @@
-// InfiniteScrollBar: its numbers after a sequence of calls, one table row per sequence.
+// InfiniteScrollBar: its numbers after a sequence of calls, one table row per sequence, and the
+// same numbers as a screen reader reads and sets them.
 
 #include <controls/general/infinitescrollbar.h>
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QtTest>
 
 #include <limits>
@@ -59,6 +62,10 @@ private slots:
     void numbers_data();
     void numbers();
     void draggingByMouse();
+    void spokenValue_data();
+    void spokenValue();
+    void valueSetByScreenReader_data();
+    void valueSetByScreenReader();
 };
 
 void TestInfiniteScrollBar::numbers_data()
@@ -134,6 +141,76 @@ void TestInfiniteScrollBar::draggingByMouse()
     QCOMPARE(seen, 30.0);
     QCOMPARE(bar.valueF(), 30.0);
     QCOMPARE(bar.sliderPosition(), 6000);
+}
+
+void TestInfiniteScrollBar::spokenValue_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("spoken"); // "value|minimum|maximum|step|value text"
+
+    // The numbers the bar stands for, never the slider's 0 to 10000.
+    QTest::newRow("new") << QString() << QStringLiteral("0|0|0|0|0");
+    QTest::newRow("shown range") << QStringLiteral("min -2.5, max 7.5, value 1.25")
+                                 << QStringLiteral("1.25|-2.5|7.5|0.001|1.25");
+    QTest::newRow("dragged") << QStringLiteral("max 100, drag 3333")
+                             << QStringLiteral("33|0|100|0.01|33");
+    QTest::newRow("slider moved without telling the bar")
+        << QStringLiteral("max 100, value 25, slider 9000") << QStringLiteral("25|0|100|0.01|25");
+    QTest::newRow("huge range") << QStringLiteral("min -1e308, max 1e308, value 1e308")
+                                << QStringLiteral("1e+308|-1e+308|1e+308|2e+304|1e+308");
+}
+
+void TestInfiniteScrollBar::spokenValue()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, spoken);
+    InfiniteScrollBar bar;
+    bar.setOrientation(Qt::Horizontal);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    run(bar, script);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&bar);
+    QCOMPARE(iface->role(), QAccessible::ScrollBar);
+    QAccessibleValueInterface *value = iface->valueInterface();
+    QVERIFY(value);
+    QStringList numbers;
+    for (const QVariant &number : {value->currentValue(), value->minimumValue(),
+                                   value->maximumValue(), value->minimumStepSize()}) {
+        QCOMPARE(number.userType(), int(QMetaType::Double));
+        numbers << QString::number(number.toDouble());
+    }
+    QCOMPARE(numbers.join(QLatin1Char('|')) + QLatin1Char('|') + iface->text(QAccessible::Value),
+             spoken);
+}
+
+void TestInfiniteScrollBar::valueSetByScreenReader_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("expected"); // as state() gives it
+
+    QTest::newRow("within the range")
+        << QVariant(3.75) << QStringLiteral("-2.5|7.5|3.75|6250|0..10000");
+    QTest::newRow("as text") << QVariant(QStringLiteral("-2.5"))
+                             << QStringLiteral("-2.5|7.5|-2.5|0|0..10000");
+    QTest::newRow("clamped") << QVariant(100) << QStringLiteral("-2.5|7.5|7.5|10000|0..10000");
+    QTest::newRow("no number: unchanged")
+        << QVariant(QStringLiteral("much")) << QStringLiteral("-2.5|7.5|1.25|3750|0..10000");
+}
+
+void TestInfiniteScrollBar::valueSetByScreenReader()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, expected);
+    InfiniteScrollBar bar;
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    run(bar, QStringLiteral("min -2.5, max 7.5, value 1.25"));
+    QAccessibleValueInterface *values =
+        QAccessible::queryAccessibleInterface(&bar)->valueInterface();
+    values->setCurrentValue(value);
+    QCOMPARE(state(bar), expected);
+    QCOMPARE(values->currentValue().toDouble(), bar.valueF());
 }
 
 QTEST_MAIN(TestInfiniteScrollBar)

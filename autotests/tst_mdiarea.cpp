@@ -1,10 +1,12 @@
-// MdiArea: tabs, the system menu entries, the tab context menu and Qt's own sub-window handling.
+// MdiArea: tabs, the system menu entries, the tab context menu, Qt's own sub-window handling,
+// and the document tabs as a screen reader finds and uses them.
 
 #include <controls/general/mdiarea.h>
 
 #include "menutesting.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -32,10 +34,18 @@ private slots:
     void setTabText();
     void closingTabClosesSubWindow();
     void leavingTabbedViewForgetsTabBar();
+    void documentTabsAreSpoken();
+    void tabsThroughScreenReader_data();
+    void tabsThroughScreenReader();
+    void spokenTabsFollowViewMode();
 
 private:
     QMdiSubWindow *addDocument(const QString &title);
     QString tabTexts() const;
+    // The area's page tab list as a screen reader finds it: the first child of the area.
+    QAccessibleInterface *tabList() const;
+    // Its page tabs' names, the selected one marked with '*': "One|*Two".
+    QString spokenTabs() const;
     // Sends the context menu event a right click on the tab at `index` produces.
     bool rightClickTab(int index);
 
@@ -74,6 +84,27 @@ QString TestMdiArea::tabTexts() const
     for (int i = 0; i < tabBar->count(); ++i)
         texts << tabBar->tabText(i);
     return texts.join(QLatin1Char('|'));
+}
+
+QAccessibleInterface *TestMdiArea::tabList() const
+{
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(area.get())->child(0);
+    return list && list->role() == QAccessible::PageTabList ? list : nullptr;
+}
+
+QString TestMdiArea::spokenTabs() const
+{
+    QAccessibleInterface *list = tabList();
+    if (!list)
+        return QStringLiteral("(no tab list)");
+    QStringList tabs;
+    for (int i = 0; i < list->childCount(); ++i) {
+        const QAccessibleInterface *tab = list->child(i);
+        if (tab->role() == QAccessible::PageTab)
+            tabs << (tab->state().selected ? QStringLiteral("*") : QString()) +
+                        tab->text(QAccessible::Name);
+    }
+    return tabs.join(QLatin1Char('|'));
 }
 
 bool TestMdiArea::rightClickTab(int index)
@@ -270,6 +301,123 @@ void TestMdiArea::leavingTabbedViewForgetsTabBar()
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
     QApplication::sendEvent(one, &event);
     QCOMPARE(one->windowTitle(), QStringLiteral("One"));
+}
+
+void TestMdiArea::documentTabsAreSpoken()
+{
+    // Qt leaves the tab bar out of a QMdiArea's children: here it comes first, then the
+    // sub-windows, each child telling its place.
+    const QList<QMdiSubWindow *> windows = {addDocument(QStringLiteral("One")),
+                                            addDocument(QStringLiteral("Two")),
+                                            addDocument(QStringLiteral("Three"))};
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(area.get());
+    QCOMPARE(iface->childCount(), 4);
+    QAccessibleInterface *list = tabList();
+    QVERIFY(list);
+    QCOMPARE(list->object(), tabBar);
+    QCOMPARE(list->parent(), iface);
+    QCOMPARE(iface->indexOfChild(list), 0);
+    for (int i = 0; i < windows.size(); ++i) {
+        QAccessibleInterface *window = iface->child(i + 1);
+        QCOMPARE(window->object(), windows.at(i));
+        QCOMPARE(iface->indexOfChild(window), i + 1);
+    }
+
+    QCOMPARE(spokenTabs(), QStringLiteral("One|Two|*Three"));
+    // The tabs as QTabBar numbers them in its events, then its scroll buttons.
+    QCOMPARE(list->childCount(), tabBar->count() + 2);
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *child = list->child(i);
+        QCOMPARE(child->role(), i < 3 ? QAccessible::PageTab : QAccessible::Button);
+        QCOMPARE(child->parent(), list);
+        QCOMPARE(list->indexOfChild(child), i);
+        QCOMPARE(list->child(i), child);
+    }
+    QAccessibleInterface *two = list->child(1);
+    QVERIFY(two->state().selectable);
+    QCOMPARE(two->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    QCOMPARE(two->rect(),
+             QRect(tabBar->mapToGlobal(tabBar->tabRect(1).topLeft()), tabBar->tabRect(1).size()));
+    QCOMPARE(list->childAt(two->rect().center().x(), two->rect().center().y()), two);
+}
+
+void TestMdiArea::tabsThroughScreenReader_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("active"); // the title of the active sub-window
+
+    QTest::newRow("press shows the document")
+        << QStringList{QStringLiteral("press 0")} << QStringLiteral("*One|Two|Three")
+        << QStringLiteral("One");
+    QTest::newRow("press the shown tab")
+        << QStringList{QStringLiteral("press 2")} << QStringLiteral("One|Two|*Three")
+        << QStringLiteral("Three");
+    QTest::newRow("moved tab") << QStringList{QStringLiteral("move 0 2"), QStringLiteral("press 2")}
+                               << QStringLiteral("Two|Three|*One") << QStringLiteral("One");
+    QTest::newRow("renamed document")
+        << QStringList{QStringLiteral("title 0 Renamed")} << QStringLiteral("Renamed|Two|*Three")
+        << QStringLiteral("Three");
+    QTest::newRow("tab text of the host")
+        << QStringList{QStringLiteral("text 1 Second"), QStringLiteral("press 1")}
+        << QStringLiteral("One|*Second|Three") << QStringLiteral("Two");
+    QTest::newRow("mnemonic mark") << QStringList{QStringLiteral("text 1 R&&D")}
+                                   << QStringLiteral("One|R&D|*Three") << QStringLiteral("Three");
+    QTest::newRow("closed tab") << QStringList{QStringLiteral("close 2")}
+                                << QStringLiteral("One|*Two") << QStringLiteral("Two");
+}
+
+void TestMdiArea::tabsThroughScreenReader()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, spoken);
+    QFETCH(QString, active);
+
+    const QList<QMdiSubWindow *> windows = {addDocument(QStringLiteral("One")),
+                                            addDocument(QStringLiteral("Two")),
+                                            addDocument(QStringLiteral("Three"))};
+    for (const QString &step : std::as_const(steps)) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const int index = words.value(1).toInt();
+        if (words.first() == QLatin1String("press")) {
+            QAccessibleInterface *tab = tabList()->child(index);
+            tab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else if (words.first() == QLatin1String("move")) {
+            tabBar->moveTab(index, words.value(2).toInt());
+        } else if (words.first() == QLatin1String("title")) {
+            windows.at(index)->setWindowTitle(words.value(2));
+        } else if (words.first() == QLatin1String("text")) {
+            area->setTabText(windows.at(index), words.value(2));
+        } else if (words.first() == QLatin1String("close")) {
+            emit tabBar->tabCloseRequested(index);
+            QTRY_COMPARE(tabBar->count(), 2);
+        } else {
+            QFAIL(qPrintable(step));
+        }
+    }
+    QCOMPARE(spokenTabs(), spoken);
+    QVERIFY(area->activeSubWindow());
+    QCOMPARE(area->activeSubWindow()->windowTitle(), active);
+}
+
+void TestMdiArea::spokenTabsFollowViewMode()
+{
+    addDocument(QStringLiteral("One"));
+    addDocument(QStringLiteral("Two"));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(area.get());
+    area->setViewMode(QMdiArea::SubWindowView);
+    QTRY_VERIFY(area->findChild<QTabBar *>() == nullptr);
+    // Without tabs the sub-windows are all there is.
+    QCOMPARE(iface->childCount(), 2);
+    QVERIFY(!tabList());
+    QCOMPARE(iface->child(0)->object(), area->subWindowList().first());
+
+    area->setViewMode(QMdiArea::TabbedView);
+    tabBar = area->findChild<QTabBar *>();
+    QVERIFY(tabBar);
+    QCOMPARE(iface->childCount(), 3);
+    QCOMPARE(spokenTabs(), QStringLiteral("One|*Two"));
 }
 
 QTEST_MAIN(TestMdiArea)

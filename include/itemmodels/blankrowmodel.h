@@ -43,6 +43,8 @@ public:
     QModelIndex index(int row, int column,
                       const QModelIndex &parent = QModelIndex()) const override;
     /// The source's data; in the blank row the typed value, or the column's prompt while empty.
+    /// A screen reader gets such a prompt as the cell's description (Qt::AccessibleDescriptionRole)
+    /// and "Blank" as its name (Qt::AccessibleTextRole), so that it is not read as data.
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     /// The source's flags; in the blank row, editable only where the column allows it.
     Qt::ItemFlags flags(const QModelIndex &index) const override;

@@ -37,8 +37,17 @@ public:
         const int row = blankRow();
         if (row < 0 || firstColumn < 0 || lastColumn < firstColumn)
             return;
-        Q_EMIT q->dataChanged(q->BlankRowModel::index(row, firstColumn),
-                              q->BlankRowModel::index(row, lastColumn), {Qt::DisplayRole});
+        // A typed value takes the place of the prompt, which screen readers get as the
+        // description of a cell named blank.
+        Q_EMIT q->dataChanged(
+            q->BlankRowModel::index(row, firstColumn), q->BlankRowModel::index(row, lastColumn),
+            {Qt::DisplayRole, Qt::AccessibleTextRole, Qt::AccessibleDescriptionRole});
+    }
+
+    // The prompt of `column`, shown in its blank-row cell while nothing is typed there.
+    QString shownPrompt(int column) const
+    {
+        return column >= 0 && column < columns.size() ? columns.at(column).text : QString();
     }
 
     bool verifyRequiredColumns() const
@@ -221,9 +230,19 @@ QVariant BlankRowModel::data(const QModelIndex &index, int role) const
         const auto pending = typed.constFind(index.column());
         if (pending != typed.constEnd())
             return *pending;
-        if (index.column() < d->columns.size())
-            return d->columns.at(index.column()).text;
-        return QString();
+        return d->shownPrompt(index.column());
+    }
+    case Qt::AccessibleTextRole:
+    case Qt::AccessibleDescriptionRole: {
+        // A prompt is no value: a screen reader reads it as the description of a cell named
+        // blank, as an empty cell is, rather than as the cell's text, which would sound like a
+        // record's data.
+        if (d->entry->typedValues().contains(index.column()))
+            return QVariant();
+        const QString prompt = d->shownPrompt(index.column());
+        if (prompt.isEmpty())
+            return QVariant();
+        return role == Qt::AccessibleTextRole ? tr("Blank") : prompt;
     }
     case Qt::ForegroundRole:
         return QColor(Qt::lightGray);

@@ -2,7 +2,9 @@
 
 #include <itemmodels/blankrowmodel.h>
 
+#include "accessibility.h"
 #include "blankrowentry.h"
+#include "tableaccessible.h"
 
 #include <QAbstractProxyModel>
 #include <QHeaderView>
@@ -103,6 +105,13 @@ private:
     QMetaObject::Connection connection;
 };
 
+// Spoken as Qt speaks a table, except that the push buttons a ButtonItemDelegate paints into
+// cells (a record's "Delete") are push buttons.
+QAccessibleInterface *makeAccessible(QWidget *widget)
+{
+    return new ItemModels::TableAccessible(static_cast<BlankRowTableView *>(widget));
+}
+
 } // namespace
 
 class BlankRowTableViewPrivate
@@ -196,7 +205,10 @@ void BlankRowTableViewPrivate::queueRecordRelease()
 BlankRowTableView::BlankRowTableView(QWidget *parent)
     : QTableView(parent)
     , d(std::make_unique<BlankRowTableViewPrivate>(this))
-{}
+{
+    // Before setModel(), whose reset Qt reports to screen readers.
+    Accessibility::registerClass(staticMetaObject, makeAccessible);
+}
 
 BlankRowTableView::~BlankRowTableView() = default;
 

@@ -1,24 +1,64 @@
 #include <buttonitemdelegate.h>
 
+#include "accessibility.h"
+#include "buttoncells.h"
 #include "logging.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QHash>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPersistentModelIndex>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 namespace KIV::Common::Widgets {
 
+namespace {
+
+// The delegate `view` paints `index` with, picked as QAbstractItemView picks it.
+QAbstractItemDelegate *delegateFor(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (QAbstractItemDelegate *delegate = view->itemDelegateForRow(index.row()))
+        return delegate;
+    if (QAbstractItemDelegate *delegate = view->itemDelegateForColumn(index.column()))
+        return delegate;
+    return view->itemDelegate();
+}
+
+// Space, Return and Enter press a focused push button; with Ctrl or Alt they are another
+// command, and a held key presses only once.
+bool pressesButton(const QKeyEvent *key)
+{
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier || key->isAutoRepeat())
+        return false;
+    switch (key->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 class ButtonItemDelegatePrivate
 {
 public:
-    ButtonItemDelegatePrivate(const QString &text, const QString &iconPath, int visibilityRole)
-        : visibilityRole(visibilityRole)
+    ButtonItemDelegatePrivate(ButtonItemDelegate *q, const QString &text, const QString &iconPath,
+                              int visibilityRole)
+        : q(q)
+        , visibilityRole(visibilityRole)
         , text(text)
         , iconPath(iconPath)
         , icon(iconPath.isEmpty() ? QIcon() : QIcon(iconPath))
+        , returnKeys(this)
     {}
 
     bool showsButton(const QModelIndex &index) const
@@ -26,19 +66,93 @@ public:
         return visibilityRole == -1 || index.data(visibilityRole).toBool();
     }
 
+    // A click on the button at `index`, as a left click reports it.
+    void click(const QModelIndex &index)
+    {
+        // The host may delete the record or reload the model on a click: repaint the cell only
+        // if it still exists, and where it is now.
+        const QPersistentModelIndex cell(index);
+        Q_EMIT q->clicked(index);
+        if (cell.isValid())
+            Q_EMIT q->needsUpdate(cell);
+    }
+
+    // QAbstractItemView takes Return and Enter for activated() and never hands them to the
+    // delegate: they are caught on their way to the view whose current cell shows a button.
+    class ReturnKeys : public QObject
+    {
+    public:
+        explicit ReturnKeys(ButtonItemDelegatePrivate *d)
+            : d(d)
+        {}
+
+        void watch(const QWidget *view)
+        {
+            if (!view || view == watched)
+                return;
+            watched = view;
+            const_cast<QWidget *>(view)->installEventFilter(this);
+        }
+
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            if (event->type() != QEvent::KeyPress)
+                return false;
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+                return false;
+            auto *view = qobject_cast<QAbstractItemView *>(object);
+            const QModelIndex current = view ? view->currentIndex() : QModelIndex();
+            if (!current.isValid() || delegateFor(view, current) != d->q ||
+                !d->showsButton(current) || (key->modifiers() & ~Qt::KeypadModifier))
+                return false;
+            if (pressesButton(key))
+                d->click(current);
+            return true;
+        }
+
+    private:
+        ButtonItemDelegatePrivate *const d;
+        QPointer<const QWidget> watched;
+    };
+
+    ButtonItemDelegate *const q;
     // One look for all cells; it shows in the hovered cell only.
     int buttonState = QStyle::State_Enabled;
     const int visibilityRole;
     const QString text;
     const QString iconPath;
     const QIcon icon; // made once from iconPath
+    ReturnKeys returnKeys;
 };
+
+namespace {
+
+// Every delegate's part, for the screen-reader view of the library's tables.
+QHash<const ButtonItemDelegate *, ButtonItemDelegatePrivate *> &delegateParts()
+{
+    static QHash<const ButtonItemDelegate *, ButtonItemDelegatePrivate *> parts;
+    return parts;
+}
+
+// The part of the ButtonItemDelegate showing a button at `index` of `view`; null if none does.
+ButtonItemDelegatePrivate *buttonPart(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (!view || !index.isValid() || index.model() != view->model())
+        return nullptr;
+    const auto *delegate = qobject_cast<const ButtonItemDelegate *>(delegateFor(view, index));
+    ButtonItemDelegatePrivate *part = delegate ? delegateParts().value(delegate) : nullptr;
+    return part && part->showsButton(index) ? part : nullptr;
+}
+
+} // namespace
 
 ButtonItemDelegate::ButtonItemDelegate(const QString &text, const QString &iconPath,
                                        int visibilityRole, QObject *parent)
     : QStyledItemDelegate(parent)
-    , d(std::make_unique<ButtonItemDelegatePrivate>(text, iconPath, visibilityRole))
+    , d(std::make_unique<ButtonItemDelegatePrivate>(this, text, iconPath, visibilityRole))
 {
+    delegateParts().insert(this, d.get());
     // QIcon loads on demand and stays non-null for a path that holds no image: ask it for pixels
     // once, so that a wrong path is reported rather than leaving every button without its icon.
     if (!iconPath.isEmpty() && d->icon.pixmap(QSize(16, 16)).isNull())
@@ -46,11 +160,15 @@ ButtonItemDelegate::ButtonItemDelegate(const QString &text, const QString &iconP
                   qUtf8Printable(iconPath));
 }
 
-ButtonItemDelegate::~ButtonItemDelegate() = default;
+ButtonItemDelegate::~ButtonItemDelegate()
+{
+    delegateParts().remove(this);
+}
 
 void ButtonItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
+    d->returnKeys.watch(option.widget);
     if (!d->showsButton(index))
         return;
 
@@ -68,14 +186,28 @@ void ButtonItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &op
     // Flat and inactive until hovered; the pressed look is shown in the hovered cell only.
     if (option.state & QStyle::State_MouseOver)
         button.state = QStyle::State(d->buttonState) | QStyle::State_Enabled;
-    QApplication::style()->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+    const bool focused = option.state & QStyle::State_HasFocus;
+    if (focused)
+        button.state |= QStyle::State_Enabled | QStyle::State_HasFocus;
+    QStyle *style = QApplication::style();
+    style->drawControl(QStyle::CE_PushButton, &button, painter, option.widget);
+    // The current cell of a focused view is where Space and Enter go: it shows a focus frame
+    // however the focus came there, which some styles (Fusion) leave out on a flat button.
+    if (focused) {
+        QStyleOptionFocusRect frame;
+        frame.QStyleOption::operator=(button);
+        frame.state |= QStyle::State_KeyboardFocusChange;
+        frame.rect = style->subElementRect(QStyle::SE_PushButtonFocusRect, &button, option.widget);
+        frame.backgroundColor = option.palette.color(QPalette::Base);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, option.widget);
+    }
 }
 
 bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                      const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     Q_UNUSED(model)
-    Q_UNUSED(option)
+    d->returnKeys.watch(option.widget);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove: {
@@ -90,22 +222,55 @@ bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
         d->buttonState = QStyle::State_Raised;
         // A right click (for a context menu) must not press a button such as "Delete".
         if (mouse->button() == Qt::LeftButton && d->showsButton(index)) {
-            // The host may delete the record or reload the model on a click: repaint the
-            // cell only if it still exists, and where it is now.
-            const QPersistentModelIndex cell(index);
-            Q_EMIT clicked(index);
-            if (cell.isValid())
-                Q_EMIT needsUpdate(cell);
+            d->click(index);
             return false;
         }
         Q_EMIT needsUpdate(index);
         return false;
     }
+    case QEvent::KeyPress:
+        d->buttonState = QStyle::State_Raised;
+        // The view hands the current cell the keys it does not take itself: Space presses the
+        // button there, as it presses a focused push button.
+        if (pressesButton(static_cast<QKeyEvent *>(event)) && d->showsButton(index))
+            d->click(index);
+        return true;
     default:
-        // Keys and double-clicks are consumed, so no editor opens in a button column.
+        // Other keys and double-clicks are consumed, so no editor opens in a button column.
         d->buttonState = QStyle::State_Raised;
         return true;
     }
 }
+
+namespace ButtonCells {
+
+bool hasButton(const QAbstractItemView *view, const QModelIndex &index)
+{
+    return buttonPart(view, index) != nullptr;
+}
+
+QString buttonText(const QAbstractItemView *view, const QModelIndex &index)
+{
+    const ButtonItemDelegatePrivate *part = buttonPart(view, index);
+    return part ? Accessibility::withoutMnemonic(part->text) : QString();
+}
+
+bool click(const QAbstractItemView *view, const QModelIndex &index)
+{
+    ButtonItemDelegatePrivate *part = buttonPart(view, index);
+    if (!part)
+        return false;
+    // Dropped if the delegate goes first; the cell may have gone meanwhile, or lost its button.
+    QMetaObject::invokeMethod(
+        part->q,
+        [part, cell = QPersistentModelIndex(index)] {
+            if (cell.isValid() && part->showsButton(cell))
+                part->click(cell);
+        },
+        Qt::QueuedConnection);
+    return true;
+}
+
+} // namespace ButtonCells
 
 } // namespace KIV::Common::Widgets

@@ -30,7 +30,8 @@ Q_SIGNALS:
     void focusOut();
     /// The selection changed; read it from selectionModel().
     void itemSelectionChanged();
-    /// The user asked for a context menu; `event` holds the position. Accept it once handled.
+    /// The user asked for a context menu; `event` holds the position in the viewport (from the
+    /// keyboard, the current item's). Accept it once handled.
     void createRightClickMenu(QContextMenuEvent *event);
 
 protected:

@@ -42,7 +42,20 @@ void FocusTreeView::selectionChanged(const QItemSelection &selected,
 void FocusTreeView::contextMenuEvent(QContextMenuEvent *event)
 {
     QTreeView::contextMenuEvent(event);
-    Q_EMIT createRightClickMenu(event);
+    // Asked for from the keyboard (the menu key, Shift+F10), the menu is the current item's: its
+    // receiver gets the item's place in the viewport, as for a click, and the menu opens on the
+    // item rather than where Qt puts it, a header's height above, in the view's coordinates.
+    const QRect item = currentIndex().isValid() ? visualRect(currentIndex()) : QRect();
+    if (event->reason() != QContextMenuEvent::Keyboard || !viewport()->rect().intersects(item)) {
+        Q_EMIT createRightClickMenu(event);
+        return;
+    }
+    const QPoint pos = (item & viewport()->rect()).center();
+    QContextMenuEvent atItem(QContextMenuEvent::Keyboard, pos, viewport()->mapToGlobal(pos),
+                             event->modifiers());
+    atItem.setAccepted(event->isAccepted());
+    Q_EMIT createRightClickMenu(&atItem);
+    event->setAccepted(atItem.isAccepted());
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -1,5 +1,9 @@
 #include <controls/general/infinitescrollbar.h>
 
+#include "accessibility.h"
+
+#include <QAccessibleValueInterface>
+
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +12,61 @@ namespace KIV::Common::Widgets::Controls {
 namespace {
 
 constexpr int SliderRange = 10000;
+
+// Spoken in the units the bar stands for: valueF() between minimumF() and maximumF(), rather
+// than the slider's own position between 0 and 10000.
+class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ScrollBarAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::ScrollBar)
+    {}
+
+    // Null while the bar is being destroyed.
+    const InfiniteScrollBar *bar() const { return qobject_cast<InfiniteScrollBar *>(object()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return bar() ? QString::number(bar()->valueF()) : QString();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return bar() ? bar()->valueF() : QVariant(); }
+    QVariant minimumValue() const override { return bar() ? bar()->minimumF() : QVariant(); }
+    QVariant maximumValue() const override { return bar() ? bar()->maximumF() : QVariant(); }
+
+    // What one step of the slider moves, in the same units.
+    QVariant minimumStepSize() const override
+    {
+        const InfiniteScrollBar *shown = bar();
+        if (!shown)
+            return QVariant();
+        // Divided first: the difference of two huge numbers overflows.
+        return shown->singleStep() *
+               (shown->maximumF() / SliderRange - shown->minimumF() / SliderRange);
+    }
+
+    void setCurrentValue(const QVariant &value) override
+    {
+        bool isNumber = false;
+        const double number = value.toDouble(&isNumber);
+        if (auto *target = qobject_cast<InfiniteScrollBar *>(object()); target && isNumber)
+            target->setValueF(number);
+    }
+};
+
+QAccessibleInterface *makeAccessible(QWidget *widget)
+{
+    return new ScrollBarAccessible(widget);
+}
 
 } // namespace
 
@@ -36,12 +95,17 @@ void InfiniteScrollBarPrivate::setScroll()
         position = 0;
     q->QAbstractSlider::setRange(0, SliderRange);
     q->setSliderPosition(static_cast<int>(std::clamp(position, 0.0, double(SliderRange))));
+    // Qt reports the slider's position; a screen reader reads the value itself.
+    QAccessibleValueChangeEvent changed(q, currentValue);
+    QAccessible::updateAccessibility(&changed);
 }
 
 InfiniteScrollBar::InfiniteScrollBar(QWidget *parent)
     : QScrollBar(parent)
     , d(std::make_unique<InfiniteScrollBarPrivate>(this))
-{}
+{
+    Accessibility::registerClass(staticMetaObject, makeAccessible);
+}
 
 InfiniteScrollBar::~InfiniteScrollBar() = default;
 
