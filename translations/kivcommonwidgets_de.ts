@@ -709,6 +709,13 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>KIV::Common::Widgets::ItemModels::BlankRowModel</name>
+    <message>
+        <source>Blank</source>
+        <translation>Leer</translation>
+    </message>
+</context>
+<context>
     <name>KIV::Common::Widgets::RichTextEditWidget</name>
     <message>
         <source>Font Family</source>
