@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace KIV::Common::Widgets::Accessibility {
 
@@ -133,6 +135,36 @@ void ToggleButtonAccessible::doAction(const QString &name)
 QStringList ToggleButtonAccessible::keyBindingsForAction(const QString &) const
 {
     return {};
+}
+
+namespace {
+
+// Marks the extension buttons that nameExtensionButton named.
+constexpr char NamedExtensionProperty[] = "_kiv_named_extension";
+
+QAccessibleInterface *makeExtensionAccessible(QWidget *widget)
+{
+    const auto *button = qobject_cast<QToolButton *>(widget);
+    if (!button || !button->property(NamedExtensionProperty).toBool() || button->menu())
+        return nullptr; // Qt's own interface
+    return new ToggleButtonAccessible(widget);
+}
+
+} // namespace
+
+void nameExtensionButton(QToolBar *toolBar, const QString &name)
+{
+    auto *button = toolBar
+                       ? toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                           Qt::FindDirectChildrenOnly)
+                       : nullptr;
+    if (!button)
+        return;
+    button->setProperty(NamedExtensionProperty, true);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    // Qt's own class, which has no public header: known by the button's meta-object.
+    registerClass(*button->metaObject(), makeExtensionAccessible);
 }
 
 } // namespace KIV::Common::Widgets::Accessibility

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QToolBar;
 struct QMetaObject;
 
 namespace KIV::Common::Widgets::Accessibility {
@@ -46,5 +47,12 @@ public:
 protected:
     QAbstractButton *button() const;
 };
+
+// Names the button that `toolBar` shows for the tools that do not fit (Qt gives it neither text
+// nor tool tip) with `name`, as name and tool tip, and speaks it as the toggle button it is on a
+// main window, where it expands the toolbar in place; where it opens a menu instead it stays the
+// menu button Qt makes it. Only buttons named here change. Call it before the toolbar is first
+// shown to screen readers: an interface Qt has made already keeps its role.
+void nameExtensionButton(QToolBar *toolBar, const QString &name);
 
 } // namespace KIV::Common::Widgets::Accessibility
