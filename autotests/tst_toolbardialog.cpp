@@ -1233,6 +1233,7 @@ void TestToolBarDialog::focusOnShowing()
     dialog.setToolBarManager(host->manager);
     if (!before.isEmpty()) {
         dialog.show();
+        QApplication::setActiveWindow(&dialog);
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         d.selectToolBar(QStringLiteral("File"));
         d.selectActionRow(1);
@@ -1245,6 +1246,7 @@ void TestToolBarDialog::focusOnShowing()
         QVERIFY(!dialog.isVisible());
     }
     dialog.show();
+    QApplication::setActiveWindow(&dialog);
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QWidget *now = QApplication::focusWidget();
     QVERIFY(now);

@@ -1349,13 +1349,14 @@ void TestToolBarManager::extensionButtons_data()
     QTest::addColumn<QString>("toolBar");
     QTest::addColumn<bool>("named");
     QTest::newRow("adopted") << "adopted" << true;
+    QTest::newRow("adopted after a screen reader saw it") << "seen" << true;
     QTest::newRow("created") << "created" << true;
     QTest::newRow("not managed") << "other" << false;
 }
 
 // Qt's button for the tools that do not fit has neither text nor tool tip: on the manager's
-// toolbars it is named, and spoken as the toggle it is on a main window (it expands the toolbar
-// in place), pressing as it says. The host's other toolbars keep Qt's own.
+// toolbars it is named, and spoken as the toggle it is where it expands the toolbar in place,
+// pressing as it says. The host's other toolbars keep Qt's own.
 void TestToolBarManager::extensionButtons()
 {
     QFETCH(QString, toolBar);
@@ -1369,7 +1370,11 @@ void TestToolBarManager::extensionButtons()
     } else {
         bar = window.addToolBar(QStringLiteral("Host"));
         bar->setObjectName(QStringLiteral("host"));
-        if (toolBar == QLatin1String("adopted"))
+        if (toolBar == QLatin1String("seen")) {
+            auto *button = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY(QAccessible::queryAccessibleInterface(button));
+        }
+        if (toolBar != QLatin1String("other"))
             manager->addDefaultToolBar(bar, QStringLiteral("Main"));
     }
     // More tools than fit, so that the button shows.
@@ -1390,13 +1395,29 @@ void TestToolBarManager::extensionButtons()
     }
     QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("More Tools"));
     QCOMPARE(more->toolTip(), QStringLiteral("More Tools"));
-    QCOMPARE(spoken->role(), QAccessible::Button);
-    QVERIFY(spoken->state().checkable);
-    QVERIFY(!spoken->state().checked);
     QAccessibleActionInterface *actions = spoken->actionInterface();
     QVERIFY(actions);
     QStringList names = actions->actionNames();
     QCOMPARE(names.size(), QSet<QString>(names.cbegin(), names.cend()).size());
+    if (more->menu()) {
+        // Where Qt shows the tools that do not fit in a menu (Qt 5 does so on main windows too):
+        // a button with a menu, opened without waiting for the menu to close.
+        QCOMPARE(spoken->role(), QAccessible::ButtonMenu);
+        QVERIFY(spoken->state().hasPopup);
+        QCOMPARE(names, QStringList(QAccessibleActionInterface::showMenuAction()));
+        bool opened = false;
+        TestUtil::whenPopupShown([&opened, more](QWidget *popup) {
+            opened = popup == more->menu();
+            popup->close();
+        });
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(!opened);
+        QTRY_VERIFY(opened);
+        return;
+    }
+    QCOMPARE(spoken->role(), QAccessible::Button);
+    QVERIFY(spoken->state().checkable);
+    QVERIFY(!spoken->state().checked);
     QVERIFY(names.contains(QAccessibleActionInterface::pressAction()));
     actions->doAction(QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(more->isChecked());

@@ -49,10 +49,10 @@ protected:
 };
 
 // Names the button that `toolBar` shows for the tools that do not fit (Qt gives it neither text
-// nor tool tip) with `name`, as name and tool tip, and speaks it as the toggle button it is on a
-// main window, where it expands the toolbar in place; where it opens a menu instead it stays the
-// menu button Qt makes it. Only buttons named here change. Call it before the toolbar is first
-// shown to screen readers: an interface Qt has made already keeps its role.
+// nor tool tip) with `name`, as name and tool tip, and speaks it as the toggle button it is while
+// it expands the toolbar in place; while it opens a menu of those tools instead, as a button with
+// a menu whose action opens it without waiting for it to close. Only buttons named here change.
+// An interface Qt made for the button before is replaced.
 void nameExtensionButton(QToolBar *toolBar, const QString &name);
 
 } // namespace KIV::Common::Widgets::Accessibility
