@@ -21,6 +21,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <utility>
 
@@ -201,6 +202,10 @@ ToolBarDialog::ToolBarDialog(Qt::WindowFlags flags, QWidget *parent)
     if (auto *clear = filter->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction"))) {
         clear->setText(tr("Clear filter"));
         clear->setToolTip(tr("Clear filter"));
+        // Changing the action shows its button; it shows only while there is text to clear.
+        for (QToolButton *button : filter->findChildren<QToolButton *>())
+            if (button->defaultAction() == clear)
+                button->setVisible(!filter->text().isEmpty());
     }
     connect(filter, &QLineEdit::textChanged, this,
             [p](const QString &text) { p->filterActions(text); });
