@@ -9,6 +9,7 @@
 #include "pinnabledocks.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -78,6 +79,8 @@ private slots:
     void escapeGivesTheFocusBack_data();
     void escapeGivesTheFocusBack();
     void dockShortcuts();
+    void openingFocusesTheFirstControl_data();
+    void openingFocusesTheFirstControl();
     void pointerWatchedOnlyWhileExpanded();
 };
 
@@ -539,6 +542,110 @@ void TestDockFocus::dockShortcuts()
 
     window.setDockShortcuts(false);
     QCOMPARE(shortcuts(), QStringLiteral("|||Ctrl+5||||||"));
+}
+
+void TestDockFocus::openingFocusesTheFirstControl_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("focus");
+    // What the dock holds, how it opens (unpinned by its side button or shortcut, pinned or
+    // floating by its shortcut), and the control that gets the focus.
+    const struct
+    {
+        const char *content;
+        const char *focus;
+    } contents[] = {
+        {"panel", "first"},      // a panel that takes no focus itself, of controls
+        {"tab order", "second"}, // the same, its Tab order changed: the first in that order
+        {"skipping", "third"},   // the first control disabled, the second hidden
+        {"proxy", "second"},     // a panel whose focus proxy is its second control
+        {"labels", "title bar"}, // nothing to focus: the first control of the dock
+    };
+    for (const auto &content : contents)
+        for (const char *way : {"button", "shortcut", "pinned", "floating"})
+            QTest::addRow("%s, %s", content.content, way)
+                << content.content << way << content.focus;
+}
+
+// A dock opened from its button or shortcut gives the focus to its first control that takes
+// keys: never to a panel that takes none, nor to nothing; closing gives it back.
+void TestDockFocus::openingFocusesTheFirstControl()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, way);
+    QFETCH(QString, focus);
+
+    EnhancedMainWindow window;
+    window.setAnimationDuration(0);
+    window.setDockShortcuts(true);
+    auto *central = new QLineEdit;
+    window.setWatchedCentralWidget(central);
+    auto *panel = new QWidget;
+    panel->setWindowTitle(QStringLiteral("P"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->addWidget(new QLabel(QStringLiteral("Options")));
+    if (content != QLatin1String("labels")) {
+        QWidget *controls[] = {new QCheckBox(QStringLiteral("First")), new QLineEdit,
+                               new QLineEdit};
+        const char *const names[] = {"first", "second", "third"};
+        for (int i = 0; i < 3; ++i) {
+            controls[i]->setObjectName(QLatin1String(names[i]));
+            layout->addWidget(controls[i]);
+        }
+        if (content == QLatin1String("tab order"))
+            QWidget::setTabOrder(controls[1], controls[0]);
+        else if (content == QLatin1String("skipping")) {
+            controls[0]->setEnabled(false);
+            controls[1]->hide();
+        } else if (content == QLatin1String("proxy"))
+            panel->setFocusProxy(controls[1]);
+    }
+    PinnableDockWidget *dock = window.addPinnableWidget(panel, Qt::LeftDockWidgetArea);
+    window.resize(900, 700);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (way == QLatin1String("pinned") || way == QLatin1String("floating")) {
+        QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(titleButton(dock, way == QLatin1String("pinned") ? 1 : 2),
+                          Qt::LeftButton);
+        settle();
+        // Closed, to be opened again by the shortcut.
+        QTest::mouseClick(titleButton(dock, 3), Qt::LeftButton);
+        settle();
+    }
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    central->setFocus(Qt::OtherFocusReason);
+    settle();
+    QVERIFY(!dock->isVisible());
+    QCOMPARE(QApplication::focusWidget(), central);
+
+    if (way == QLatin1String("button"))
+        QTest::mouseClick(buttonOf(dock), Qt::LeftButton);
+    else
+        QTest::keyClick(central, Qt::Key_1, Qt::AltModifier);
+    settle();
+    QVERIFY(dock->isVisible());
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY(now);
+    QVERIFY2((now->focusPolicy() & Qt::TabFocus) && now->isEnabled() && now->isVisible(),
+             now->metaObject()->className());
+    QVERIFY(dock->isAncestorOf(now));
+    if (focus == QLatin1String("title bar"))
+        QVERIFY(dock->titleBarWidget()->isAncestorOf(now));
+    else
+        QCOMPARE(now->objectName(), focus);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(now);
+    QVERIFY(spoken && spoken->state().focusable && spoken->state().focused);
+
+    // Shift+Escape closes the dock and the focus goes back to the central widget.
+    QTest::keyClick(now, Qt::Key_Escape, Qt::ShiftModifier);
+    settle();
+    QVERIFY(!dock->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), central);
 }
 
 // Every mouse press of the host would pass through an application-wide filter; the window has

@@ -6,6 +6,7 @@
 
 #include "gallerywindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDateTime>
 #include <QFile>
@@ -64,6 +65,8 @@ private slots:
     void initTestCase();
     void init();
     void docksMenu();
+    void openedDockFocusesItsFirstControl_data();
+    void openedDockFocusesItsFirstControl();
     void clickIntoAPageFieldCollapsesTheDocks();
     void layoutKeptInSettings();
     void expandingKeepsTheWindowSize_data();
@@ -128,6 +131,55 @@ void TestGalleryDocks::docksMenu()
     QCOMPARE(window.animationDuration(), 150);
     menu->actions().at(5)->trigger();
     QCOMPARE(window.animationDuration(), 0);
+}
+
+void TestGalleryDocks::openedDockFocusesItsFirstControl_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Alt+2") << "alt+2";
+    QTest::newRow("side button") << "button";
+    QTest::newRow("Alt+2, pinned") << "pinned";
+}
+
+// The Properties dock, opened by its shortcut or its side button, gives the focus to its first
+// control, "Enabled", as a screen reader then announces it: no Tab needed to reach it.
+void TestGalleryDocks::openedDockFocusesItsFirstControl()
+{
+    QFETCH(QString, way);
+    QAccessible::setActive(true);
+    Gallery::GalleryWindow window(false);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    PinnableDockWidget *properties = dockNamed(window, "propertiesDock");
+    if (way == QLatin1String("pinned")) {
+        properties->expandAction()->trigger();
+        settle();
+        QTest::mouseClick(titleButton(properties, 1), Qt::LeftButton);
+        settle();
+        QTest::mouseClick(titleButton(properties, 3), Qt::LeftButton);
+        settle();
+        QVERIFY(properties->isPinned() && !properties->isVisible());
+    }
+    QWidget *start = QApplication::focusWidget();
+    QVERIFY(start && !properties->isAncestorOf(start));
+
+    if (way == QLatin1String("button"))
+        QTest::mouseClick(buttonOf(properties), Qt::LeftButton);
+    else
+        QTest::keyClick(start, Qt::Key_2, Qt::AltModifier);
+    settle();
+    QVERIFY(properties->isVisible());
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY(now && properties->isAncestorOf(now));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(now);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Enabled"));
+    QVERIFY(spoken->state().focusable && spoken->state().focused);
+    // Space works it at once.
+    const bool checked = spoken->state().checked;
+    QTest::keyClick(now, Qt::Key_Space);
+    QCOMPARE(bool(spoken->state().checked), !checked);
 }
 
 // Most of a page is widgets that take the focus on a click; the docks collapse all the same.

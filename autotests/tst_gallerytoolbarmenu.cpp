@@ -105,7 +105,7 @@ void TestGalleryToolBarMenu::customToolBarSurvivesRestart()
         menu->popup(QPoint(0, 0));
         QCOMPARE(menu->actions().last()->text(), QStringLiteral("Configure Toolbars..."));
         QVERIFY(TestUtil::clickMenuEntry(menu, QStringLiteral("Configure Toolbars...")));
-        QVERIFY(shown);
+        QTRY_VERIFY(shown); // run from the event loop
         QCOMPARE(customToolBars(&window), QStringLiteral("Custom Toolbar=&Insert Row|&Remove Row"));
         window.close(); // stores the toolbar state
     }
@@ -286,7 +286,7 @@ void TestGalleryToolBarMenu::dialogAsAUserWorksIt()
     menu->popup(QPoint(0, 0));
     QTest::mouseClick(menu, Qt::LeftButton, {},
                       menu->actionGeometry(menu->actions().last()).center());
-    QVERIFY(shown);
+    QTRY_VERIFY(shown); // run from the event loop
     QCOMPARE(seen, QStringLiteral("&New|&Insert Row|&Open|&Save; "
                                   "Move Row &Up|&New|&Insert Row|&Save; "));
     QCOMPARE(TestUtil::toolBarText(fileBar), QStringLiteral("Move Row &Up|&New|&Insert Row|&Save"));

@@ -3,9 +3,12 @@
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -45,6 +48,9 @@ private slots:
     void closeAndShow();
     void titleBarButtonsCallTheDock();
     void floatingHidesPinAndFloat();
+    void titleBarButtonsSpeak();
+    void expandFocusesTheFirstControl_data();
+    void expandFocusesTheFirstControl();
 };
 
 void TestPinnableDockWidget::newDock()
@@ -209,6 +215,109 @@ void TestPinnableDockWidget::floatingHidesPinAndFloat()
     QCOMPARE(shown(), QStringLiteral("off,off,on"));
     dock->toggleFloating();
     QCOMPARE(shown(), QStringLiteral("on,on,on"));
+}
+
+// The title bar's buttons say what they do; the pin button is a toggle button (never a check
+// box) that stays pressed while the dock is pinned, and its actions pin and unpin the dock.
+void TestPinnableDockWidget::titleBarButtonsSpeak()
+{
+    QAccessible::setActive(true);
+    QMainWindow window;
+    auto *dock = new PinnableDockWidget(QStringLiteral("Log"));
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QStringList names = {QStringLiteral("Pin"), QStringLiteral("Float"),
+                               QStringLiteral("Close")};
+    for (int i = 1; i <= 3; ++i) {
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(titleButton(dock, i));
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), names.at(i - 1));
+        QCOMPARE(spoken->role(), QAccessible::Button);
+        QCOMPARE(bool(spoken->state().checkable), i == 1);
+        QVERIFY(spoken->state().focusable);
+    }
+
+    QAccessibleInterface *pin = QAccessible::queryAccessibleInterface(titleButton(dock, 1));
+    QAccessibleActionInterface *actions = pin->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList({QAccessibleActionInterface::pressAction(),
+                                                  QAccessibleActionInterface::toggleAction()}));
+    QVERIFY(!pin->state().checked && !pin->state().pressed);
+    QSignalSpy pinned(dock, &PinnableDockWidget::pinStateChanged);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(dock->isPinned());
+    QVERIFY(pin->state().checked && pin->state().pressed);
+    // Its tool tip, which says what a click does now, is the description.
+    QCOMPARE(pin->text(QAccessible::Description), QStringLiteral("Unpin"));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!dock->isPinned());
+    QVERIFY(!pin->state().checked);
+    QCOMPARE(pinned.count(), 2);
+}
+
+void TestPinnableDockWidget::expandFocusesTheFirstControl_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("a control") << "edit"
+                               << "edit";
+    QTest::newRow("a panel of controls") << "panel"
+                                         << "first";
+    QTest::newRow("a panel with a focus proxy") << "proxy"
+                                                << "second";
+    QTest::newRow("a panel with nothing to focus") << "labels"
+                                                   << "title bar";
+}
+
+// Outside an EnhancedMainWindow the expand action shows the dock and focuses the first control
+// of its content, never a panel that takes no keys.
+void TestPinnableDockWidget::expandFocusesTheFirstControl()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, focus);
+    QMainWindow window;
+    auto *central = new QLineEdit;
+    window.setCentralWidget(central);
+    auto *dock = new PinnableDockWidget(QStringLiteral("Log"));
+    QWidget *panel = nullptr;
+    if (content == QLatin1String("edit")) {
+        panel = new QLineEdit;
+        panel->setObjectName(QStringLiteral("edit"));
+    } else {
+        panel = new QWidget;
+        auto *layout = new QVBoxLayout(panel);
+        layout->addWidget(new QLabel(QStringLiteral("Options")));
+        if (content != QLatin1String("labels")) {
+            auto *first = new QCheckBox(QStringLiteral("First"));
+            first->setObjectName(QStringLiteral("first"));
+            auto *second = new QLineEdit;
+            second->setObjectName(QStringLiteral("second"));
+            layout->addWidget(first);
+            layout->addWidget(second);
+            if (content == QLatin1String("proxy"))
+                panel->setFocusProxy(second);
+        }
+    }
+    dock->setWidget(panel);
+    window.addDockWidget(Qt::LeftDockWidgetArea, dock);
+    dock->hide();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    central->setFocus(Qt::OtherFocusReason);
+
+    dock->expandAction()->trigger();
+    QVERIFY(dock->isVisible());
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY(now);
+    QVERIFY2((now->focusPolicy() & Qt::TabFocus) && now->isEnabled() && now->isVisible(),
+             now->metaObject()->className());
+    if (focus == QLatin1String("title bar"))
+        QVERIFY(dock->titleBarWidget()->isAncestorOf(now));
+    else
+        QCOMPARE(now->objectName(), focus);
 }
 
 QTEST_MAIN(TestPinnableDockWidget)

@@ -8,6 +8,7 @@
 #include <richtext/richtexteditordialog.h>
 #include <richtext/richtexteditwidget.h>
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QLayout>
@@ -27,6 +28,8 @@ private slots:
     void closing_data();
     void closing();
     void forwardsTexts();
+    void keysInTheToolBoxesStayInTheDialog_data();
+    void keysInTheToolBoxesStayInTheDialog();
     void roundTripWithoutEdit_data();
     void roundTripWithoutEdit();
     // Run in this order: the first leaves an unanswered handler behind, the second shows a dialog.
@@ -105,6 +108,49 @@ void TestRichTextEditorDialog::closing()
                  QStringList({QStringLiteral("before after"), QStringLiteral("open")}));
     // Nothing is rolled back; the host decides what to keep.
     QCOMPARE(dialog.getPlainText(), QStringLiteral("before after"));
+}
+
+void TestRichTextEditorDialog::keysInTheToolBoxesStayInTheDialog_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+}
+
+// Enter or Escape in the editor's size box ends the work there and gives the text the focus;
+// the dialog stays open (no default button, no cancelling). The next Escape, in the text, closes
+// the dialog.
+void TestRichTextEditorDialog::keysInTheToolBoxesStayInTheDialog()
+{
+    QFETCH(int, key);
+    RichTextEditorDialog dialog;
+    dialog.setPlainText(QStringLiteral("one"));
+    bool stayed = false;
+    bool textFocused = false;
+    TestUtil::whenModalShown([&](QWidget *modal) {
+        QComboBox *size = nullptr;
+        for (QComboBox *box : modal->findChildren<QComboBox *>())
+            if (box->accessibleName() == QLatin1String("Font Size"))
+                size = box;
+        auto *edit = modal->findChild<QTextEdit *>();
+        if (!size || !edit || !QTest::qWaitForWindowActive(modal)) {
+            modal->close();
+            return;
+        }
+        size->setFocus(Qt::TabFocusReason);
+        if (!size->hasFocus()) {
+            modal->close();
+            return;
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        stayed = modal->isVisible();
+        textFocused = edit->hasFocus();
+        QTest::keyClick(modal->focusWidget(), Qt::Key_Escape);
+    });
+    QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+    QVERIFY(stayed);
+    QVERIFY(textFocused);
 }
 
 void TestRichTextEditorDialog::forwardsTexts()

@@ -12,9 +12,11 @@
 #include <richtext/richtexteditwidget.h>
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QTextBlock>
@@ -22,6 +24,7 @@
 #include <QTextList>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -277,6 +280,10 @@ private slots:
     void everyCommandIsReachable_data();
     void everyCommandIsReachable();
     void moreToolsByKeyboard();
+    void boxKeysGiveTheTextBack_data();
+    void boxKeysGiveTheTextBack();
+    void textAreaNamedAfterTheEditor_data();
+    void textAreaNamedAfterTheEditor();
 };
 
 void TestRichTextEditWidget::buildsTheToolbar()
@@ -1051,6 +1058,145 @@ void TestRichTextEditWidget::moreToolsByKeyboard()
     QCOMPARE(picked, QStringLiteral("Clear Formatting"));
     QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
     QCOMPARE(editor.marks(isBold), QStringLiteral("____   "));
+}
+
+void TestRichTextEditWidget::boxKeysGiveTheTextBack_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("sizes"); // '_' where the text is at 14 pt
+    QTest::addColumn<QString>("shown"); // what the box shows afterwards
+    QTest::addColumn<QString>("after"); // the text after typing "x" with the focus given back
+    // The cursor stands in "two" of "one two".
+    QTest::newRow("size, Enter") << "size"
+                                 << "14" << int(Qt::Key_Return) << "    ___"
+                                 << "14"
+                                 << "one twxo";
+    QTest::newRow("size, keypad Enter") << "size"
+                                        << "14" << int(Qt::Key_Enter) << "    ___"
+                                        << "14"
+                                        << "one twxo";
+    QTest::newRow("size, Escape") << "size"
+                                  << "14" << int(Qt::Key_Escape) << "       "
+                                  << "10"
+                                  << "one twxo";
+    QTest::newRow("size, Enter on no size") << "size"
+                                            << "big" << int(Qt::Key_Return) << "       "
+                                            << "10"
+                                            << "one twxo";
+    QTest::newRow("family, Enter") << "family"
+                                   << "" << int(Qt::Key_Return) << "       "
+                                   << "(family)"
+                                   << "one twxo";
+    QTest::newRow("family, Escape") << "family"
+                                    << "" << int(Qt::Key_Escape) << "       "
+                                    << "(before)"
+                                    << "one twxo";
+}
+
+// Enter and Escape in the size and family boxes end the work there: Enter applies what the box
+// holds, Escape shows the format at the cursor again and applies nothing; either way the focus
+// goes back to the text, so that the next keys type there (and no dialog closes on Enter).
+void TestRichTextEditWidget::boxKeysGiveTheTextBack()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(int, key);
+    QFETCH(QString, sizes);
+    QFETCH(QString, shown);
+    QFETCH(QString, after);
+    Editor editor;
+    QApplication::setActiveWindow(&editor.widget);
+    QVERIFY(QTest::qWaitForWindowActive(&editor.widget));
+    editor.widget.setPlainText(QStringLiteral("one two"));
+    editor.setCursor(6);
+    QComboBox *target = box == QLatin1String("size") ? editor.size : editor.family;
+    const QString before = editor.family->currentText();
+    QString family = typed;
+    if (box == QLatin1String("family")) {
+        family = realFamily(editor.family, before);
+        if (family.isEmpty())
+            QSKIP("the platform offers fewer than two font families");
+    }
+
+    target->setFocus(Qt::TabFocusReason);
+    QVERIFY(target->hasFocus());
+    QWidget *keys = QApplication::focusWidget();
+    target->lineEdit()->selectAll();
+    QTest::keyClicks(keys, family);
+    QCOMPARE(target->currentText(), family);
+    QTest::keyClick(keys, Qt::Key(key));
+
+    QVERIFY(editor.edit->hasFocus());
+    QCOMPARE(editor.marks([](const QTextCharFormat &f) { return f.fontPointSize() == 14; }), sizes);
+    const QString expected = shown == QLatin1String("(family)")   ? family
+                             : shown == QLatin1String("(before)") ? before
+                                                                  : shown;
+    QCOMPARE(target->currentText(), expected);
+    if (box == QLatin1String("family")) {
+        const bool applied = key != Qt::Key_Escape;
+        QCOMPARE(editor.marks([&family](const QTextCharFormat &f) {
+            return QtVersion::firstFontFamily(f) == family;
+        }),
+                 applied ? QStringLiteral("    ___") : QStringLiteral("       "));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QCOMPARE(editor.widget.getPlainText(), after);
+}
+
+void TestRichTextEditWidget::textAreaNamedAfterTheEditor_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("nothing") << "nothing"
+                             << "Rich text";
+    QTest::newRow("its accessible name") << "accessible name"
+                                         << "Letter body";
+    QTest::newRow("a label") << "label"
+                             << "Notes:";
+    QTest::newRow("its window title") << "window title"
+                                      << "Draft";
+    QTest::newRow("a name given later") << "later"
+                                        << "Summary";
+}
+
+// The text area, which screen readers reach and read, is named after the editor: its accessible
+// name, a label that names it, its title, else "Rich text". setFocus() on the editor reaches the
+// text.
+void TestRichTextEditWidget::textAreaNamedAfterTheEditor()
+{
+    QFETCH(QString, given);
+    QFETCH(QString, name);
+    QAccessible::setActive(true);
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *label = new QLabel(QStringLiteral("&Notes:"));
+    auto *editor = new RichTextEditWidget;
+    auto *other = new QLineEdit;
+    layout->addWidget(label);
+    layout->addWidget(editor);
+    layout->addWidget(other);
+    if (given == QLatin1String("accessible name"))
+        editor->setAccessibleName(QStringLiteral("Letter body"));
+    else if (given == QLatin1String("label"))
+        label->setBuddy(editor);
+    else if (given == QLatin1String("window title"))
+        editor->setWindowTitle(QStringLiteral("Draft"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *text = editor->findChild<QTextEdit *>();
+    QVERIFY(text);
+    other->setFocus(Qt::OtherFocusReason);
+    if (given == QLatin1String("later"))
+        editor->setAccessibleName(QStringLiteral("Summary"));
+
+    editor->setFocus(Qt::OtherFocusReason);
+    QVERIFY(text->hasFocus());
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(text);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), name);
 }
 
 QTEST_MAIN(TestRichTextEditWidget)

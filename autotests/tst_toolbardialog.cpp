@@ -43,6 +43,8 @@ private slots:
     void restoreDefaultsMovesWidgetAction();
     void setToolBarManager();
     void showAgainRefills();
+    void focusOnShowing_data();
+    void focusOnShowing();
     void managerThatCannotCreate();
     void toolBarDeletedBehindTheDialog();
     void applyState_data();
@@ -1201,6 +1203,65 @@ void TestToolBarDialog::showAgainRefills()
     QCOMPARE(listText(d.actions()), QStringLiteral("[Copy]"));
     d.click(QDialogButtonBox::Ok);
     QCOMPARE(managerText(s.host->manager), QStringLiteral("Edit=Copy;File=New|Open|-|Save"));
+}
+
+void TestToolBarDialog::focusOnShowing_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("focus");
+    // Where the focus was when the dialog closed, and where it is when it shows again ("" for
+    // the dialog's first showing; "*" for any control that takes keys).
+    QTest::newRow("first showing") << ""
+                                   << "actionsFilterLineEdit";
+    QTest::newRow("the tree") << "actionsTreeWidget"
+                              << "actionsTreeWidget";
+    QTest::newRow("the toolbars") << "toolbarsListWidget"
+                                  << "toolbarsListWidget";
+    // Up is disabled when the dialog refills (the first action is current again).
+    QTest::newRow("a button disabled on refilling") << "moveActionUpButton"
+                                                    << "*";
+}
+
+// A dialog that shows has the focus on a control that takes keys, enabled and shown.
+void TestToolBarDialog::focusOnShowing()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, focus);
+    auto host = makeHost();
+    ToolBarDialog dialog(host->window.get());
+    Driver d(&dialog);
+    dialog.setToolBarManager(host->manager);
+    if (!before.isEmpty()) {
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        d.selectToolBar(QStringLiteral("File"));
+        d.selectActionRow(1);
+        auto *widget = dialog.findChild<QWidget *>(before);
+        QVERIFY(widget && widget->isEnabled());
+        widget->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        // Closed from the keyboard, which leaves the focus where it is.
+        QTest::keyClick(widget, Qt::Key_Escape);
+        QVERIFY(!dialog.isVisible());
+    }
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QWidget *now = QApplication::focusWidget();
+    QVERIFY(now);
+    QVERIFY2(dialog.isAncestorOf(now) && now->isVisible() && now->isEnabled() &&
+                 (now->focusPolicy() & Qt::TabFocus),
+             qPrintable(now->objectName()));
+    if (focus != QLatin1String("*"))
+        QCOMPARE(now->objectName(), focus);
+    else
+        QVERIFY(now->objectName() != before);
+    // Typing goes to the control: in the filter, it filters.
+    if (focus == QLatin1String("actionsFilterLineEdit")) {
+        QTest::keyClicks(now, QStringLiteral("Cop"));
+        QCOMPARE(visibleTreeText(d.tree()), QStringLiteral("[<SEPARATOR>]|Edit:Copy"));
+    }
 }
 
 void TestToolBarDialog::managerThatCannotCreate()

@@ -15,6 +15,7 @@ private slots:
     void filterKeys();
     void filterLeadsToFirstMatch_data();
     void filterLeadsToFirstMatch();
+    void clearButton();
 };
 
 void TestToolBarDialogFilter::filter_data()
@@ -199,6 +200,36 @@ void TestToolBarDialogFilter::filterLeadsToFirstMatch()
     QVERIFY(s.dialog->isVisible());
     QVERIFY(d.tree()->hasFocus());
     QCOMPARE(visibleTreeText(d.tree()), expected);
+}
+
+// The filter's clear button says what it does, to screen readers too, and shows only while the
+// filter holds text; pressing it shows every action again.
+void TestToolBarDialogFilter::clearButton()
+{
+    QAccessible::setActive(true);
+    Session s;
+    Driver &d = s.driver;
+    auto *filter = d.widget<QLineEdit>("actionsFilterLineEdit");
+    QToolButton *clear = nullptr;
+    for (QToolButton *button : filter->findChildren<QToolButton *>())
+        if (button->defaultAction())
+            clear = button;
+    QVERIFY(clear);
+    QVERIFY(!clear->isVisible());
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(clear);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Clear filter"));
+    QVERIFY(spoken->state().invisible);
+
+    const QString all = visibleTreeText(d.tree());
+    QTest::keyClicks(filter, QStringLiteral("pa"));
+    QTRY_VERIFY(clear->isVisible());
+    QVERIFY(!spoken->state().invisible);
+    QVERIFY(visibleTreeText(d.tree()) != all);
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(filter->text().isEmpty());
+    QCOMPARE(visibleTreeText(d.tree()), all);
+    QTRY_VERIFY(!clear->isVisible());
 }
 
 QTEST_MAIN(TestToolBarDialogFilter)

@@ -16,6 +16,9 @@ private slots:
     void drops();
     void dropIndicator();
     void mnemonicsDrawnAsInMenus();
+    void viewsNamedAfterTheirGroups_data();
+    void viewsNamedAfterTheirGroups();
+    void entriesSpokenAsDrawn();
 };
 
 void TestToolBarDialogViews::keys_data()
@@ -323,6 +326,110 @@ void TestToolBarDialogViews::mnemonicsDrawnAsInMenus()
     QVERIFY(qAbs(inkWidth(list, list->visualItemRect(list->item(1))) - plainUndo) <= 2);
     d.selectActionRow(1);
     QVERIFY(qAbs(inkWidth(list, list->visualItemRect(list->item(0))) - plainBoth) <= 1);
+}
+
+namespace {
+
+// The names a screen reader reads for the entries of a view (cells, tree and list items; not
+// the hidden header), joined by '|'.
+QString spokenEntries(QAbstractItemView *view)
+{
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(view);
+    QStringList names;
+    for (int i = 0; shown && i < shown->childCount(); ++i) {
+        QAccessibleInterface *entry = shown->child(i);
+        if (!entry)
+            continue;
+        const QAccessible::Role role = entry->role();
+        if (role == QAccessible::Cell || role == QAccessible::TreeItem ||
+            role == QAccessible::ListItem)
+            names << entry->text(QAccessible::Name);
+    }
+    return names.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void TestToolBarDialogViews::viewsNamedAfterTheirGroups_data()
+{
+    QTest::addColumn<bool>("german");
+    QTest::newRow("English") << false;
+    QTest::newRow("German") << true;
+}
+
+// Each view is named, for screen readers, after the group whose title labels it on screen, in
+// the language the dialog shows; the group of the current toolbar's actions by its own title,
+// not by that of the toolbars' group around it. The groups name the views as their labels.
+void TestToolBarDialogViews::viewsNamedAfterTheirGroups()
+{
+    QFETCH(bool, german);
+    std::unique_ptr<TestUtil::GermanTranslation> translation;
+    if (german) {
+        translation = std::make_unique<TestUtil::GermanTranslation>();
+        QVERIFY(translation->loaded);
+    }
+    QAccessible::setActive(true);
+    Session session;
+    const Driver &d = session.driver;
+    const std::pair<QWidget *, const char *> views[] = {
+        {d.tree(), "actionsGroupBox"},
+        {d.toolBars(), "toolbarsGroupBox"},
+        {d.actions(), "currentToolbarGroupBox"},
+    };
+    QStringList titles;
+    for (const auto &[view, groupName] : views) {
+        auto *group = d.widget<QGroupBox>(groupName);
+        QVERIFY(!group->title().isEmpty());
+        titles << group->title();
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(view);
+        QVERIFY(spoken);
+        QCOMPARE(spoken->text(QAccessible::Name), group->title());
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(group);
+        QCOMPARE(label->text(QAccessible::Name), group->title());
+        bool labels = false;
+        for (const auto &relation : label->relations(QAccessible::Labelled))
+            labels = labels || relation.first->object() == view;
+        QVERIFY2(labels, groupName);
+    }
+    // Three different titles: no group speaks another's.
+    titles.removeDuplicates();
+    QCOMPARE(titles.size(), 3);
+    if (german)
+        QCOMPARE(titles.last(), QStringLiteral("Aktionen der aktuellen Symbolleiste"));
+    else
+        QCOMPARE(titles.last(), QStringLiteral("Current Toolbar Actions"));
+}
+
+// Entries are spoken as they are drawn: without mnemonic marks, the separator as a word; the
+// entries keep the actions' texts.
+void TestToolBarDialogViews::entriesSpokenAsDrawn()
+{
+    QAccessible::setActive(true);
+    Session session;
+    const Driver &d = session.driver;
+    session.host->action(QStringLiteral("New"))->setText(QStringLiteral("&New"));
+    session.host->action(QStringLiteral("Cut"))->setText(QStringLiteral("Cu&t"));
+    session.host->action(QStringLiteral("Copy"))->setText(QStringLiteral("Copy && Keep"));
+    // Shown again: the dialog fills from the actions as they are now.
+    session.dialog->hide();
+    session.dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(session.dialog.get()));
+
+    // (The tree lists its rows to screen readers once it has laid them out.)
+    QTRY_COMPARE(spokenEntries(d.tree()),
+                 QStringLiteral("Separator|Edit|Cut|Copy & Keep|Paste|Find|File|New|Open|Save|"
+                                "View|Zoom"));
+    QCOMPARE(treeEntry(d.tree(), QStringLiteral("Cu&t"))->text(0), QStringLiteral("Cu&t"));
+    d.selectToolBar(QStringLiteral("File"));
+    QTRY_COMPARE(spokenEntries(d.actions()), QStringLiteral("New|Open|Separator|Save"));
+    QCOMPARE(listText(d.actions()), QStringLiteral("[&New]|Open|<SEPARATOR>|Save"));
+    // An entry added from the tree, and a separator, speak so too.
+    d.selectActionRow(3);
+    d.add(QStringLiteral("Copy && Keep"));
+    d.add(QStringLiteral("<SEPARATOR>"));
+    QTRY_COMPARE(spokenEntries(d.actions()),
+                 QStringLiteral("New|Open|Separator|Save|Copy & Keep|Separator"));
+    QCOMPARE(spokenEntries(d.toolBars()), QStringLiteral("Edit|File"));
 }
 
 QTEST_MAIN(TestToolBarDialogViews)

@@ -4,10 +4,12 @@
 
 #include <toolbarmanager/toolbarmanager.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QWidgetAction>
 
 #include <algorithm>
@@ -257,6 +259,8 @@ private slots:
     void deleteToolBar();
     void resets();
     void removeDefaultToolBar();
+    void extensionButtons_data();
+    void extensionButtons();
 
     void deletedBehindTheManager();
 
@@ -1338,6 +1342,88 @@ void TestToolBarManager::parseEveryTruncation()
     for (int size = 0; size < state.size(); ++size)
         QCOMPARE(int(ToolBarState::fromBytes(state.left(size), &value)),
                  int(ToolBarState::Parsed::Broken));
+}
+
+void TestToolBarManager::extensionButtons_data()
+{
+    QTest::addColumn<QString>("toolBar");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("adopted") << "adopted" << true;
+    QTest::newRow("adopted after a screen reader saw it") << "seen" << true;
+    QTest::newRow("created") << "created" << true;
+    QTest::newRow("not managed") << "other" << false;
+}
+
+// Qt's button for the tools that do not fit has neither text nor tool tip: on the manager's
+// toolbars it is named, and spoken as the toggle it is where it expands the toolbar in place,
+// pressing as it says. The host's other toolbars keep Qt's own.
+void TestToolBarManager::extensionButtons()
+{
+    QFETCH(QString, toolBar);
+    QFETCH(bool, named);
+    QAccessible::setActive(true);
+    QMainWindow window;
+    auto *manager = new ToolBarManager(&window);
+    QToolBar *bar = nullptr;
+    if (toolBar == QLatin1String("created")) {
+        bar = manager->createToolBar(QStringLiteral("Mine"));
+    } else {
+        bar = window.addToolBar(QStringLiteral("Host"));
+        bar->setObjectName(QStringLiteral("host"));
+        if (toolBar == QLatin1String("seen")) {
+            auto *button = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            QVERIFY(QAccessible::queryAccessibleInterface(button));
+        }
+        if (toolBar != QLatin1String("other"))
+            manager->addDefaultToolBar(bar, QStringLiteral("Main"));
+    }
+    // More tools than fit, so that the button shows.
+    for (int i = 0; i < 30; ++i)
+        bar->addAction(QStringLiteral("Tool %1").arg(i));
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+    QVERIFY(more);
+    QTRY_VERIFY(more->isVisible());
+
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(more);
+    QVERIFY(spoken);
+    if (!named) {
+        QVERIFY(spoken->text(QAccessible::Name).isEmpty());
+        return;
+    }
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("More Tools"));
+    QCOMPARE(more->toolTip(), QStringLiteral("More Tools"));
+    QAccessibleActionInterface *actions = spoken->actionInterface();
+    QVERIFY(actions);
+    QStringList names = actions->actionNames();
+    QCOMPARE(names.size(), QSet<QString>(names.cbegin(), names.cend()).size());
+    if (more->menu()) {
+        // Where Qt shows the tools that do not fit in a menu (Qt 5 does so on main windows too):
+        // a button with a menu, opened without waiting for the menu to close.
+        QCOMPARE(spoken->role(), QAccessible::ButtonMenu);
+        QVERIFY(spoken->state().hasPopup);
+        QCOMPARE(names, QStringList(QAccessibleActionInterface::showMenuAction()));
+        bool opened = false;
+        TestUtil::whenPopupShown([&opened, more](QWidget *popup) {
+            opened = popup == more->menu();
+            popup->close();
+        });
+        actions->doAction(QAccessibleActionInterface::showMenuAction());
+        QVERIFY(!opened);
+        QTRY_VERIFY(opened);
+        return;
+    }
+    QCOMPARE(spoken->role(), QAccessible::Button);
+    QVERIFY(spoken->state().checkable);
+    QVERIFY(!spoken->state().checked);
+    QVERIFY(names.contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(more->isChecked());
+    QVERIFY(spoken->state().checked && spoken->state().pressed);
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    QTRY_VERIFY(!more->isChecked());
 }
 
 QTEST_MAIN(TestToolBarManager)

@@ -7,6 +7,7 @@
 #include <toolbarmanager/toolbarmanager.h>
 #include <toolbarmanager/toolbarmenu.h>
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QPointer>
@@ -97,6 +98,9 @@ private slots:
     void order();
     void staleEntries();
     void configureToolBars();
+    void titlesAsShown_data();
+    void titlesAsShown();
+    void configureReturnsAtOnce();
     void withoutManager();
 };
 
@@ -285,8 +289,9 @@ void TestToolBarMenu::configureToolBars()
     });
     openMenu(&menu);
     choose(&menu, QStringLiteral("Configure Toolbars..."));
-    // exec() has returned: the dialog is gone and its work reached the manager.
-    QVERIFY(fresh);
+    // The entry runs the dialog from the event loop. Once exec() has returned, the dialog is gone
+    // and its work reached the manager.
+    QTRY_VERIFY(fresh);
     QVERIFY(!first);
     QCOMPARE(host.manager->getToolBars().size(), 3);
     // The main window shows a toolbar added to it from its event loop.
@@ -305,10 +310,74 @@ void TestToolBarMenu::configureToolBars()
         QTest::mouseClick(box->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     choose(&menu, QStringLiteral("Configure Toolbars..."));
-    QVERIFY(opened);
+    QTRY_VERIFY(opened);
     QCOMPARE(listed, 3);
     QCOMPARE(host.manager->getToolBars().size(), 3);
     QVERIFY(host.window->findChildren<ToolBarDialog *>().isEmpty());
+}
+
+// The accessible entry of `menu` (open) that a screen reader speaks as `name`, or null.
+static QAccessibleInterface *spokenEntry(QMenu *menu, const QString &name)
+{
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; shown && i < shown->childCount(); ++i)
+        if (QAccessibleInterface *entry = shown->child(i))
+            if (entry->text(QAccessible::Name) == name)
+                return entry;
+    return nullptr;
+}
+
+void TestToolBarMenu::titlesAsShown_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::newRow("plain") << "Drawing";
+    QTest::newRow("ampersand between words") << "Tools & Colours";
+    QTest::newRow("ampersand before a letter") << "&Format";
+    QTest::newRow("two ampersands") << "A&&B";
+    QTest::newRow("last ampersand") << "Copy&";
+}
+
+// An entry shows and speaks the toolbar's title as the toolbar and the dialog show it: an
+// ampersand in it is no mnemonic mark, and choosing the entry works its toolbar.
+void TestToolBarMenu::titlesAsShown()
+{
+    QFETCH(QString, title);
+    Host host;
+    QToolBar *toolBar = host.manager->createToolBar(title);
+    QTRY_VERIFY(toolBar->isVisible());
+    ToolBarMenu menu(host.manager, false, host.window.get());
+    openMenu(&menu);
+    QAccessible::setActive(true);
+    QAccessibleInterface *spoken = spokenEntry(&menu, title);
+    QVERIFY2(spoken, qPrintable(title));
+    QCOMPARE(spoken->role(), QAccessible::MenuItem);
+    menu.hide();
+    openMenu(&menu);
+    QVERIFY(TestUtil::clickMenuEntry(&menu, menu.actions().at(2)->text()));
+    QVERIFY(!toolBar->isVisible());
+}
+
+// Choosing "Configure Toolbars..." returns before the dialog runs (a screen reader waits for it
+// to return), and the dialog then comes up.
+void TestToolBarMenu::configureReturnsAtOnce()
+{
+    Host host;
+    ToolBarMenu menu(host.manager, false, host.window.get());
+    QAccessible::setActive(true);
+    openMenu(&menu);
+    QAccessibleInterface *configure = spokenEntry(&menu, QStringLiteral("Configure Toolbars..."));
+    QVERIFY(configure);
+    QVERIFY(configure->actionInterface());
+    bool shown = false;
+    TestUtil::whenModalShown([&shown](QWidget *modal) {
+        shown = qobject_cast<ToolBarDialog *>(modal) != nullptr;
+        modal->close();
+    });
+    configure->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!shown);
+    QVERIFY(host.window->findChildren<ToolBarDialog *>().isEmpty());
+    QTRY_VERIFY(shown);
+    QTRY_VERIFY(host.window->findChildren<ToolBarDialog *>().isEmpty());
 }
 
 // A menu made without a manager lists no toolbars, and its dialog has nothing to customize;

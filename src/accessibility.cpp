@@ -2,10 +2,13 @@
 
 #include <QAbstractButton>
 #include <QHash>
+#include <QMenu>
 #include <QMetaObject>
 #include <QMutex>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QToolBar>
+#include <QToolButton>
 
 namespace KIV::Common::Widgets::Accessibility {
 
@@ -140,6 +143,88 @@ void ToggleButtonAccessible::doAction(const QString &name)
 QStringList ToggleButtonAccessible::keyBindingsForAction(const QString &) const
 {
     return {};
+}
+
+namespace {
+
+// Marks the extension buttons that nameExtensionButton named.
+constexpr char NamedExtensionProperty[] = "_kiv_named_extension";
+
+// The extension button of a named toolbar: a toggle button while it expands its toolbar in place,
+// a button that opens its menu while the toolbar shows the tools that do not fit in one (as Qt
+// does on some versions and outside main windows; the toolbar may switch as it is laid out).
+class ExtensionAccessible : public ToggleButtonAccessible
+{
+public:
+    using ToggleButtonAccessible::ToggleButtonAccessible;
+
+    QAccessible::Role role() const override
+    {
+        return menu() ? QAccessible::ButtonMenu : QAccessible::Button;
+    }
+
+    QAccessible::State state() const override
+    {
+        if (!menu())
+            return ToggleButtonAccessible::state();
+        QAccessible::State state = QAccessibleWidget::state();
+        state.hasPopup = true;
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return menu() ? QStringList{showMenuAction()} : ToggleButtonAccessible::actionNames();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (!menu()) {
+            ToggleButtonAccessible::doAction(name);
+            return;
+        }
+        // Opened from the event loop: the menu runs its own, and the caller waits for none.
+        if (name == showMenuAction() || name == pressAction())
+            QMetaObject::invokeMethod(
+                button(),
+                [extension = static_cast<QToolButton *>(button())]() { extension->showMenu(); },
+                Qt::QueuedConnection);
+    }
+
+private:
+    QMenu *menu() const { return static_cast<QToolButton *>(button())->menu(); }
+};
+
+QAccessibleInterface *makeExtensionAccessible(QWidget *widget)
+{
+    const auto *button = qobject_cast<QToolButton *>(widget);
+    if (!button || !button->property(NamedExtensionProperty).toBool())
+        return nullptr; // Qt's own interface
+    return new ExtensionAccessible(widget);
+}
+
+} // namespace
+
+void nameExtensionButton(QToolBar *toolBar, const QString &name)
+{
+    auto *button = toolBar
+                       ? toolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"),
+                                                           Qt::FindDirectChildrenOnly)
+                       : nullptr;
+    if (!button)
+        return;
+    // Qt's own class, which has no public header: known by the button's meta-object.
+    registerClass(*button->metaObject(), makeExtensionAccessible);
+    button->setProperty(NamedExtensionProperty, true);
+    button->setAccessibleName(name);
+    button->setToolTip(name);
+    // The toolbar makes the button as it is made, and Qt may have made the button's interface
+    // already (for a screen reader, or as the toolbar was set up): that one goes, and the next
+    // look-up gets the toggle button.
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(button);
+    if (made && !dynamic_cast<ExtensionAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace KIV::Common::Widgets::Accessibility

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QToolBar;
 struct QMetaObject;
 
 namespace KIV::Common::Widgets::Accessibility {
@@ -51,5 +52,12 @@ public:
 protected:
     QAbstractButton *button() const;
 };
+
+// Names the button that `toolBar` shows for the tools that do not fit (Qt gives it neither text
+// nor tool tip) with `name`, as name and tool tip, and speaks it as the toggle button it is while
+// it expands the toolbar in place; while it opens a menu of those tools instead, as a button with
+// a menu whose action opens it without waiting for it to close. Only buttons named here change.
+// An interface Qt made for the button before is replaced.
+void nameExtensionButton(QToolBar *toolBar, const QString &name);
 
 } // namespace KIV::Common::Widgets::Accessibility

@@ -474,8 +474,7 @@ void DockController::focusCentral()
 
 void DockController::focusContent(PinnableDockWidget *dock)
 {
-    QWidget *content = dock->widget();
-    giveFocus(content ? content : dock);
+    giveFocus(firstControlOf(dock));
 }
 
 void DockController::keepSize(PinnableDockWidget *dock)

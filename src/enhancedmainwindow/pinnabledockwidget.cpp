@@ -38,8 +38,7 @@ PinnableDockWidget::PinnableDockWidget(const QString &title, QWidget *parent)
             raise();
             if (isWindow())
                 activateWindow();
-            if (QWidget *content = widget())
-                content->setFocus(Qt::OtherFocusReason);
+            firstControlOf(this)->setFocus(Qt::OtherFocusReason);
         }
         d->expand->setChecked(!isHidden());
     });

@@ -1,4 +1,5 @@
 #include "pinnabletitlebarwidget.h"
+#include "accessibility.h"
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
@@ -12,6 +13,24 @@
 #include <QTransform>
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
+
+namespace {
+
+QAccessibleInterface *makeAccessible(QWidget *widget)
+{
+    return new Accessibility::ToggleButtonAccessible(widget);
+}
+
+} // namespace
+
+PinButton::PinButton(const QIcon &icon, QWidget *parent)
+    : QPushButton(icon, QString(), parent)
+{
+    // Before the first change that Qt reports to screen readers.
+    Accessibility::registerClass(staticMetaObject, makeAccessible);
+    setCheckable(true);
+    setChecked(false);
+}
 
 PinnableTitleBarWidget::PinnableTitleBarWidget(QWidget *dockWidget)
     : QFrame(dockWidget)
@@ -38,9 +57,7 @@ PinnableTitleBarWidget::PinnableTitleBarWidget(QWidget *dockWidget)
                                   QString(), this);
     floatButton = new QPushButton(QIcon(style->standardPixmap(QStyle::SP_TitleBarNormalButton)),
                                   QString(), this);
-    pinButton = new QPushButton(pinIcon, QString(), this);
-    pinButton->setCheckable(true);
-    pinButton->setChecked(false);
+    pinButton = new PinButton(pinIcon, this);
 
     // The buttons show only icons.
     closeButton->setAccessibleName(tr("Close"));

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <QFrame>
+#include <QPushButton>
 
 class QLabel;
-class QPushButton;
 
 namespace KIV::Common::Widgets::EnhancedMainWindow {
 
 class PinnableDockWidget;
+
+// The title bar's pin button: checked while its dock is pinned, and spoken as the toggle button
+// it is (Qt speaks a checkable push button as a check box).
+class PinButton : public QPushButton
+{
+    Q_OBJECT
+public:
+    PinButton(const QIcon &icon, QWidget *parent);
+};
 
 // The title bar of a PinnableDockWidget: its title, then a pin, a float and a close button that
 // call the dock's slots.
@@ -25,7 +34,7 @@ public Q_SLOTS:
     void dockStateChanged();
 
 private:
-    QPushButton *pinButton = nullptr;
+    PinButton *pinButton = nullptr;
     QPushButton *closeButton = nullptr;
     QPushButton *floatButton = nullptr;
     QLabel *titleLabel = nullptr;

@@ -1,4 +1,5 @@
 #include "pinnabletoolbar.h"
+#include "accessibility.h"
 #include "pinnabletoolbutton.h"
 
 #include <enhancedmainwindow/pinnabledockwidget.h>
@@ -52,6 +53,8 @@ PinnableToolBar::PinnableToolBar(Qt::ToolBarArea area, const QString &name, QWid
     setMovable(false);
     // It shows exactly while it holds buttons: no entry of the window's context menu may hide it.
     toggleViewAction()->setVisible(false);
+    // Qt's button for the buttons that do not fit has no name of its own.
+    Accessibility::nameExtensionButton(this, tr("More Docks"));
 }
 
 PinnableToolBar::~PinnableToolBar()

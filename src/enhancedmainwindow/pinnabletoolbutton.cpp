@@ -13,6 +13,27 @@ namespace KIV::Common::Widgets::EnhancedMainWindow {
 
 namespace {
 
+bool takesTabFocus(const QWidget *widget, const QWidget *within)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+           widget->isVisibleTo(within);
+}
+
+// The first widget inside `outer` (itself included) in the focus chain that takes the focus by
+// Tab.
+QWidget *firstInChain(QWidget *outer, const QWidget *within)
+{
+    QWidget *next = outer;
+    for (int steps = 0; next && steps < 10000; ++steps) {
+        if ((next == outer || outer->isAncestorOf(next)) && takesTabFocus(next, within))
+            return next;
+        next = next->nextInFocusChain();
+        if (next == outer)
+            break;
+    }
+    return nullptr;
+}
+
 // Spoken as a button that stays pressed while its dock is open, named after the dock.
 QAccessibleInterface *makeAccessible(QWidget *widget)
 {
@@ -20,6 +41,23 @@ QAccessibleInterface *makeAccessible(QWidget *widget)
 }
 
 } // namespace
+
+QWidget *firstControlOf(PinnableDockWidget *dock)
+{
+    QWidget *content = dock->widget();
+    if (content) {
+        QWidget *proxy = content;
+        while (proxy->focusProxy())
+            proxy = proxy->focusProxy();
+        if (proxy != content && takesTabFocus(proxy, dock))
+            return proxy;
+        if (QWidget *first = firstInChain(content, dock))
+            return first;
+    }
+    if (QWidget *first = firstInChain(dock, dock))
+        return first;
+    return content ? content : dock;
+}
 
 PinnableToolButton::PinnableToolButton(PinnableDockWidget *dockWidget, const QString &title)
     : QToolButton(nullptr) // owned by its dock, lent to side toolbars
@@ -59,8 +97,7 @@ void PinnableToolButton::toggleDockWidget()
     dockWidget->toggleViewAction()->trigger();
     if (dockWidget->isVisible()) {
         dockWidget->raise();
-        if (QWidget *content = dockWidget->widget())
-            content->setFocus(Qt::OtherFocusReason);
+        firstControlOf(dockWidget)->setFocus(Qt::OtherFocusReason);
     }
     setChecked(dockWidget->isVisible());
 }

@@ -6,6 +6,12 @@ namespace KIV::Common::Widgets::EnhancedMainWindow {
 
 class PinnableDockWidget;
 
+// Where the focus goes when `dock` opens from its button or shortcut: the first control of its
+// content that takes the focus by Tab (the content itself, its focus proxy, or the first such
+// widget in its focus chain), else the first such control of the dock (its title bar's buttons),
+// else the content as before. A panel that takes no focus itself never gets it.
+QWidget *firstControlOf(PinnableDockWidget *dock);
+
 // The button that stands for an unpinned dock on a side toolbar. It shows the dock's title,
 // turned to run along the toolbar on the left and right sides, and expands or collapses the dock.
 // Its dock creates and deletes it; the side toolbar that holds it only borrows it.

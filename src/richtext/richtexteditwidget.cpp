@@ -1,5 +1,6 @@
 #include <richtext/richtexteditwidget.h>
 
+#include "accessibility.h"
 #include "qtversion.h"
 #include "richtexthtmlwriter.h"
 
@@ -14,6 +15,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,6 +29,7 @@
 #include <QWidgetAction>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <utility>
 
@@ -136,6 +141,26 @@ QString toolName(const QWidget *tool)
     return QString();
 }
 
+// Calls `handle` with the events of the objects it watches; true from it takes the event.
+class EventWatcher : public QObject
+{
+public:
+    explicit EventWatcher(std::function<bool(QObject *, QEvent *)> handle)
+        : handle(std::move(handle))
+    {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override { return handle(watched, event); }
+
+private:
+    const std::function<bool(QObject *, QEvent *)> handle;
+};
+
+bool isPlainKey(const QKeyEvent *event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 } // namespace
 
 class RichTextEditWidgetPrivate
@@ -156,6 +181,10 @@ public:
     void showColor(const QColor &color);
     void addTool(QToolBar *toolBar, QAbstractButton *button);
     void addTool(QToolBar *toolBar, QComboBox *box);
+    void nameTextArea();
+    bool boxKey(QComboBox *box, QObject *watched, QKeyEvent *event);
+    void leaveBox(QComboBox *box);
+    void showFormatInBoxes();
 
     QTextEdit *textEdit;
     QFontComboBox *fontFamilyBox;
@@ -175,6 +204,7 @@ public:
     FormattingToolButton *alignRightButton;
     FormattingToolButton *justifyButton;
     QComboBox *listStyleBox;
+    RichTextEditWidget *const q;
 
     // Resolving a font and searching the family box are the costly parts of following the
     // cursor, so their results are kept.
@@ -187,6 +217,7 @@ public:
 };
 
 RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
+    : q(q)
 {
     textEdit = new QTextEdit(q);
     // The document's default font is the text edit's: text without a size of its own is shown,
@@ -244,9 +275,27 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     QObject::connect(textEdit, &QTextEdit::cursorPositionChanged, &receiver,
                      [this]() { followParagraph(); });
     QObject::connect(fontFamilyBox, &QComboBox::textActivated, &receiver,
-                     [this](const QString &family) { setFamily(family); });
+                     [this](const QString &family) {
+                         setFamily(family);
+                         leaveBox(fontFamilyBox);
+                     });
     QObject::connect(fontSizeBox, &QComboBox::textActivated, &receiver,
-                     [this](const QString &text) { setSize(text); });
+                     [this](const QString &text) {
+                         setSize(text);
+                         leaveBox(fontSizeBox);
+                     });
+    // Enter and Escape in the family and size boxes end the choice there and hand the keys back
+    // to the text: Enter with the box's value applied, Escape with the format shown again.
+    for (QComboBox *box : {static_cast<QComboBox *>(fontFamilyBox), fontSizeBox}) {
+        auto *keys = new EventWatcher([this, box](QObject *watched, QEvent *event) {
+            return event->type() == QEvent::KeyPress &&
+                   boxKey(box, watched, static_cast<QKeyEvent *>(event));
+        });
+        keys->setParent(&receiver);
+        box->installEventFilter(keys);
+        if (QLineEdit *edit = box->lineEdit())
+            edit->installEventFilter(keys);
+    }
     QObject::connect(alignmentGroup, QOverload<QAbstractButton *>::of(&QButtonGroup::buttonClicked),
                      &receiver, [this](QAbstractButton *button) { setAlignment(button); });
     QObject::connect(boldButton, &QAbstractButton::clicked, &receiver, [this]() {
@@ -320,6 +369,23 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
 
     // The bar is an item of the layout, not its menu bar, so that the editor is never narrower
     // than the first tool and the button for the others.
+    // The editor is its text to the keyboard: setFocus() on it reaches the text.
+    q->setFocusProxy(textEdit);
+    // Screen readers name the text area after the editor; what that name comes from may change
+    // with the editor's title and language, and is looked at again when the text takes the focus.
+    auto *naming = new EventWatcher([this](QObject *watched, QEvent *event) {
+        const QEvent::Type type = event->type();
+        if ((watched == this->q && (type == QEvent::Show || type == QEvent::WindowTitleChange ||
+                                    type == QEvent::LanguageChange)) ||
+            (watched == textEdit && type == QEvent::FocusIn))
+            nameTextArea();
+        return false;
+    });
+    naming->setParent(&receiver);
+    q->installEventFilter(naming);
+    textEdit->installEventFilter(naming);
+    nameTextArea();
+
     auto *layout = new QVBoxLayout;
     layout->setContentsMargins(3, 3, 3, 3);
     layout->setSpacing(0);
@@ -328,6 +394,76 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     q->setLayout(layout);
 
     applyDefaultFormat();
+}
+
+// The text area's name: the editor's own accessible name, else the text of a label whose buddy
+// the editor is, else the editor's window title, else "Rich text".
+void RichTextEditWidgetPrivate::nameTextArea()
+{
+    QString name = q->accessibleName();
+    if (name.isEmpty() && q->parentWidget()) {
+        const auto labels =
+            q->parentWidget()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        for (const QLabel *label : labels) {
+            if (label->buddy() == q) {
+                name = Accessibility::withoutMnemonic(Accessibility::plainText(label->text()));
+                break;
+            }
+        }
+    }
+    if (name.isEmpty())
+        name = q->windowTitle();
+    if (name.isEmpty())
+        name = RichTextEditWidget::tr("Rich text");
+    if (textEdit->accessibleName() != name)
+        textEdit->setAccessibleName(name);
+}
+
+bool RichTextEditWidgetPrivate::boxKey(QComboBox *box, QObject *watched, QKeyEvent *event)
+{
+    if (!isPlainKey(event))
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The box takes the value as it does (which applies it), and the key ends there: not
+        // at a dialog's default button.
+        watched->event(event); // QObject's public entry to the box's own handling
+        leaveBox(box);
+        // Accepted, or Qt would pass the key on to the parents.
+        event->accept();
+        return true;
+    case Qt::Key_Escape:
+        showFormatInBoxes();
+        textEdit->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
+}
+
+// After a value was chosen in the box with the keys in it: the box shows the format now in force
+// (what it was given may not be a size), and the keys go back to the text.
+void RichTextEditWidgetPrivate::leaveBox(QComboBox *box)
+{
+    const bool keysInBox = box->hasFocus() || (box->lineEdit() && box->lineEdit()->hasFocus());
+    if (!keysInBox)
+        return;
+    showFormatInBoxes();
+    textEdit->setFocus(Qt::OtherFocusReason);
+}
+
+// The family and size boxes show the format at the cursor again, also over text typed into them.
+void RichTextEditWidgetPrivate::showFormatInBoxes()
+{
+    followCharFormat(textEdit->currentCharFormat());
+    for (QComboBox *box : {static_cast<QComboBox *>(fontFamilyBox), fontSizeBox}) {
+        const int index = box->currentIndex();
+        const QString shown = index >= 0 ? box->itemText(index) : QString();
+        if (box->isEditable() && box->currentText() != shown)
+            box->setEditText(shown);
+    }
 }
 
 void RichTextEditWidgetPrivate::addTool(QToolBar *toolBar, QAbstractButton *button)

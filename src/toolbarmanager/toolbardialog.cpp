@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QBrush>
+#include <QGroupBox>
 #include <QHideEvent>
 #include <QIcon>
 #include <QMessageBox>
@@ -20,6 +21,9 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QToolBar>
+#include <QToolButton>
+
+#include <utility>
 
 namespace KIV::Common::Widgets::ToolBarManager {
 
@@ -64,6 +68,7 @@ public:
     void dropOnActionsTree(const DraggedEntry &entry);
     void filterActions(const QString &text);
     void leaveFilter();
+    void focusFirstControl();
 
     void newClicked();
     void removeClicked();
@@ -84,6 +89,8 @@ public:
     Ui::toolbarDialog ui;
     ToolBarManager *manager = nullptr;
     QString separatorText;
+    // What screen readers say for the separator entries, whose shown text is a placeholder.
+    QString spokenSeparator;
     // The working copy: what the dialog shows and edits until Apply.
     std::unique_ptr<ToolBarEdits> edits = std::make_unique<ToolBarEdits>();
     ToolBarItem *currentToolBar = nullptr;
@@ -114,6 +121,19 @@ ToolBarDialog::ToolBarDialog(Qt::WindowFlags flags, QWidget *parent)
     Ui::toolbarDialog &ui = d->ui;
     ui.setupUi(this);
     d->separatorText = tr("<SEPARATOR>");
+    d->spokenSeparator = tr("Separator");
+
+    // The views are named after the groups that label them on screen (Qt's item views take no
+    // name from a group or a label). The group of the current toolbar's actions stands inside
+    // the toolbars' group, whose title Qt would give it.
+    const std::pair<QWidget *, const QGroupBox *> named[] = {
+        {ui.actionsTreeWidget, ui.actionsGroupBox},
+        {ui.toolbarsListWidget, ui.toolbarsGroupBox},
+        {ui.currentToolbarActionsListWidget, ui.currentToolbarGroupBox},
+        {ui.currentToolbarGroupBox, ui.currentToolbarGroupBox},
+    };
+    for (const auto &[widget, group] : named)
+        widget->setAccessibleName(withoutMnemonics(group->title()));
 
     ui.actionsTreeWidget->setColumnCount(1);
     ui.actionsTreeWidget->setRootIsDecorated(false);
@@ -178,6 +198,15 @@ ToolBarDialog::ToolBarDialog(Qt::WindowFlags flags, QWidget *parent)
     });
 
     QLineEdit *filter = ui.actionsFilterLineEdit;
+    // The button Qt shows in the filter while it holds text has neither a text nor a tool tip.
+    if (auto *clear = filter->findChild<QAction *>(QStringLiteral("_q_qlineeditclearaction"))) {
+        clear->setText(tr("Clear filter"));
+        clear->setToolTip(tr("Clear filter"));
+        // Changing the action shows its button; it shows only while there is text to clear.
+        for (QToolButton *button : filter->findChildren<QToolButton *>())
+            if (button->defaultAction() == clear)
+                button->setVisible(!filter->text().isEmpty());
+    }
     connect(filter, &QLineEdit::textChanged, this,
             [p](const QString &text) { p->filterActions(text); });
     auto *filterKeys = new FilterKeys(filter);
@@ -263,6 +292,7 @@ void ToolBarDialog::showEvent(QShowEvent *event)
                   "ToolBarDialog: shown without a ToolBarManager; there is nothing to customize");
         d->setButtons();
     }
+    d->focusFirstControl();
     // Placed over the middle of its parent, as QDialog's own handler (replaced here) does.
     if (!testAttribute(Qt::WA_Moved)) {
         const Qt::WindowStates states = windowState();
@@ -287,6 +317,7 @@ void ToolBarDialogPrivate::fillNew()
 
     QTreeWidget *tree = ui.actionsTreeWidget;
     separatorEntry = new ActionTreeEntry(tree, nullptr, separatorText);
+    separatorEntry->setData(0, Qt::AccessibleTextRole, spokenSeparator);
     actionEntries.insert(quintptr(separatorEntry));
     tree->setCurrentItem(separatorEntry);
     currentActionItem = separatorEntry;
@@ -410,19 +441,8 @@ void ToolBarDialogPrivate::currentToolBarChanged(QListWidgetItem *current)
     if (!currentToolBar)
         return;
     const QList<QAction *> actions = currentToolBar->actions;
-    for (QAction *action : actions) {
-        auto *entry = new QListWidgetItem;
-        if (action) {
-            entry->setText(action->text());
-            entry->setIcon(action->icon());
-            entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
-            if (edits->isWidgetAction(action))
-                entry->setForeground(QBrush(Qt::blue));
-        } else {
-            entry->setText(separatorText);
-        }
-        actionList->addItem(entry);
-    }
+    for (QAction *action : actions)
+        actionList->addItem(newActionEntry(action));
     if (actionList->count() > 0)
         actionList->setCurrentRow(0);
 }
@@ -572,10 +592,15 @@ void ToolBarDialogPrivate::rightClicked()
 
 QListWidgetItem *ToolBarDialogPrivate::newActionEntry(QAction *action) const
 {
-    if (!action)
-        return new QListWidgetItem(separatorText);
+    if (!action) {
+        auto *entry = new QListWidgetItem(separatorText);
+        entry->setData(Qt::AccessibleTextRole, spokenSeparator);
+        return entry;
+    }
     auto *entry = new QListWidgetItem(action->icon(), action->text());
     entry->setData(Qt::TextAlignmentRole, int(actionAlignment));
+    // Spoken as it is drawn: without mnemonic marks.
+    entry->setData(Qt::AccessibleTextRole, withoutMnemonics(action->text()));
     if (edits->isWidgetAction(action))
         entry->setForeground(QBrush(Qt::blue));
     return entry;
@@ -728,6 +753,17 @@ void ToolBarDialogPrivate::filterActions(const QString &text)
     if (!manager && !ActionFilter::wordsOf(text).isEmpty())
         return;
     filter.apply(ui.actionsTreeWidget, text, separatorEntry);
+}
+
+// The dialog shows with the focus on a control that takes keys: where it was when the dialog
+// closed if that still does (a button disabled meanwhile does not), else the filter, the first.
+void ToolBarDialogPrivate::focusFirstControl()
+{
+    const QWidget *focus = q->focusWidget();
+    if (focus && focus != q && focus->isEnabled() && (focus->focusPolicy() & Qt::TabFocus) &&
+        focus->isVisibleTo(q))
+        return;
+    ui.actionsFilterLineEdit->setFocus(Qt::OtherFocusReason);
 }
 
 void ToolBarDialogPrivate::leaveFilter()

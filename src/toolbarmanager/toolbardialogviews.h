@@ -48,6 +48,9 @@ enum EntryRole : int
     EntryToolBarRole,
 };
 
+// `text` as a menu shows it: "&Undo" as "Undo", "&&" as "&".
+QString withoutMnemonics(const QString &text);
+
 // An action or separator entry of the tree, which drags and adds; category entries are plain
 // items. It holds its action itself and shows it as EntryActionRole: a role stored in the item
 // would cost a lookup per entry as the tree is filled.
@@ -69,6 +72,10 @@ public:
     {
         if (column == 0 && role == EntryActionRole)
             return QVariant::fromValue(action);
+        // Screen readers speak an action's text as its menu entry does, without the mnemonic
+        // marks the entry keeps (and draws as a menu does).
+        if (column == 0 && role == Qt::AccessibleTextRole && action)
+            return withoutMnemonics(QTreeWidgetItem::data(0, Qt::DisplayRole).toString());
         return QTreeWidgetItem::data(column, role);
     }
 
@@ -84,9 +91,6 @@ inline bool isActionEntry(const QTreeWidgetItem *entry)
 
 // Keys pressed without modifiers (the keypad's aside).
 bool isPlainKey(const QKeyEvent *event);
-
-// `text` as a menu shows it: "&Undo" as "Undo", "&&" as "&".
-QString withoutMnemonics(const QString &text);
 
 // Draws the text of entries aligned with Qt::TextShowMnemonic (the action entries) as a menu
 // draws an action's text, while the entry keeps the action's text; other entries as they are.

@@ -1,5 +1,6 @@
 #include <toolbarmanager/toolbarmanager.h>
 
+#include "accessibility.h"
 #include "logging.h"
 #include "toolbarstate.h"
 
@@ -24,6 +25,12 @@ bool isWidgetActionClass(const QAction *action)
 QString customToolBarName(int number)
 {
     return QStringLiteral("_Custom_Toolbar_") + QString::number(number);
+}
+
+// Qt's button for the tools that do not fit has no name of its own, and is spoken as a check box.
+void nameExtensionButton(QToolBar *toolBar)
+{
+    Accessibility::nameExtensionButton(toolBar, ToolBarManager::tr("More Tools"));
 }
 
 } // namespace
@@ -255,6 +262,7 @@ void ToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &categor
     }
     d->defaultToolBarLists.insert(toolBar, list);
     d->adoptedToolBars.append(toolBar);
+    nameExtensionButton(toolBar);
     d->managedToolBars.insert(toolBar, list);
     d->toolBarItemLists.insert(toolBar, shown);
     d->watch(this, toolBar);
@@ -301,6 +309,7 @@ QToolBar *ToolBarManager::createToolBar(const QString &title)
     if (d->mainWindow == nullptr)
         return nullptr;
     auto *toolBar = new QToolBar(title, d->mainWindow);
+    nameExtensionButton(toolBar);
 
     QSet<QString> taken;
     taken.reserve(d->managedToolBars.size());

@@ -45,7 +45,10 @@ void ToolBarMenu::buildMenu()
     if (d->manager) {
         const QList<QToolBar *> toolBars = d->manager->getToolBars();
         for (int i = 0; i < toolBars.size(); ++i) {
-            auto *entry = new QAction(toolBars.at(i)->windowTitle(), this);
+            // The title as the toolbar and the dialog show it: an ampersand in it is no mnemonic.
+            QString title = toolBars.at(i)->windowTitle();
+            title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+            auto *entry = new QAction(title, this);
             entry->setData(i);
             entry->setCheckable(true);
             entry->setChecked(toolBars.at(i)->isVisible());
@@ -57,7 +60,10 @@ void ToolBarMenu::buildMenu()
     }
     addSeparator();
     auto *configure = new QAction(QStringLiteral("Configure Toolbars..."), this);
-    connect(configure, &QAction::triggered, this, &ToolBarMenu::configureToolBars);
+    // Run from the event loop, once the entry's activation has returned: a screen reader
+    // choosing the entry waits for that, and would wait for as long as the dialog is open.
+    connect(configure, &QAction::triggered, this, &ToolBarMenu::configureToolBars,
+            Qt::QueuedConnection);
     addAction(configure);
     configure->setEnabled(!d->disabled);
 }
