@@ -709,6 +709,13 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>KIV::Common::Widgets::EnhancedMainWindow::PinnableToolBar</name>
+    <message>
+        <source>More Docks</source>
+        <translation>Weitere Andockfenster</translation>
+    </message>
+</context>
+<context>
     <name>KIV::Common::Widgets::ItemModels::BlankRowModel</name>
     <message>
         <source>Blank</source>
@@ -732,6 +739,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>More Tools</source>
         <translation>Weitere Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Rich text</source>
+        <translation>Formatierter Text</translation>
     </message>
 </context>
 <context>
@@ -811,6 +822,21 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>A toolbar named &quot;%1&quot; exists already. Choose another name.</source>
         <translation>Eine Symbolleiste namens „%1“ gibt es bereits. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>Trennlinie</translation>
+    </message>
+    <message>
+        <source>Clear filter</source>
+        <translation>Filter leeren</translation>
+    </message>
+</context>
+<context>
+    <name>KIV::Common::Widgets::ToolBarManager::ToolBarManager</name>
+    <message>
+        <source>More Tools</source>
+        <translation>Weitere Werkzeuge</translation>
     </message>
 </context>
 <context>
