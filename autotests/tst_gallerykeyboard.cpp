@@ -183,7 +183,8 @@ Walk walkRound(QWidget *start, bool forward)
         previous = stop;
     }
     walk.problem =
-        key + QStringLiteral(" came not back to the start within %1 presses: ").arg(MaxPresses) +
+        key +
+        QStringLiteral(" did not come back to the start within %1 presses: ").arg(MaxPresses) +
         stopsText(walk.stops.mid(walk.stops.size() - 10));
     return walk;
 }
