@@ -1,10 +1,12 @@
 #pragma once
 
 // Helpers shared by the tests of the colour controls: the system colour dialog answered as a
-// user would, swatch pixels, and colours moved by dragging, dropping and the clipboard.
+// user would, swatch pixels, colours moved by dragging, dropping and the clipboard, and the
+// controls' actions run as a screen reader runs them.
 
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QChildEvent>
 #include <QColor>
@@ -243,6 +245,28 @@ inline DragSeen dragFrom(QWidget *widget, const QPoint &from, const QPoint &to, 
     // Lets a drag that returned at once be deleted, and so read.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return watcher.seen;
+}
+
+/// Runs the action `name` of `iface` as a screen reader does, and tells whether the call returned
+/// before any event loop ran. Should the action run one of its own (a menu's or a dialog's), the
+/// popup or dialog it waits for is closed from there, so that the test goes on, and the call
+/// counts as one that blocks.
+inline bool returnsAtOnce(QAccessibleInterface *iface, const QString &name)
+{
+    auto returned = std::make_shared<bool>(false);
+    auto blocked = std::make_shared<bool>(false);
+    QTimer::singleShot(0, qApp, [returned, blocked] {
+        if (*returned)
+            return;
+        *blocked = true;
+        if (QWidget *popup = QApplication::activePopupWidget())
+            popup->close();
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    iface->actionInterface()->doAction(name);
+    *returned = true;
+    return !*blocked;
 }
 
 } // namespace ColorTestUtil

@@ -3,6 +3,8 @@
 // (in the installed language) and offer a tool tip, and the picker lists name every item.
 // The gallery's cases are built with the gallery (KIV_HAVE_GALLERY), the library's always.
 
+#include "colortesting.h"
+#include "menutesting.h"
 #include "translationtesting.h"
 
 #ifdef KIV_HAVE_GALLERY
@@ -15,6 +17,7 @@
 #include <controls/colors/colorbutton.h>
 #include <controls/colors/colorcombobox.h>
 #include <controls/colors/colorpushbutton.h>
+#include <controls/colors/colorrowmenu.h>
 #include <controls/colors/colortoolbutton.h>
 #include <controls/formatting/fontcolorbutton.h>
 #include <controls/formatting/formattingtoolbutton.h>
@@ -33,12 +36,16 @@
 
 #include <QAccessible>
 #include <QDropEvent>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QWidgetAction>
 #include <QtTest>
 
 #include <functional>
@@ -158,6 +165,18 @@ QString accessibleName(QWidget *widget)
     return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
+QString accessibleDescription(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+// The signal colorPicked(QColor) that every colour control has.
+QMetaMethod colorPickedSignal(const QObject *control)
+{
+    const QMetaObject *meta = control->metaObject();
+    return meta->method(meta->indexOfSignal("colorPicked(QColor)"));
+}
+
 } // namespace
 
 class TestAccessibility : public QObject
@@ -171,6 +190,7 @@ private slots:
     void galleryPages();
     void galleryDocks();
     void customizationDialog();
+    void galleryColorAndFormattingButtons();
 #endif
     void iconOnlyControls_data();
     void iconOnlyControls();
@@ -178,6 +198,12 @@ private slots:
     void pickerItems();
     void colorDescriptions_data();
     void colorDescriptions();
+    void rowMenuSpeaksColorsAsTheControls();
+    void colorControlsNamedByTheirLabels_data();
+    void colorControlsNamedByTheirLabels();
+    void colorControlActions_data();
+    void colorControlActions();
+    void rowMenuEntryActions();
     void dockTitleBar();
     void richTextToolBar();
 };
@@ -276,6 +302,60 @@ void TestAccessibility::customizationDialog()
         const QStringList unnamed = unnamedControls(&dialog);
         QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
     }
+}
+
+// What the audit of the gallery checks for the colour and formatting buttons: the colour buttons
+// are named by the labels beside them and speak their colours after their own names; the 23
+// checkable formatting buttons (12 on "Formatting", 11 in the rich text editor) are toggle
+// buttons, never check boxes, and every formatting button has a description that says more than
+// its name.
+void TestAccessibility::galleryColorAndFormattingButtons()
+{
+    Gallery::GalleryWindow window(false);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.showPage(QStringLiteral("Formatting")));
+    QSet<FormattingToolButton *> formatting;
+    for (FormattingToolButton *button : window.findChildren<FormattingToolButton *>())
+        formatting.insert(button);
+    const QStringList colorButtons{QStringLiteral("Page colour with alpha (ColorPushButton)"),
+                                   QStringLiteral("Marker colour (ColorButton)"),
+                                   QStringLiteral("Text colour (ColorToolButton)"),
+                                   QStringLiteral("Fill colour (ColorToolButton)"),
+                                   QStringLiteral("Line colour (ColorToolButton)")};
+    QStringList named;
+    for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+        if (!qobject_cast<ColorButton *>(button) && !qobject_cast<ColorPushButton *>(button) &&
+            !qobject_cast<ColorToolButton *>(button))
+            continue;
+        const QString name = accessibleName(button);
+        if (!colorButtons.contains(name))
+            continue;
+        named << name;
+        const QString description = accessibleDescription(button);
+        QVERIFY2(description.contains(QStringLiteral(": ")), qPrintable(description));
+        QVERIFY2(!description.section(QStringLiteral(": "), 1).isEmpty(), qPrintable(description));
+    }
+    named.sort();
+    QStringList expected = colorButtons;
+    expected.sort();
+    QCOMPARE(named, expected);
+
+    QVERIFY(window.showPage(QStringLiteral("Rich text")));
+    for (FormattingToolButton *button : window.findChildren<FormattingToolButton *>())
+        formatting.insert(button);
+    int toggles = 0;
+    for (FormattingToolButton *button : std::as_const(formatting)) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        const QString name = iface->text(QAccessible::Name);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(bool(iface->state().checkable), button->isCheckable());
+        const QString description = iface->text(QAccessible::Description);
+        QVERIFY2(!description.isEmpty() && description != name, qPrintable(name));
+        if (button->isCheckable())
+            ++toggles;
+    }
+    QCOMPARE(toggles, 23);
 }
 #endif
 
@@ -567,6 +647,254 @@ void TestAccessibility::colorDescriptions()
         QCOMPARE(description(),
                  german ? QStringLiteral("Dunkelcyan") : QStringLiteral("Dark Cyan"));
     }
+}
+
+// A ColorRowMenu names each colour it offers in the words the colour controls speak theirs in:
+// a palette colour by its entry, any other by its swatch in the recent row.
+void TestAccessibility::rowMenuSpeaksColorsAsTheControls()
+{
+    const QColor colors[] = {QColor(Qt::darkBlue), QColor(0x33, 0x66, 0xcc), QColor(255, 0, 0, 128),
+                             QColor(0, 0, 0, 0), QColor(Qt::lightGray)};
+    ColorRowMenu::setRecentColorsShown(true);
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        ColorRowMenu menu(false, nullptr);
+        ColorButton control;
+        for (const QColor &color : colors) {
+            control.setColor(color);
+            ColorRowMenu::setRecentColors({color});
+            menu.popup(QPoint(10, 10));
+            QVERIFY(menu.isVisible());
+            QString spoken;
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&menu);
+            const QList<QAction *> actions = menu.actions();
+            for (int i = 0; i < actions.size() && spoken.isEmpty(); ++i) {
+                auto *row = qobject_cast<QWidgetAction *>(actions.at(i));
+                if (row == nullptr) {
+                    const QColor entry = actions.at(i)->data().value<QColor>();
+                    if (entry.isValid() && entry.rgba() == color.rgba())
+                        spoken = iface->child(i)->text(QAccessible::Name);
+                    continue;
+                }
+                const auto swatches = row->defaultWidget()->findChildren<QToolButton *>();
+                for (QToolButton *swatch : swatches)
+                    if (swatch->isVisible() &&
+                        swatch->defaultAction()->data().value<QColor>().rgba() == color.rgba())
+                        spoken = accessibleName(swatch);
+            }
+            menu.close();
+            QCOMPARE(spoken, accessibleDescription(&control));
+        }
+    }
+    ColorRowMenu::setRecentColors({});
+    ColorRowMenu::setRecentColorsShown(false);
+}
+
+void TestAccessibility::colorControlsNamedByTheirLabels_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<ColorSetter>("setColor");
+    QTest::addColumn<QString>("ownName");
+    QTest::addColumn<QString>("germanOwnName");
+    const auto setter = [](auto *typed) {
+        using Control = std::remove_pointer_t<decltype(typed)>;
+        return ColorSetter([](QWidget *widget, const QColor &color) {
+            static_cast<Control *>(widget)->setColor(color);
+        });
+    };
+    QTest::newRow("ColorButton") << Factory([] { return new ColorButton; })
+                                 << setter(static_cast<ColorButton *>(nullptr))
+                                 << QStringLiteral("Color") << QStringLiteral("Farbe");
+    QTest::newRow("FontColorButton")
+        << Factory([] { return new FontColorButton; })
+        << setter(static_cast<ColorButton *>(nullptr)) << QStringLiteral("Font Color")
+        << QStringLiteral("Schriftfarbe");
+    QTest::newRow("ColorPushButton") << Factory([] { return new ColorPushButton; })
+                                     << setter(static_cast<ColorPushButton *>(nullptr))
+                                     << QStringLiteral("Color") << QStringLiteral("Farbe");
+    QTest::newRow("ColorToolButton")
+        << Factory([] { return new ColorToolButton(ColorToolButton::FillColor); })
+        << setter(static_cast<ColorToolButton *>(nullptr)) << QStringLiteral("Fill Color")
+        << QStringLiteral("Füllfarbe");
+}
+
+// A label beside a colour button names it, as a label names any control; the button's own name
+// ("Color") then goes before its colour in the description. A name or description the host
+// gives wins over both.
+void TestAccessibility::colorControlsNamedByTheirLabels()
+{
+    QFETCH(Factory, factory);
+    QFETCH(ColorSetter, setColor);
+    QFETCH(QString, ownName);
+    QFETCH(QString, germanOwnName);
+
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        QWidget window;
+        auto *form = new QFormLayout(&window);
+        QWidget *alone = factory();
+        form->addRow(alone);
+        QWidget *labelled = factory();
+        form->addRow(QStringLiteral("Marker &colour"), labelled);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QString own = german ? germanOwnName : ownName;
+        const QString black = german ? QStringLiteral("Schwarz") : QStringLiteral("Black");
+        QCOMPARE(accessibleName(alone), own);
+        QCOMPARE(accessibleDescription(alone), black);
+        QCOMPARE(accessibleName(labelled), QStringLiteral("Marker colour"));
+        QCOMPARE(accessibleDescription(labelled), own + QStringLiteral(": ") + black);
+        // What AT-SPI reports as "labelled by".
+        const auto labels =
+            QAccessible::queryAccessibleInterface(labelled)->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first->object(), form->labelForField(labelled));
+
+        setColor(labelled, QColor(255, 0, 0, 128));
+        const QString translucent = german ? QStringLiteral("#ff0000, 50 % deckend")
+                                           : QStringLiteral("#ff0000, 50 % opaque");
+        QCOMPARE(accessibleDescription(labelled), own + QStringLiteral(": ") + translucent);
+        QCOMPARE(accessibleDescription(alone), black);
+
+        labelled->setAccessibleName(QStringLiteral("Accent"));
+        QCOMPARE(accessibleName(labelled), QStringLiteral("Accent"));
+        QCOMPARE(accessibleDescription(labelled), own + QStringLiteral(": ") + translucent);
+        labelled->setAccessibleName(QString());
+        QCOMPARE(accessibleName(labelled), QStringLiteral("Marker colour"));
+        labelled->setAccessibleDescription(QStringLiteral("The accent of the page"));
+        QCOMPARE(accessibleDescription(labelled), QStringLiteral("The accent of the page"));
+    }
+}
+
+void TestAccessibility::colorControlActions_data()
+{
+    QTest::addColumn<Factory>("factory");
+    QTest::addColumn<QString>("actions");
+    QTest::addColumn<QString>("press");
+    QTest::newRow("ColorToolButton")
+        << Factory([] { return new ColorToolButton; }) << QStringLiteral("Press|ShowMenu|SetFocus")
+        << QStringLiteral("picks");
+    QTest::newRow("ColorPushButton")
+        << Factory([] { return new ColorPushButton; }) << QStringLiteral("Press|ShowMenu|SetFocus")
+        << QStringLiteral("opens the palette");
+    QTest::newRow("ColorButton") << Factory([] { return new ColorButton; })
+                                 << QStringLiteral("Press|SetFocus")
+                                 << QStringLiteral("opens the dialog");
+    QTest::newRow("FontColorButton")
+        << Factory([] { return new FontColorButton; }) << QStringLiteral("Press|SetFocus")
+        << QStringLiteral("opens the dialog");
+    // Qt's combo box: both open the list.
+    QTest::newRow("ColorComboBox")
+        << Factory([] { return new ColorComboBox(nullptr); }) << QStringLiteral("ShowMenu|Press")
+        << QStringLiteral("opens the palette");
+}
+
+// Each colour control offers each action once, as a screen reader lists them, and each does what
+// it says and returns at once: a menu or list opens without the call waiting for it to close,
+// the colour dialog opens after the call has returned.
+void TestAccessibility::colorControlActions()
+{
+    QFETCH(Factory, factory);
+    QFETCH(QString, actions);
+    QFETCH(QString, press);
+    ColorRowMenu::setRecentColors({});
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *before = new QLineEdit(&window);
+    layout->addWidget(before);
+    QWidget *control = factory();
+    layout->addWidget(control);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    before->setFocus();
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(iface->actionInterface());
+    QCOMPARE(iface->actionInterface()->actionNames().join(QLatin1Char('|')), actions);
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    QCOMPARE(iface->role(), button ? QAccessible::Button : QAccessible::ComboBox);
+    QMenu *palette = nullptr;
+    if (auto *push = qobject_cast<QPushButton *>(control))
+        palette = push->menu();
+    else if (auto *tool = qobject_cast<QToolButton *>(control))
+        palette = tool->menu();
+    if (button)
+        QCOMPARE(bool(iface->state().hasPopup), palette != nullptr);
+
+    if (actions.contains(QAccessibleActionInterface::showMenuAction())) {
+        QVERIFY(ColorTestUtil::returnsAtOnce(iface, QAccessibleActionInterface::showMenuAction()));
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup && popup->isVisible());
+        if (button) {
+            QCOMPARE(popup, palette);
+            QVERIFY(iface->state().pressed);
+        }
+        popup->close();
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        if (button)
+            QVERIFY(!iface->state().pressed);
+    }
+
+    QSignalSpy picks(control, colorPickedSignal(control));
+    const QColor answer(200, 100, 50);
+    std::shared_ptr<bool> dialogSeen;
+    if (press == QLatin1String("opens the dialog"))
+        dialogSeen = TestUtil::answerColorDialog(answer);
+    QVERIFY(ColorTestUtil::returnsAtOnce(iface, QAccessibleActionInterface::pressAction()));
+    if (press == QLatin1String("picks")) {
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(picks.at(0).at(0).value<QColor>(), QColor(Qt::black));
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+    } else if (press == QLatin1String("opens the palette")) {
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup && popup->isVisible());
+        popup->close();
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QCOMPARE(picks.count(), 0);
+    } else {
+        QVERIFY(!*dialogSeen);
+        QTRY_VERIFY(*dialogSeen);
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(picks.at(0).at(0).value<QColor>(), answer);
+    }
+
+    if (actions.contains(QAccessibleActionInterface::setFocusAction())) {
+        QVERIFY(ColorTestUtil::returnsAtOnce(iface, QAccessibleActionInterface::setFocusAction()));
+        QCOMPARE(window.focusWidget(), control);
+    }
+    // A disabled button offers nothing to do.
+    if (button) {
+        control->setEnabled(false);
+        QVERIFY(iface->actionInterface()->actionNames().isEmpty());
+    }
+}
+
+// The entries of a ColorRowMenu as a screen reader presses them: the pick is made, the menu
+// closes as a pick from it closes it, and the call returns at once.
+void TestAccessibility::rowMenuEntryActions()
+{
+    ColorRowMenu menu(false, nullptr);
+    QSignalSpy picks(&menu, &ColorRowMenu::colorPicked);
+    menu.popup(QPoint(10, 10));
+    QVERIFY(menu.isVisible());
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&menu);
+    QAccessibleInterface *red = nullptr;
+    for (int i = 0; i < iface->childCount() && !red; ++i)
+        if (iface->child(i)->text(QAccessible::Name) == QLatin1String("Red"))
+            red = iface->child(i);
+    QVERIFY(red);
+    QCOMPARE(red->role(), QAccessible::MenuItem);
+    QCOMPARE(red->actionInterface()->actionNames(),
+             QStringList{QAccessibleActionInterface::pressAction()});
+    QVERIFY(ColorTestUtil::returnsAtOnce(red, QAccessibleActionInterface::pressAction()));
+    QCOMPARE(picks.count(), 1);
+    QCOMPARE(picks.at(0).at(0).value<QColor>(), QColor(Qt::red));
+    QVERIFY(!menu.isVisible());
 }
 
 // The dock title bar's icon buttons, and the pin button's tool tip following the pin state.

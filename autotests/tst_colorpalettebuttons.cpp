@@ -1,6 +1,6 @@
 // What ColorPushButton and ColorToolButton share, one row per button: the palette menu with its
-// current colour in bold, "Custom Color", and which of colorChanged() and colorPicked() each way
-// of changing the colour sends.
+// current colour in bold, "Custom Color", which of colorChanged() and colorPicked() each way of
+// changing the colour sends, and the palette as a screen reader opens and picks from it.
 
 #include "colortesting.h"
 #include "menutesting.h"
@@ -10,8 +10,13 @@
 #include <controls/colors/colorrowmenu.h>
 #include <controls/colors/colortoolbutton.h>
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QMainWindow>
 #include <QMenu>
+#include <QScreen>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <functional>
@@ -145,6 +150,10 @@ private slots:
     void customColor();
     void customColorOpensAtTheColor_data();
     void customColorOpensAtTheColor();
+    void screenReaderOpensThePalette_data();
+    void screenReaderOpensThePalette();
+    void screenReaderPicksFromThePalette_data();
+    void screenReaderPicksFromThePalette();
 };
 
 void TestColorPaletteButtons::pickingFromTheMenu_data()
@@ -284,7 +293,8 @@ void TestColorPaletteButtons::customColor()
 
     const auto dialogSeen = TestUtil::answerColorDialog(answer);
     subject.pickFromMenu(QStringLiteral("Custom Color"));
-    QVERIFY(*dialogSeen);
+    // The dialog runs once the entry has fired and the menu has closed.
+    QTRY_VERIFY(*dialogSeen);
 
     const QColor expected = answer.isValid() ? answer : QColor(Qt::darkRed);
     QCOMPARE(subject.signalsSent(), answer.isValid() ? QStringLiteral("1:#ffc86432 1:#ffc86432")
@@ -333,12 +343,162 @@ void TestColorPaletteButtons::customColorOpensAtTheColor()
 
     const auto shown = TestUtil::acceptColorDialogAsOpened();
     subject.pickFromMenu(QStringLiteral("Custom Color"));
+    QTRY_VERIFY(shown->isValid());
 
     QCOMPARE(shown->name(QColor::HexArgb), opened.name(QColor::HexArgb));
     QCOMPARE(subject.color().name(QColor::HexArgb), color.name(QColor::HexArgb));
     QCOMPARE(subject.signalsSent(), QStringLiteral("0: 0:"));
     QCOMPARE(subject.iconImage(), before);
     QVERIFY(ColorRowMenu::recentColors().isEmpty());
+}
+
+void TestColorPaletteButtons::screenReaderOpensThePalette_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("where");
+    addButtonRows([](const QString &button) {
+        buttonRow(button, "below") << QStringLiteral("below");
+        buttonRow(button, "right to left") << QStringLiteral("right to left");
+        buttonRow(button, "no room below") << QStringLiteral("above");
+    });
+    buttonRow(QStringLiteral("ColorToolButton"), "vertical toolbar") << QStringLiteral("beside");
+}
+
+// A screen reader opens the palette exactly where the button opens it itself, and its call
+// returns with the palette open: below the button at its left edge (at its right edge right to
+// left), above the button when there is no room below, beside a tool button on a vertical
+// toolbar. The button shows pressed while the palette is open.
+void TestColorPaletteButtons::screenReaderOpensThePalette()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, where);
+    ColorRowMenu::setRecentColors({});
+    QMainWindow window;
+    window.setCentralWidget(new QWidget);
+    QAbstractButton *control = nullptr;
+    if (button == QLatin1String("ColorPushButton"))
+        control = new ColorPushButton;
+    else
+        control = new ColorToolButton;
+    if (where == QLatin1String("beside")) {
+        auto *toolBar = new QToolBar(&window);
+        window.addToolBar(Qt::LeftToolBarArea, toolBar);
+        toolBar->addWidget(control);
+    } else {
+        auto *layout = new QVBoxLayout(window.centralWidget());
+        if (where == QLatin1String("above"))
+            layout->addStretch(1);
+        layout->addWidget(control);
+        if (where != QLatin1String("above"))
+            layout->addStretch(1);
+    }
+    if (where == QLatin1String("right to left"))
+        window.setLayoutDirection(Qt::RightToLeft);
+    // Near the top of the screen, or reaching down to its bottom.
+    const QRect screen = window.screen()->availableGeometry();
+    const bool atTheBottom = where == QLatin1String("above");
+    window.setGeometry(screen.left() + 100, screen.top() + (atTheBottom ? 200 : 20), 400,
+                       atTheBottom ? screen.height() - 200 : 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMenu *menu = control->findChild<QMenu *>();
+    QVERIFY(menu);
+
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    QVERIFY(ColorTestUtil::returnsAtOnce(iface, QAccessibleActionInterface::showMenuAction()));
+    QVERIFY(menu->isVisible());
+    QVERIFY(control->isDown());
+    const QRect opened = menu->geometry();
+    const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+    QVERIFY(screen.contains(opened));
+    // Where the screen has the room: Qt 5's offscreen screen is too low for the tool button's
+    // palette to fit below or above it.
+    const bool roomBelow = at.bottom() + opened.height() < screen.bottom();
+    const bool roomAbove = at.top() - opened.height() >= screen.top();
+    const auto touches = [](int edge, int other) { return qAbs(edge - other) <= 1; };
+    if (roomBelow && where == QLatin1String("below")) {
+        QVERIFY(touches(opened.top(), at.bottom() + 1));
+        QCOMPARE(opened.left(), at.left());
+    } else if (roomBelow && where == QLatin1String("right to left")) {
+        QVERIFY(touches(opened.top(), at.bottom() + 1));
+        QVERIFY(touches(opened.right(), at.right()));
+    } else if (roomAbove && where == QLatin1String("above")) {
+        QVERIFY(touches(opened.bottom(), at.top() - 1));
+        QCOMPARE(opened.left(), at.left());
+    } else if (where == QLatin1String("beside")) {
+        QVERIFY(touches(opened.left(), at.right() + 1));
+        QVERIFY(touches(opened.top(), at.top()));
+    }
+    menu->close();
+    QVERIFY(!control->isDown());
+
+    // Where the button opens it itself: exactly there when it fits on the screen; a palette
+    // taller than the room on either side keeps on the screen in its own way.
+    auto ownPlace = std::make_shared<QRect>();
+    TestUtil::whenPopupShown([ownPlace](QWidget *popup) {
+        *ownPlace = popup->geometry();
+        popup->close();
+    });
+    if (auto *push = qobject_cast<QPushButton *>(control))
+        push->showMenu();
+    else
+        static_cast<QToolButton *>(control)->showMenu();
+    QCOMPARE(ownPlace->size(), opened.size());
+    QCOMPARE(ownPlace->left(), opened.left());
+    if (roomBelow || roomAbove || where == QLatin1String("beside"))
+        QCOMPARE(ownPlace->top(), opened.top());
+}
+
+void TestColorPaletteButtons::screenReaderPicksFromThePalette_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("sent");
+    addButtonRows([](const QString &button) {
+        buttonRow(button, "palette colour")
+            << QStringLiteral("Dark Blue") << QStringLiteral("1:#ff000080 1:#ff000080");
+        buttonRow(button, "custom colour")
+            << QStringLiteral("Custom Color") << QStringLiteral("1:#ffc86432 1:#ffc86432");
+        if (button == QLatin1String("ColorToolButton"))
+            buttonRow(button, "clear")
+                << QStringLiteral("Clear") << QStringLiteral("1:#00000000 1:#00000000");
+    });
+}
+
+// A screen reader presses an entry of the open palette: its call returns at once ("Custom Color"
+// opens the colour dialog after it), the palette closes as a pick from it closes it, and the
+// pick is made.
+void TestColorPaletteButtons::screenReaderPicksFromThePalette()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, entry);
+    QFETCH(QString, sent);
+    ColorRowMenu::setRecentColors({});
+    Subject subject(button);
+    QVERIFY(subject.show());
+    subject.watch();
+    auto *control = static_cast<QAbstractButton *>(subject.control);
+    QVERIFY(ColorTestUtil::returnsAtOnce(QAccessible::queryAccessibleInterface(control),
+                                         QAccessibleActionInterface::showMenuAction()));
+    QVERIFY(subject.menu->isVisible());
+
+    QAccessibleInterface *palette = QAccessible::queryAccessibleInterface(subject.menu);
+    QAccessibleInterface *item = nullptr;
+    for (int i = 0; i < palette->childCount() && item == nullptr; ++i)
+        if (palette->child(i)->text(QAccessible::Name) == entry)
+            item = palette->child(i);
+    QVERIFY(item);
+    const bool dialog = entry == QLatin1String("Custom Color");
+    const auto dialogSeen =
+        dialog ? TestUtil::answerColorDialog(QColor(200, 100, 50)) : std::make_shared<bool>();
+    QVERIFY(ColorTestUtil::returnsAtOnce(item, QAccessibleActionInterface::pressAction()));
+    QVERIFY(!subject.menu->isVisible());
+    QVERIFY(!control->isDown());
+    if (dialog) {
+        QVERIFY(!*dialogSeen);
+        QTRY_VERIFY(*dialogSeen);
+    }
+    QCOMPARE(subject.signalsSent(), sent);
 }
 
 QTEST_MAIN(TestColorPaletteButtons)

@@ -162,7 +162,8 @@ void TestColorPushButton::alphaChannel()
     const auto seen = TestUtil::answerColorDialog(QColor(10, 20, 30, 100), alphaShown);
     pickFromMenu(*button, QStringLiteral("Custom Color"));
 
-    QVERIFY(*seen);
+    // The dialog runs once the entry has fired and the menu has closed.
+    QTRY_VERIFY(*seen);
     QCOMPARE(*alphaShown, enabled);
     QCOMPARE(button->color(), QColor(10, 20, 30, enabled ? 100 : 255));
 }

@@ -1,10 +1,15 @@
-// FormattingToolButton: the image or text of each kind, checkability and icon size.
+// FormattingToolButton: the image or text of each kind, checkability, icon size and what a
+// screen reader meets.
 
 #include "testutil.h"
+#include "translationtesting.h"
 
 #include <controls/formatting/formattingtoolbutton.h>
 
+#include <QAccessible>
 #include <QtTest>
+
+#include <memory>
 
 using namespace KIV::Common::Widgets::Controls;
 
@@ -34,6 +39,8 @@ private slots:
     void iconSize_data();
     void iconSize();
     void togglesWhenClicked();
+    void spokenAsToggleButtons_data();
+    void spokenAsToggleButtons();
 };
 
 void TestFormattingToolButton::kinds_data()
@@ -162,6 +169,94 @@ void TestFormattingToolButton::togglesWhenClicked()
     QTest::mouseClick(clear, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QVERIFY(!clear->isChecked());
+}
+
+void TestFormattingToolButton::spokenAsToggleButtons_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("germanName");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("germanDescription");
+    using B = FormattingToolButton;
+    const auto row = [](const char *tag, B::Icon kind, const char *name, const char *germanName,
+                        const char *description, const char *germanDescription) {
+        QTest::newRow(tag) << int(kind) << QString::fromUtf8(name) << QString::fromUtf8(germanName)
+                           << QString::fromUtf8(description)
+                           << QString::fromUtf8(germanDescription);
+    };
+    row("align left", B::AlignLeft, "Align Left", "Linksbündig",
+        "Aligns the paragraph with the left margin", "Richtet den Absatz am linken Rand aus");
+    row("align right", B::AlignRight, "Align Right", "Rechtsbündig",
+        "Aligns the paragraph with the right margin", "Richtet den Absatz am rechten Rand aus");
+    row("align center", B::AlignCenter, "Align Center", "Zentriert",
+        "Centers the paragraph between the margins", "Zentriert den Absatz zwischen den Rändern");
+    // Justify shows its fixed English text, which names it; what it does is translated.
+    row("justify", B::Justify, "Justify", "Justify", "Aligns the paragraph with both margins",
+        "Richtet den Absatz an beiden Rändern aus (Blocksatz)");
+    row("bold", B::Bold, "Bold", "Fett", "Sets the text in bold", "Setzt den Text fett");
+    row("clear", B::Clear, "Clear Formatting", "Formatierung entfernen",
+        "Removes the formatting of the text", "Entfernt die Formatierung des Textes");
+    row("italic", B::Italic, "Italic", "Kursiv", "Sets the text in italics",
+        "Setzt den Text kursiv");
+    row("overbar", B::Overbar, "Overline", "Überstrichen", "Draws a line over the text",
+        "Überstreicht den Text");
+    row("strikethrough", B::Strikethrough, "Strikethrough", "Durchgestrichen",
+        "Draws a line through the text", "Streicht den Text durch");
+    row("subscript", B::Subscript, "Subscript", "Tiefgestellt", "Lowers the text below the line",
+        "Stellt den Text tief");
+    row("superscript", B::Superscript, "Superscript", "Hochgestellt",
+        "Raises the text above the line", "Stellt den Text hoch");
+    row("text color", B::TextColor, "Text Color", "Textfarbe", "Shows the text in the chosen color",
+        "Zeigt den Text in der gewählten Farbe");
+    row("underline", B::Underline, "Underline", "Unterstrichen", "Draws a line under the text",
+        "Unterstreicht den Text");
+}
+
+// A screen reader meets each checkable button as a toggle button (Qt speaks a checkable tool
+// button as a check box): role Button, checkable, checked and pressed while on, with the actions
+// Press and Toggle; Clear, which toggles nothing, as a plain button whose one action is Press.
+// Every button, Justify too, says what it does in its description, in the installed language.
+void TestFormattingToolButton::spokenAsToggleButtons()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, germanName);
+    QFETCH(QString, description);
+    QFETCH(QString, germanDescription);
+    for (const bool german : {false, true}) {
+        std::unique_ptr<TestUtil::GermanTranslation> translation;
+        if (german)
+            translation = std::make_unique<TestUtil::GermanTranslation>();
+        QWidget window;
+        auto *button = new FormattingToolButton(FormattingToolButton::Icon(kind), &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), german ? germanName : name);
+        QCOMPARE(iface->text(QAccessible::Description), german ? germanDescription : description);
+
+        const bool checkable = button->isCheckable();
+        QCOMPARE(bool(iface->state().checkable), checkable);
+        QVERIFY(!iface->state().checked);
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QVERIFY(actions);
+        const QString press = QAccessibleActionInterface::pressAction();
+        const QString toggle = QAccessibleActionInterface::toggleAction();
+        const QStringList offered = checkable ? QStringList{press, toggle} : QStringList{press};
+        QCOMPARE(actions->actionNames(), offered);
+        QSignalSpy clicked(button, &QToolButton::clicked);
+        actions->doAction(toggle);
+        QCOMPARE(button->isChecked(), checkable);
+        QCOMPARE(bool(iface->state().checked), checkable);
+        QCOMPARE(bool(iface->state().pressed), checkable);
+        QCOMPARE(clicked.count(), checkable ? 1 : 0);
+        actions->doAction(press);
+        QVERIFY(!button->isChecked());
+        QVERIFY(!iface->state().checked);
+        QCOMPARE(clicked.count(), checkable ? 2 : 1);
+    }
 }
 
 QTEST_MAIN(TestFormattingToolButton)

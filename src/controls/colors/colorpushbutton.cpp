@@ -1,5 +1,7 @@
 #include <controls/colors/colorpushbutton.h>
 
+#include "accessibility.h"
+#include "coloraccessible.h"
 #include "colortransfer.h"
 #include "recentcolors.h"
 #include "standardpalette.h"
@@ -12,6 +14,13 @@ namespace KIV::Common::Widgets::Controls {
 namespace {
 
 constexpr int SwatchSize = 20;
+
+// A push button whose press opens the palette, as a click does, without waiting for it to close.
+QAccessibleInterface *makeAccessible(QWidget *widget)
+{
+    return new ColorButtonAccessible(widget, ColorButtonAccessible::Press::OpenMenu,
+                                     {QKeySequence(Qt::Key_Space)});
+}
 
 } // namespace
 
@@ -41,7 +50,10 @@ QMenu *ColorPushButtonPrivate::createColorMenu(const QColor &initial)
                       [this](const QColor &c) { return swatchIcon(c, SwatchSize, q); });
     menu->addSeparator();
     auto *custom = new QAction(ColorPushButton::tr("Custom Color"), q);
-    QObject::connect(custom, &QAction::triggered, q, &ColorPushButton::customColorTriggered);
+    // The dialog runs from the event loop once the entry has fired, so that a screen reader
+    // firing the entry gets its answer before the dialog opens.
+    QObject::connect(custom, &QAction::triggered, q, &ColorPushButton::customColorTriggered,
+                     Qt::QueuedConnection);
     menu->addAction(custom);
     RecentColors::addRow(menu, q, picked, ColorPushButton::staticMetaObject.className(), SwatchSize,
                          false);
@@ -54,8 +66,6 @@ void ColorPushButtonPrivate::showColor()
     q->setIcon(swatchIcon(color, SwatchSize, q));
     if (QMenu *palette = q->menu())
         markPaletteColor(palette, q, color);
-    q->setAccessibleDescription(
-        colorDescription(ColorPushButton::staticMetaObject.className(), color));
 }
 
 void ColorPushButtonPrivate::pick(const QColor &picked)
@@ -68,11 +78,14 @@ ColorPushButton::ColorPushButton(QWidget *parent)
     : QPushButton(parent)
     , d(std::make_unique<ColorPushButtonPrivate>(this))
 {
+    // Before the first change that Qt reports to screen readers, which makes it look up and
+    // keep the button's accessible interface.
+    Accessibility::registerClass(staticMetaObject, makeAccessible);
+    // The button shows only a swatch: where no label names it, it is called "Color".
+    new ColorSpeech(this, staticMetaObject.className(), tr("Color"), [this] { return d->color; });
     setMenu(d->createColorMenu(QColor(Qt::black)));
     d->showColor();
     setAutoFillBackground(true);
-    // The button shows only a swatch.
-    setAccessibleName(tr("Color"));
     setToolTip(tr("Choose a color"));
     // A dropped or pasted colour is a pick, as one from the menu is.
     new ColorTransfer(this, {staticMetaObject.className(), [this] { return d->color; },
@@ -87,8 +100,10 @@ void ColorPushButton::setColor(const QColor &color)
     const bool changed = color != d->color;
     d->color = color;
     d->showColor();
-    if (changed)
-        Q_EMIT colorChanged(color);
+    if (!changed)
+        return;
+    ColorSpeech::of(this)->announceColor();
+    Q_EMIT colorChanged(color);
 }
 
 QColor ColorPushButton::color() const

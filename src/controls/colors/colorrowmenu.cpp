@@ -35,6 +35,7 @@ ColorRowMenu::ColorRowMenu(bool disabled, QWidget *parent)
                 [picked, action] { picked(paletteColor(action->data())); });
     }
     RecentColors::addRow(this, this, picked, staticMetaObject.className(), SwatchSize, disabled);
+    closeWhenTriggered(this);
 }
 
 ColorRowMenu::~ColorRowMenu() = default;

@@ -1,5 +1,7 @@
 #include <controls/colors/colortoolbutton.h>
 
+#include "accessibility.h"
+#include "coloraccessible.h"
 #include "colortransfer.h"
 #include "controls/bundleicons.h"
 #include "controls/samplepainting.h"
@@ -76,6 +78,15 @@ private:
     QToolButton *button;
 };
 
+// A push button that offers its main part's click and its palette, each once (Qt offers a split
+// tool button's menu twice and no press), and opens the palette without waiting for it to close.
+QAccessibleInterface *makeAccessible(QWidget *widget)
+{
+    return new ColorButtonAccessible(
+        widget, ColorButtonAccessible::Press::Click,
+        {QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(Qt::Key_F4)});
+}
+
 } // namespace
 
 class ColorToolButtonPrivate
@@ -106,7 +117,10 @@ QMenu *ColorToolButtonPrivate::createColorMenu(const QColor &initial)
                       [this](const QColor &c) { return swatchIcon(c, SwatchSize, q); });
     menu->addSeparator();
     auto *custom = new QAction(ColorToolButton::tr("Custom Color"), q);
-    QObject::connect(custom, &QAction::triggered, q, &ColorToolButton::customColorTriggered);
+    // The dialog runs from the event loop once the entry has fired, so that a screen reader
+    // firing the entry gets its answer before the dialog opens.
+    QObject::connect(custom, &QAction::triggered, q, &ColorToolButton::customColorTriggered,
+                     Qt::QueuedConnection);
     menu->addAction(custom);
     auto *clear = new QAction(ColorToolButton::tr("Clear"), q);
     QObject::connect(clear, &QAction::triggered, q, &ColorToolButton::clearColorTriggered);
@@ -141,8 +155,6 @@ void ColorToolButtonPrivate::showColor()
     q->setIcon(createColorToolButtonIcon(color));
     if (QMenu *palette = q->menu())
         markPaletteColor(palette, q, color);
-    q->setAccessibleDescription(
-        colorDescription(ColorToolButton::staticMetaObject.className(), color));
 }
 
 void ColorToolButtonPrivate::pick(const QColor &picked)
@@ -163,6 +175,12 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
     : QToolButton(parent)
     , d(std::make_unique<ColorToolButtonPrivate>(this, icon))
 {
+    // Before the first change that Qt reports to screen readers, which makes it look up and
+    // keep the button's accessible interface.
+    Accessibility::registerClass(staticMetaObject, makeAccessible);
+    // Named after what its image shows, where no label names it.
+    const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
+    new ColorSpeech(this, staticMetaObject.className(), name, [this] { return d->color; });
     if (!isKnownIcon(icon))
         qCWarning(lcCommonWidgets,
                   "ColorToolButton: unknown icon kind %d; the button shows no picture", int(icon));
@@ -173,8 +191,6 @@ ColorToolButton::ColorToolButton(Icon icon, const QSize &iconSize, QWidget *pare
     setAutoFillBackground(true);
     connect(this, &QToolButton::clicked, this, &ColorToolButton::toolButtonTriggered);
     new PaletteKeys(this);
-    const QString name = isKnownIcon(icon) ? tr(ColorImages[icon].name) : tr("Color");
-    setAccessibleName(name);
     setToolTip(name);
     // A dropped or pasted colour is a pick, as one from the menu is.
     new ColorTransfer(this, {staticMetaObject.className(), [this] { return d->color; },
@@ -192,6 +208,7 @@ void ColorToolButton::setColor(const QColor &color)
         return;
     d->color = color;
     d->showColor();
+    ColorSpeech::of(this)->announceColor();
     Q_EMIT colorChanged(color);
 }
 

@@ -422,6 +422,15 @@ void addPaletteActions(QMenu *menu, QObject *owner, const char *context,
     }
     markPaletteColor(menu, owner, initial);
     new DefaultEntryOnShow(menu);
+    closeWhenTriggered(menu);
+}
+
+void closeWhenTriggered(QMenu *menu)
+{
+    QObject::connect(menu, &QMenu::triggered, menu, [menu] {
+        if (menu->isVisible())
+            menu->close();
+    });
 }
 
 void markPaletteColor(QMenu *menu, const QObject *owner, const QColor &color)

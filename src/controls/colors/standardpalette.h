@@ -58,10 +58,16 @@ QIcon swatchIcon(const QColor &color, int size, const QWidget *shownBy);
 /// Adds one action per palette colour to `menu`: named in `context`, parented to `owner`, showing
 /// `swatch(colour)`, holding its colour as data; triggering one calls `picked` with its colour.
 /// The action whose colour is `initial` becomes the menu's default; the default action is the
-/// menu's current one whenever the menu opens.
+/// menu's current one whenever the menu opens. The menu closes when any entry fires
+/// (closeWhenTriggered()).
 void addPaletteActions(QMenu *menu, QObject *owner, const char *context,
                        const std::function<void(const QColor &)> &picked, const QColor &initial,
                        const std::function<QIcon(const QColor &)> &swatch);
+
+/// Closes `menu` when one of its entries fires while it is open, as a pick from the menu closes
+/// it: a screen reader fires an entry without the menu's own activation, which closes the menu
+/// before the entry fires.
+void closeWhenTriggered(QMenu *menu);
 
 /// Makes the palette action of `owner` in `menu` whose colour is `color` the menu's default, which
 /// the menu draws in bold; no action is the default when `color` is no palette colour.

@@ -2,6 +2,8 @@
 
 #include <controls/formatting/fontlabel.h>
 
+#include "controls/colors/coloraccessible.h"
+
 #include <QPointer>
 
 namespace KIV::Common::Widgets::Controls {
@@ -16,8 +18,9 @@ FontColorButton::FontColorButton(QWidget *parent)
     : ColorButton(parent)
     , d(std::make_unique<FontColorButtonPrivate>())
 {
-    // The texts belong to ColorButton's context, where version 1 kept their translations.
-    setAccessibleName(ColorButton::tr("Font Color"));
+    // The texts belong to ColorButton's context, where version 1 kept their translations. The
+    // name is the button's own, which a label beside it takes over.
+    ColorSpeech::of(this)->setOwnName(ColorButton::tr("Font Color"));
     setToolTip(ColorButton::tr("Choose the font color"));
 }
 
