@@ -131,6 +131,11 @@
         <source>Paste Color</source>
         <translation>Farbe einfügen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A colour button&apos;s own name and its colour, read when a label names the button.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::ColorComboBox</name>
@@ -324,6 +329,11 @@
     <message>
         <source>Recent</source>
         <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A colour button&apos;s own name and its colour, read when a label names the button.</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -523,6 +533,11 @@
         <source>Recent</source>
         <translation>Zuletzt verwendet</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A colour button&apos;s own name and its colour, read when a label names the button.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::FormattingToolButton</name>
@@ -573,6 +588,58 @@
     <message>
         <source>Underline</source>
         <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Aligns the paragraph with the left margin</source>
+        <translation>Richtet den Absatz am linken Rand aus</translation>
+    </message>
+    <message>
+        <source>Aligns the paragraph with the right margin</source>
+        <translation>Richtet den Absatz am rechten Rand aus</translation>
+    </message>
+    <message>
+        <source>Centers the paragraph between the margins</source>
+        <translation>Zentriert den Absatz zwischen den Rändern</translation>
+    </message>
+    <message>
+        <source>Aligns the paragraph with both margins</source>
+        <translation>Richtet den Absatz an beiden Rändern aus (Blocksatz)</translation>
+    </message>
+    <message>
+        <source>Sets the text in bold</source>
+        <translation>Setzt den Text fett</translation>
+    </message>
+    <message>
+        <source>Removes the formatting of the text</source>
+        <translation>Entfernt die Formatierung des Textes</translation>
+    </message>
+    <message>
+        <source>Sets the text in italics</source>
+        <translation>Setzt den Text kursiv</translation>
+    </message>
+    <message>
+        <source>Draws a line over the text</source>
+        <translation>Überstreicht den Text</translation>
+    </message>
+    <message>
+        <source>Draws a line through the text</source>
+        <translation>Streicht den Text durch</translation>
+    </message>
+    <message>
+        <source>Lowers the text below the line</source>
+        <translation>Stellt den Text tief</translation>
+    </message>
+    <message>
+        <source>Raises the text above the line</source>
+        <translation>Stellt den Text hoch</translation>
+    </message>
+    <message>
+        <source>Shows the text in the chosen color</source>
+        <translation>Zeigt den Text in der gewählten Farbe</translation>
+    </message>
+    <message>
+        <source>Draws a line under the text</source>
+        <translation>Unterstreicht den Text</translation>
     </message>
 </context>
 <context>
