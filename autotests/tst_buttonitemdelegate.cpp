@@ -79,6 +79,8 @@ private slots:
     void releaseWithoutPressClicks();
     void hostChangesModelOnClick_data();
     void hostChangesModelOnClick();
+    void hostChangesModelOnKey_data();
+    void hostChangesModelOnKey();
     void noEditorInButtonColumn();
     void looks();
     void iconPathThatLoadsNothing_data();
@@ -219,6 +221,45 @@ void TestButtonItemDelegate::hostChangesModelOnClick()
                       view->visualRect(model->index(2, 2)).center());
     QCOMPARE(cells(clicks), QStringLiteral("2,2"));
     QCOMPARE(cells(repaints), updates);
+}
+
+void TestButtonItemDelegate::hostChangesModelOnKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("change");
+    for (const auto &[key, name] :
+         {std::pair{Qt::Key_Space, "Space"}, {Qt::Key_Return, "Return"}}) {
+        QTest::addRow("%s deletes the record", name) << int(key) << QStringLiteral("delete");
+        QTest::addRow("%s reloads the table", name) << int(key) << QStringLiteral("reload");
+    }
+}
+
+// A press from the keyboard may take the cell away as a click does; the view goes on with the
+// key afterwards and must find no cell that is gone.
+void TestButtonItemDelegate::hostChangesModelOnKey()
+{
+    QFETCH(int, key);
+    QFETCH(QString, change);
+
+    source.appendRow({new QStandardItem(QStringLiteral("Cy")), new QStandardItem()});
+    QSortFilterProxyModel filter;
+    filter.setSourceModel(&source);
+    model->setSourceModel(&filter);
+    const int rows = model->rowCount();
+    connect(extraButtons, &ButtonItemDelegate::clicked, this, [&](const QModelIndex &index) {
+        if (change == QLatin1String("delete"))
+            source.removeRow(index.row());
+        else
+            source.clear();
+    });
+    QSignalSpy clicks(extraButtons, &ButtonItemDelegate::clicked);
+
+    view->setFocus();
+    view->setCurrentIndex(model->index(2, 2));
+    QTest::keyClick(view.get(), Qt::Key(key));
+    QCOMPARE(cells(clicks), QStringLiteral("2,2"));
+    QCOMPARE(model->rowCount() < rows, true);
+    QVERIFY(!view->findChild<QLineEdit *>());
 }
 
 void TestButtonItemDelegate::noEditorInButtonColumn()

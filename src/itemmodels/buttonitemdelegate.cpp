@@ -58,7 +58,7 @@ public:
         , text(text)
         , iconPath(iconPath)
         , icon(iconPath.isEmpty() ? QIcon() : QIcon(iconPath))
-        , returnKeys(this)
+        , pressKeys(this)
     {}
 
     bool showsButton(const QModelIndex &index) const
@@ -79,10 +79,13 @@ public:
 
     // QAbstractItemView takes Return and Enter for activated() and never hands them to the
     // delegate: they are caught on their way to the view whose current cell shows a button.
-    class ReturnKeys : public QObject
+    // So is Space: handed to the delegate, it would press the button from inside the view's
+    // key handling, which still repaints the cell afterwards, a cell the press may have
+    // deleted.
+    class PressKeys : public QObject
     {
     public:
-        explicit ReturnKeys(ButtonItemDelegatePrivate *d)
+        explicit PressKeys(ButtonItemDelegatePrivate *d)
             : d(d)
         {}
 
@@ -99,7 +102,8 @@ public:
             if (event->type() != QEvent::KeyPress)
                 return false;
             const auto *key = static_cast<QKeyEvent *>(event);
-            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter &&
+                key->key() != Qt::Key_Space)
                 return false;
             auto *view = qobject_cast<QAbstractItemView *>(object);
             const QModelIndex current = view ? view->currentIndex() : QModelIndex();
@@ -123,7 +127,7 @@ public:
     const QString text;
     const QString iconPath;
     const QIcon icon; // made once from iconPath
-    ReturnKeys returnKeys;
+    PressKeys pressKeys;
 };
 
 namespace {
@@ -168,7 +172,7 @@ ButtonItemDelegate::~ButtonItemDelegate()
 void ButtonItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                const QModelIndex &index) const
 {
-    d->returnKeys.watch(option.widget);
+    d->pressKeys.watch(option.widget);
     if (!d->showsButton(index))
         return;
 
@@ -207,7 +211,7 @@ bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                                      const QStyleOptionViewItem &option, const QModelIndex &index)
 {
     Q_UNUSED(model)
-    d->returnKeys.watch(option.widget);
+    d->pressKeys.watch(option.widget);
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove: {
@@ -231,9 +235,18 @@ bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
     case QEvent::KeyPress:
         d->buttonState = QStyle::State_Raised;
         // The view hands the current cell the keys it does not take itself: Space presses the
-        // button there, as it presses a focused push button.
-        if (pressesButton(static_cast<QKeyEvent *>(event)) && d->showsButton(index))
-            d->click(index);
+        // button there, as it presses a focused push button. The press waits until the view
+        // is done with the key: it still repaints the cell after this returns, and the host may
+        // delete the record on the press.
+        if (pressesButton(static_cast<QKeyEvent *>(event)) && d->showsButton(index)) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, cell = QPersistentModelIndex(index)] {
+                    if (cell.isValid() && d->showsButton(cell))
+                        d->click(cell);
+                },
+                Qt::QueuedConnection);
+        }
         return true;
     default:
         // Other keys and double-clicks are consumed, so no editor opens in a button column.
