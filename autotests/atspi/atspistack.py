@@ -77,6 +77,7 @@ class Stack:
         self.directory = None
         self.env = None
         self.gallery_process = None
+        self.gallery_exit = None  # how the gallery ended when its input closed
         self.pending = b""
 
     # -- starting
@@ -280,7 +281,7 @@ class Stack:
         if self.gallery_process and self.gallery_process.poll() is None:
             try:
                 self.gallery_process.stdin.close()
-                self.gallery_process.wait(timeout=5)
+                self.gallery_exit = self.gallery_process.wait(timeout=10)
             except (OSError, subprocess.TimeoutExpired):
                 pass
         for name, process in reversed(self.processes):

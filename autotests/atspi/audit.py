@@ -173,46 +173,61 @@ class Report:
 
 
 class Catalogue:
-    """The library's English texts that its German translation changes, and the gallery's own
-    texts (a host's, which the library cannot translate), to tell what was left in English."""
+    """What of a German run is still English: the library's English texts (the sources of its
+    translation, and the texts written in its code, translated or not), their words that German
+    texts do not use as well, and the gallery's own texts (a host's, which the library cannot
+    translate and which the gallery leaves in English)."""
+
+    # Words of the library's English texts that are German words as well, with the same
+    # meaning: "Standard" (a list style), "Text", "Name", "Minimum", "Filter", "Export",
+    # "Import" and "Layout" (nouns in German UI texts too).
+    SAME_IN_GERMAN = {"standard", "text", "name", "minimum", "filter", "export", "import",
+                      "layout"}
+
+    UI_TEXT = re.compile(r'"([A-Z][a-z]+(?: [A-Za-z][a-z]+)*(?:\.\.\.)?)"')
 
     def __init__(self):
-        self.english = set()  # the library's English texts, as spoken (no mnemonics)
-        self.german_words = set()
+        translations = {}
         root = ElementTree.parse(os.path.join(SOURCE_DIR, "translations",
                                               "kivcommonwidgets_de.ts")).getroot()
+        german_words = set()
         for message in root.iter("message"):
-            source = plain(message.findtext("source") or "")
             translation = message.find("translation")
-            text = plain(translation.text or "") if translation is not None else ""
             if translation is not None and translation.get("type") in ("obsolete", "vanished"):
                 continue
-            self.german_words.update(words(text))
-            if source and text != source and re.search(r"[^\W\d_]{3,}", source):
-                self.english.add(source)
-        # A word that the German translation uses as well (a loan word such as "Standard") is
-        # not English on its own.
-        self.english_words = {w for text in self.english for w in words(text)} - self.german_words
+            source = plain(message.findtext("source") or "")
+            text = plain(translation.text or "") if translation is not None else ""
+            translations[source] = text
+            german_words.update(words(text))
+        texts = set(translations)
+        for path in glob.glob(os.path.join(SOURCE_DIR, "src", "**", "*.cpp"), recursive=True) + \
+                glob.glob(os.path.join(SOURCE_DIR, "src", "**", "*.ui"), recursive=True):
+            with open(path, encoding="utf-8") as file:
+                texts.update(self.UI_TEXT.findall(file.read()))
+        # The library's texts that German does not say alike ("Standard" stays "Standard").
+        self.english = {text for text in texts if re.search(r"[^\W\d_]{3,}", text) and
+                        translations.get(text) != text}
+        self.english_words = {w for text in self.english for w in words(text)
+                              if len(w) >= 3} - german_words - self.SAME_IN_GERMAN
+        self.english -= {text for text in self.english if set(words(text)) <= self.SAME_IN_GERMAN}
         self.host = set()
         literal = re.compile(r'"((?:[^"\\]|\\.)*)"')
         for path in glob.glob(os.path.join(SOURCE_DIR, "examples", "gallery", "*.cpp")):
             with open(path, encoding="utf-8") as file:
                 for text in literal.findall(file.read()):
                     self.host.add(plain(text.replace('\\"', '"')))
-        self.host_words = {w for text in self.host for w in words(text)}
 
     def left_in_english(self, text):
-        """The English the text holds, or None: a library text the translation changes, or a
-        word only English library texts use (which also catches a text that was never marked
-        for translation). A host's own text is the host's to translate."""
+        """The English the text holds, or None. A text that is one of the gallery's own is the
+        host's to translate; a colour code is no language."""
         text = plain(text)
-        if not text or text in self.host or HEX_COLOUR.fullmatch(text.strip()):
+        if not text or text in self.host or HEX_COLOUR.fullmatch(text):
             return None
         for english in sorted(self.english, key=len, reverse=True):
             if re.search(r"(?<!\w)" + re.escape(english) + r"(?!\w)", text):
                 return english
         for word in words(text):
-            if word in self.english_words and word not in self.host_words:
+            if word in self.english_words:
                 return word
         return None
 
@@ -298,6 +313,19 @@ class Auditor:
             if kind == "object:state-changed:focused" and detail == 1:
                 return source
         return None
+
+    @staticmethod
+    def same(a, b):
+        try:
+            return a is not None and b is not None and a.path == b.path
+        except (GLib.Error, AttributeError):
+            return False
+
+    def saw_showing(self, since, obj, showing):
+        """Whether AT-SPI announced obj shown (or hidden) after events[since]. Qt 5's bridge
+        reports a combo box's closed list as showing when asked, but announces the change."""
+        return any(kind == "object:state-changed:showing" and detail == int(showing) and
+                   self.same(source, obj) for kind, detail, source in self.events[since:])
 
     def shown_popup(self, since):
         """A menu shown after events[since] that still shows."""
@@ -457,9 +485,9 @@ class Auditor:
         return None
 
     def close_popup(self, popup):
+        since = len(self.events)
         self.key(0xFF1B)  # Escape
-        self.wait(lambda: not popup.get_state_set().contains(Atspi.StateType.SHOWING),
-                  "the menu to close")
+        self.wait(lambda: self.saw_showing(since, popup, False), "the menu to close")
 
     # -- judging
 
@@ -484,7 +512,8 @@ class Auditor:
         role, name, actions = props["role"], props["name"], props["actions"]
         self.check_texts(row, props)
         focusable = "focusable" in props["states"]
-        if role in NAMED_ROLES and not name.strip() and (focusable or entry["kind"] != "part"):
+        if role in NAMED_ROLES and not name.strip() and (
+                focusable or entry["kind"] != "part" or role in ("list", "tree", "table")):
             row.add("no-name", "no labelled-by relation either" if not props["labels"] else
                     f"labelled by {props['labels'][0]!r}")
         if name.strip() and name in props["groups"] and role in NAMED_ROLES | {"panel"}:
@@ -517,6 +546,9 @@ class Auditor:
             if item_role in ("separator", "table column header", "table row header", "filler",
                              "panel", "scroll bar") or "header" in item_role:
                 continue
+            if not item_props["name"] and item_props["description"] == "separator":
+                # Qt marks a combo box's separator so (QComboBox::insertSeparator); it is Qt's.
+                continue
             what = f"item {item_props['name']!r}"
             self.check_texts(row, item_props, what)
             if role == "list" and item_role != "list item":
@@ -527,9 +559,9 @@ class Auditor:
         lists = [child for child in self.children(obj) if child.get_role_name() == "list"]
         if not lists:
             return
+        since = len(self.events)
         self.do_action(obj, "ShowMenu", row, "opening the list")
-        shown = self.wait(lambda: lists[0].get_state_set().contains(Atspi.StateType.SHOWING),
-                          "the list to show")
+        shown = self.wait(lambda: self.saw_showing(since, lists[0], True), "the list to show")
         if not shown:
             row.add("action-no-effect", "ShowMenu did not show the list")
             return
@@ -541,9 +573,10 @@ class Auditor:
         if current and plain(current).lower() not in spoken:
             row.add("no-value", f"{current!r} is chosen; spoken: name {props['name']!r}, "
                                 f"description {props['description']!r}")
+        since = len(self.events)
         self.do_action(obj, "ShowMenu", row, "closing the list")
-        if not self.wait(lambda: not lists[0].get_state_set().contains(Atspi.StateType.SHOWING),
-                         "the list to close"):
+        if not self.wait(lambda: self.saw_showing(since, lists[0], False), "the list to close"):
+            row.add("action-no-effect", "ShowMenu did not close the open list")
             self.key(0xFF1B)
 
     def audit_menu_button(self, row, obj, props):

@@ -45,9 +45,13 @@ def stack(request):
         stack.start()
         yield stack
     finally:
+        log = stack.log_tail()
         leftovers = stack.stop()
         if leftovers:
             pytest.fail(f"processes of the stack would not end: {leftovers}", pytrace=False)
+        if stack.gallery_exit is not None and stack.gallery_exit < 0:
+            pytest.fail(f"the gallery crashed (signal {-stack.gallery_exit}):\n{log}",
+                        pytrace=False)
 
 
 @pytest.fixture(scope="session")
