@@ -11,6 +11,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -28,6 +29,51 @@ _libc = ctypes.CDLL(None, use_errno=True)
 
 class StackError(RuntimeError):
     pass
+
+
+# Set when the audit is asked to stop (SIGTERM): every wait ends at once, and the stack is torn
+# down as on any other failure.
+stopping = False
+
+
+def check_stopping():
+    if stopping:
+        raise KeyboardInterrupt("the audit was stopped")
+
+
+# Kills the stack's process groups when the audit itself dies without tearing the stack down
+# (killed outright): it reads their ids, one a line, and acts on the end of its input, which
+# comes when the audit exits, however it exits. "done" tells it that the audit has ended them.
+GUARD = """
+import os, shutil, signal, sys, time
+groups = []
+directory = sys.argv[1]
+for line in sys.stdin:
+    if line.strip() == "done":
+        sys.exit(0)
+    groups.append(int(line))
+# Asked to end first (the X server then removes its socket), made to end after a while.
+for sig in (signal.SIGTERM, signal.SIGKILL):
+    alive = []
+    for group in groups:
+        try:
+            os.killpg(group, sig)
+            alive.append(group)
+        except OSError:
+            pass
+    deadline = time.monotonic() + 3
+    while alive and time.monotonic() < deadline:
+        time.sleep(0.05)
+        still = []
+        for group in alive:
+            try:
+                os.killpg(group, 0)
+                still.append(group)
+            except OSError:
+                pass
+        alive = still
+shutil.rmtree(directory, ignore_errors=True)
+"""
 
 
 def missing_packages():
@@ -48,13 +94,15 @@ def missing_packages():
 
 def _die_with_parent():
     # A child the audit started must not outlive it, even when the audit is killed.
-    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    _libc.prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def poll(condition, timeout, what, interval=0.02, pump=None):
+def poll(condition, timeout, what, interval=0.02, pump=None, interruptible=True):
     """condition()'s first true value, polled until `timeout` seconds have passed."""
     deadline = time.monotonic() + timeout
     while True:
+        if interruptible:
+            check_stopping()
         value = condition()
         if value:
             return value
@@ -74,6 +122,7 @@ class Stack:
         self.arguments = list(arguments)
         self.timeout = timeout
         self.processes = []  # (name, Popen), in the order started
+        self.guard = None
         self.directory = None
         self.env = None
         self.gallery_process = None
@@ -92,6 +141,8 @@ class Stack:
         )
         log.close()
         self.processes.append((name, process))
+        self.guard.stdin.write(f"{process.pid}\n".encode())
+        self.guard.stdin.flush()
         return process
 
     def start(self):
@@ -99,6 +150,8 @@ class Stack:
         # which reaps them in stop().
         _libc.prctl(PR_SET_CHILD_SUBREAPER, 1)
         self.directory = tempfile.mkdtemp(prefix="kiv-atspi-")
+        self.guard = subprocess.Popen([sys.executable, "-c", GUARD, self.directory],
+                                      stdin=subprocess.PIPE, start_new_session=True)
         os.chmod(self.directory, 0o700)
         home = os.path.join(self.directory, "home")
         os.mkdir(home)
@@ -305,7 +358,8 @@ class Stack:
         leftovers = []
         for pgid in groups:
             try:
-                poll(lambda: not self._group_members(pgid), 5, f"process group {pgid} to end")
+                poll(lambda: not self._group_members(pgid), 5, f"process group {pgid} to end",
+                     interruptible=False)
             except StackError:
                 for pid in self._group_members(pgid):
                     try:
@@ -321,6 +375,13 @@ class Stack:
             if pid == 0:
                 # Children remain that are not ours to end (pytest's own); leave them be.
                 break
+        if self.guard:
+            try:
+                self.guard.stdin.write(b"done\n")
+                self.guard.stdin.close()
+            except OSError:
+                pass
+            self.guard.wait()
         if self.directory:
             shutil.rmtree(self.directory, ignore_errors=True)
         return leftovers

@@ -19,7 +19,7 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402,F401  (the package that brings the bindings; also checks them)
 
-from atspistack import poll  # noqa: E402
+from atspistack import check_stopping, poll  # noqa: E402
 
 # PyGObject flags some of libatspi's names as deprecated; they are the ones pyatspi uses.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
@@ -286,6 +286,7 @@ class Auditor:
         context = GLib.MainContext.default()
         end = time.monotonic() + seconds
         while True:
+            check_stopping()
             while context.iteration(False):
                 pass
             if time.monotonic() >= end:

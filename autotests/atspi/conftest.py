@@ -6,6 +6,7 @@ audit's areas, and the table of what the audit found, printed at the end of the 
 """
 
 import os
+import signal
 import sys
 
 import pytest
@@ -22,8 +23,16 @@ def pytest_addoption(parser):
                           "description may be left in English)")
 
 
+def _interrupt(signum, frame):
+    atspistack.stopping = True
+    raise KeyboardInterrupt(f"signal {signum}")
+
+
 def pytest_configure(config):
     config.audit_report = None
+    # Stopped from outside (CTest's timeout, a CI run ending), pytest still tears the stack down.
+    signal.signal(signal.SIGTERM, _interrupt)
+    signal.signal(signal.SIGHUP, _interrupt)
 
 
 @pytest.fixture(scope="session")
