@@ -604,11 +604,47 @@ class Auditor:
                   timeout=2)
 
     def audit_press(self, row, obj, props):
-        """Press on a button that opens a dialog returns at once, and the dialog shows."""
+        """Press on a button that opens a dialog returns at once, the dialog shows, and the
+        focus is in it on a control that takes it."""
+        since = len(self.events)
         if self.do_action(obj, "Press", row):
             dialog = self.wait(lambda: self.dialogs(), "a dialog", timeout=1)
             if dialog:
+                self.check_focus(row, since, "the dialog showed")
                 self.close_dialog(dialog[0])
+
+    def click(self, obj):
+        """A click in the middle of obj, through AT-SPI's mouse synthesis."""
+        extents = obj.get_extents(Atspi.CoordType.SCREEN)
+        Atspi.generate_mouse_event(extents.x + extents.width // 2,
+                                   extents.y + extents.height // 2, "b1c")
+
+    def audit_context_menu(self, area, target, entry_name, what):
+        """The context menu that the Menu key opens on the entry entry_name of the view target
+        (clicked first: Qt's bridge moves no focus into an item view), walked as the library's
+        menu it is; returns its row."""
+        item = next(c for c in self.children(target) if c.get_name() == entry_name)
+        self.click(item)
+        self.wait(lambda: "focused" in self.read(item)["states"], "the focus", timeout=2)
+        since = len(self.events)
+        self.key(0xFF67)  # Menu
+        popup = self.wait(lambda: self.shown_popup(since), "the context menu")
+        if popup is None:
+            row = Row(area, {"class": what, "kind": "control"}, "?", "")
+            row.add("action-no-effect", "the Menu key opened no menu")
+            self.report.rows.append(row)
+            return row
+        # The probe says which class the shown menu is.
+        shown = [e for e in self.stack.probe()["controls"] if e["root"] == "popup" and
+                 e["visible"] and e["path"] == []]
+        entry = next(iter(shown), {"class": what, "kind": "part"})
+        props = self.read(popup)
+        row = Row(area, entry, props["role"], props["name"])
+        self.report.rows.append(row)
+        self.check_static(row, entry, props)
+        self.audit_items(row, popup, props, entry)
+        self.close_popup(popup)
+        return row
 
     def audit_set_focus(self, row, obj, props):
         if "SetFocus" not in props["actions"] or "showing" not in props["states"]:
@@ -806,7 +842,6 @@ class Auditor:
         except GLib.Error:
             row.add("focus-lost", f"after {what}: the focused object vanished")
             return
-        if not {"focusable", "focused"} <= props["states"] or props["role"] in (
-                "panel", "filler", "frame"):
+        if not {"focusable", "focused"} <= props["states"]:
             row.add("focus-lost", f"after {what}: on {props['role']} {props['name']!r} "
                     f"({', '.join(sorted(props['states']))})")

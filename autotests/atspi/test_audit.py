@@ -75,10 +75,30 @@ def test_page(window, page):
     assert not row.problems, [str(p) for p in row.problems]
     entries = [e for e in audit.entries() if not is_window_part(e)]
     rows = audit.audit_entries(page, entries)
+    rows += context_menus(audit, page)
     if page == "Icons":
         # The icon bundle's page shows no library control; it is walked for what it might.
         return
     assert_clean(rows, page)
+
+
+# The library's menus that the gallery opens as context menus, from the keyboard (the Menu key)
+# on the view that the first entry names: ClickableMenu on the tree, ColorRowMenu on the rows.
+CONTEXT_MENUS = {
+    "Controls": ("Fiction", "ClickableMenu"),
+    "Formatting": ("First row", "ColorRowMenu"),
+}
+
+
+def context_menus(audit, page):
+    if page not in CONTEXT_MENUS:
+        return []
+    first, menu = CONTEXT_MENUS[page]
+    view = audit.find(audit.app, lambda o: o.get_role_name() in ("list", "tree") and
+                      o.get_child_count() > 0 and
+                      any(c.get_name() == first for c in audit.children(o)[:3]))
+    assert view is not None, f"no view with the entry {first!r} on the page {page!r}"
+    return [audit.audit_context_menu(page, view, first, menu)]
 
 
 def dock_button(audit, title):
