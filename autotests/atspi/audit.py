@@ -842,6 +842,10 @@ class Auditor:
         except GLib.Error:
             row.add("focus-lost", f"after {what}: the focused object vanished")
             return
-        if not {"focusable", "focused"} <= props["states"]:
+        # Qt 5's bridge leaves the focusable and focused states out of an item view's (Qt 6's
+        # has them): a view that announced the focus and shows has it.
+        view = props["role"] in ("list", "tree", "table", "tree table") and \
+            "showing" in props["states"]
+        if not view and not {"focusable", "focused"} <= props["states"]:
             row.add("focus-lost", f"after {what}: on {props['role']} {props['name']!r} "
                     f"({', '.join(sorted(props['states']))})")
