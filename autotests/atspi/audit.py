@@ -95,7 +95,8 @@ COLOUR_WORDS = {
 COLOUR_CLASSES = ("ColorToolButton", "ColorPushButton", "ColorButton", "ColorComboBox",
                   "FontColorButton")
 
-MARKUP = re.compile(r"<\s*/?\s*[a-zA-Z][a-zA-Z0-9]*(\s[^<>]*)?/?>|&(#\d+|#x[0-9a-fA-F]+|[a-zA-Z]+);")
+MARKUP = re.compile(r"<\s*/?\s*[a-zA-Z][a-zA-Z0-9]*(\s[^<>]*)?/?>"
+                    r"|&(#\d+|#x[0-9a-fA-F]+|[a-zA-Z]+);")
 MNEMONIC = re.compile(r"&(?=[^&\s])")
 HEX_COLOUR = re.compile(r"#[0-9a-fA-F]{6}([0-9a-fA-F]{2})?\b")
 
@@ -708,7 +709,8 @@ class Auditor:
                 row.add("prompt-as-name", f"blank row cell {name!r}")
 
     def audit_mdi(self, row, obj):
-        documents = [c for c in self.children(obj) if c.get_role_name() in ("frame", "internal frame")]
+        documents = [c for c in self.children(obj)
+                     if c.get_role_name() in ("frame", "internal frame")]
         tabs = []
 
         def collect(o, depth=3):
@@ -784,11 +786,12 @@ class Auditor:
             self.audit_press(row, obj, props)
         self.audit_set_focus(row, obj, props)
 
-    def audit_entries(self, area, entries, act=True):
+    def audit_entries(self, area, entries, act=True, once=True):
+        """Walks the entries (those walked before left out, unless once is False)."""
         rows = []
         for entry in entries:
             key = (tuple(entry["path"]), entry["kind"], entry.get("column"), entry["class"])
-            if key in self.seen:
+            if once and key in self.seen:
                 continue
             self.seen.add(key)
             row = self.audit_node(area, entry, act=act)

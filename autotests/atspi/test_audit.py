@@ -110,32 +110,43 @@ def dock_button(audit, title):
     raise AssertionError(f"no side button named {title!r}")
 
 
-def test_docks(window):
-    """The Properties dock opened by its side button and by its shortcut (Alt+2): the focus
-    lands on a control that takes it, and the dock's title bar speaks."""
-    audit = window
-    entry, button = dock_button(audit, "Properties")
-    rows = []
-
-    row = Row("Docks", entry, "push button", "Properties: side button opens the dock")
+def open_dock(audit, rows, entry, button, how, opener, walk=True):
+    """Opens a dock (opener(row) presses its side button or its shortcut) and judges where the
+    focus went; the dock's title bar is walked; the dock collapses again."""
+    title = button.get_name()
+    row = Row("Docks", entry, "push button", f"{title}: {how} opens the dock")
     audit.report.rows.append(row)
     rows.append(row)
     since = len(audit.events)
-    audit.do_action(button, "Press", row)
-    audit.check_focus(row, since, "the side button opened the dock")
+    opener(row)
+    audit.check_focus(row, since, f"{how} opened the dock")
     # What the open dock shows of the library: its title bar and the title bar's buttons.
-    rows += audit.audit_entries("Docks", audit.entries(), act=False)
+    entries = audit.entries()
+    docks = [e for e in entries if e["class"].endswith("PinnableDockWidget") and
+             audit.node(e["path"]).get_name() == title]
+    assert docks, f"the {title} dock did not open"
+    prefix = docks[0]["path"]
+    if walk:
+        shown = [e for e in entries if e["path"][:len(prefix)] == prefix]
+        rows += audit.audit_entries("Docks", shown, act=False, once=False)
     audit.do_action(button, "Press", Row("", None, "", ""))
-    audit.wait(lambda: "checked" not in audit.read(button)["states"], "the dock to collapse")
+    # The dock slides closed; the next one opens where it was.
+    audit.wait(lambda: not any(e["path"] == prefix and e["class"] == docks[0]["class"]
+                               for e in audit.entries()), "the dock to collapse")
 
-    row = Row("Docks", entry, "push button", "Properties: Alt+2 opens the dock")
-    audit.report.rows.append(row)
-    rows.append(row)
-    since = len(audit.events)
-    audit.key(ord("2"), alt=True)
-    audit.check_focus(row, since, "Alt+2 opened the dock")
-    audit.key(0xFF1B)  # Escape closes the expanded dock
-    audit.wait(lambda: "checked" not in audit.read(button)["states"], "the dock to collapse")
+
+def test_docks(window):
+    """Each dock opened by its side button, and the Properties dock by its shortcut (Alt+2):
+    the focus lands on a control that takes it, and the dock's title bar speaks."""
+    audit = window
+    rows = []
+    for title in ("Outline", "Properties", "Log"):
+        entry, button = dock_button(audit, title)
+        open_dock(audit, rows, entry, button, "the side button",
+                  lambda row, button=button: audit.do_action(button, "Press", row))
+    entry, button = dock_button(audit, "Properties")
+    open_dock(audit, rows, entry, button, "Alt+2", lambda row: audit.key(ord("2"), alt=True),
+              walk=False)
     assert_clean(rows, "Docks")
 
 
