@@ -6,17 +6,18 @@ KIV_PACKAGES=(
     libbenchmark-dev clang libclang-rt-14-dev clang-format
     fonts-dejavu-core doxygen abigail-tools xz-utils
     sip-tools python3-sipbuild python3-pyqtbuild python3-pytest python3-dev python3-mypy
+    xvfb dbus at-spi2-core python3-pyatspi
 )
-# What each Qt's build needs besides (Qt's SQLite driver serves the record-table tests), with
-# the PyQt its Python module is built for.
+# What each Qt's build needs besides (Qt's SQLite driver serves the record-table tests, Qt's own
+# translations the gallery's German run), with the PyQt its Python module is built for.
 KIV_PACKAGES_QT5=(
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools libqt5sql5-sqlite
-    pyqt5-dev python3-pyqt5 python3-pyqt5.qtsql
+    pyqt5-dev python3-pyqt5 python3-pyqt5.qtsql qttranslations5-l10n
 )
 KIV_PACKAGES_QT6=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libqt6opengl6-dev libqt6sql6-sqlite
-    pyqt6-dev python3-pyqt6
+    pyqt6-dev python3-pyqt6 qt6-translations-l10n
 )
 
 kiv_ensure_packages() {

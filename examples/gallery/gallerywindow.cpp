@@ -80,6 +80,14 @@ GalleryWindow::GalleryWindow(bool useSettings, QWidget *parent)
     splitter->setCollapsible(0, false);
     setWatchedCentralWidget(splitter);
     connect(pageList, &QListWidget::currentRowChanged, stack, &QStackedWidget::setCurrentIndex);
+    // A screen reader picks a page by selecting its entry, which leaves the current row alone.
+    connect(pageList, &QListWidget::itemSelectionChanged, this, [this]() {
+        const QList<QListWidgetItem *> selected = pageList->selectedItems();
+        if (!selected.isEmpty() && selected.first() != pageList->currentItem())
+            pageList->setCurrentItem(selected.first());
+    });
+    // The page list and the page are named as the window shows them.
+    pageList->setAccessibleName(QStringLiteral("Pages"));
 
     QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
     QAction *quit = file->addAction(QStringLiteral("&Quit"));

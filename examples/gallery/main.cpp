@@ -1,14 +1,17 @@
 // The gallery: a host application that shows every class of the library.
 //
 //   kivGallery [--page NAME] [--lang CODE] [--scale FACTOR] [--dark] [--screenshot FILE]
-//              [--list-pages]
+//              [--list-pages] [--accessibility-probe]
 //
 // --screenshot renders the main window to a PNG and exits; it works on the offscreen platform
 // and ignores the saved settings so that every run looks the same. --lang shows the library's
 // texts and Qt's own in another language (for example "de"), as a host would by installing the
 // library's embedded translation. --scale shows everything as on a screen scaled by FACTOR
 // (2 for 200 %; a screenshot then has twice the pixels), --dark in a dark theme.
+// --accessibility-probe answers an accessibility audit on standard input and output
+// (AccessibilityProbe); the gallery then quits when its standard input closes.
 
+#include "accessibilityprobe.h"
 #include "gallerypage.h"
 #include "gallerywindow.h"
 
@@ -19,6 +22,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QTranslator>
+
+#include <memory>
 
 namespace {
 
@@ -94,8 +99,12 @@ int main(int argc, char *argv[])
         QStringLiteral("factor"));
     const QCommandLineOption darkOption(
         QStringLiteral("dark"), QStringLiteral("Use the Fusion style with a dark palette."));
-    parser.addOptions(
-        {pageOption, screenshotOption, listOption, langOption, scaleOption, darkOption});
+    const QCommandLineOption probeOption(
+        QStringLiteral("accessibility-probe"),
+        QStringLiteral("Tell an accessibility audit on standard input and output which "
+                       "accessible node is which of the library's widgets."));
+    parser.addOptions({pageOption, screenshotOption, listOption, langOption, scaleOption,
+                       darkOption, probeOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -140,6 +149,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     window.show();
+    std::unique_ptr<Gallery::AccessibilityProbe> probe;
+    if (parser.isSet(probeOption))
+        probe = std::make_unique<Gallery::AccessibilityProbe>();
 
     if (screenshot) {
         const QString file = parser.value(screenshotOption);

@@ -112,6 +112,8 @@ QGroupBox *treeBox(QWidget *parent)
     }
     tree->setModel(model);
     tree->expandAll();
+    // An item view takes no name from a label: the host names it.
+    tree->setAccessibleName(QStringLiteral("Library shelves"));
     auto *status = new QLabel(QStringLiteral("Right-click the tree."), box);
     status->setWordWrap(true);
 
@@ -184,7 +186,8 @@ QGroupBox *scrollBarBox(QWidget *parent)
                          refresh();
                      });
     refresh();
-    form->addRow(bar);
+    // The label names the scroll bar (its buddy) for a screen reader as well.
+    form->addRow(QStringLiteral("Position:"), bar);
     form->addRow(shown);
     form->addRow(QStringLiteral("Grow maximum:"), maximum);
     form->addRow(QStringLiteral("Set value:"), value);

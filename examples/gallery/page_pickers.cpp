@@ -191,11 +191,14 @@ QWidget *createPickersPage(QWidget *parent)
     list->addItems(texts);
     list->setCurrentRow(0);
     list->setMaximumHeight(110);
+    // An item view takes no name from its label: the host names it.
+    list->setAccessibleName(QStringLiteral("HtmlDelegate"));
     htmlForm->addRow(QStringLiteral("HtmlDelegate:"), list);
     auto *disabled = new QListWidget(htmlBox);
     disabled->setItemDelegate(new HtmlDelegate(disabled));
     disabled->addItems(texts.mid(0, 2));
     disabled->setEnabled(false);
+    disabled->setAccessibleName(QStringLiteral("HtmlDelegate, disabled"));
     disabled->setMaximumHeight(60);
     htmlForm->addRow(QStringLiteral("Disabled:"), disabled);
     controls->addWidget(htmlBox);

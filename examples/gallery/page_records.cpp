@@ -180,6 +180,7 @@ QWidget *createRecordsPage(QWidget *parent)
                      &QSortFilterProxyModel::setFilterFixedString);
 
     auto *view = new BlankRowTableView(page);
+    view->setAccessibleName(QStringLiteral("Contacts"));
     view->setModel(actions);
     view->hideColumn(Id);
     view->setMouseTracking(true);

@@ -32,6 +32,7 @@ QWidget *createRichTextPage(QWidget *parent)
     auto *page = new QWidget(parent);
     auto *editor = new RichTextEditWidget(page);
     editor->setHtmlText(QString::fromUtf8(SampleHtml));
+    editor->setAccessibleName(QStringLiteral("Sample text"));
 
     auto *showHtml = new QPushButton(QStringLiteral("Show Compact HTML"), page);
     auto *editInDialog = new QPushButton(QStringLiteral("Edit in Dialog..."), page);
