@@ -704,8 +704,11 @@ class Auditor:
             cell = table.get_accessible_at(last, c)
             if cell is None or not cell.get_state_set().contains(Atspi.StateType.SHOWING):
                 continue
+            # The prompt is the only text of an empty cell: spoken as the description it
+            # is a hint; as the name, or as the name too, it sounds like a record's data.
             name = cell.get_name() or ""
-            if name:
+            description = cell.get_description() or ""
+            if name and (not description or name == description):
                 row.add("prompt-as-name", f"blank row cell {name!r}")
 
     def audit_mdi(self, row, obj):

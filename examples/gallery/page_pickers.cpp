@@ -189,6 +189,8 @@ QWidget *createPickersPage(QWidget *parent)
     auto *list = new QListWidget(htmlBox);
     list->setItemDelegate(new HtmlDelegate(list));
     list->addItems(texts);
+    // The items are HTML: screen readers get the plain text the delegate shows.
+    HtmlDelegate::speakPlainText(list->model());
     list->setCurrentRow(0);
     list->setMaximumHeight(110);
     // An item view takes no name from its label: the host names it.
@@ -197,6 +199,7 @@ QWidget *createPickersPage(QWidget *parent)
     auto *disabled = new QListWidget(htmlBox);
     disabled->setItemDelegate(new HtmlDelegate(disabled));
     disabled->addItems(texts.mid(0, 2));
+    HtmlDelegate::speakPlainText(disabled->model());
     disabled->setEnabled(false);
     disabled->setAccessibleName(QStringLiteral("HtmlDelegate, disabled"));
     disabled->setMaximumHeight(60);
