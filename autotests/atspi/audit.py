@@ -7,6 +7,7 @@ relations) is what AT-SPI returns, as a screen reader reads it.
 
 import glob
 import os
+import html
 import re
 import time
 import warnings
@@ -216,13 +217,27 @@ class Catalogue:
         for path in glob.glob(os.path.join(SOURCE_DIR, "examples", "gallery", "*.cpp")):
             with open(path, encoding="utf-8") as file:
                 for text in literal.findall(file.read()):
-                    self.host.add(plain(text.replace('\\"', '"')))
+                    text = plain(text.replace('\\"', '"'))
+                    self.host.add(text)
+                    # The gallery's HTML samples are spoken as the text they show.
+                    self.host.add(html.unescape(re.sub(r"<[^>]*>", "", text)).strip())
+        self.host.discard("")
+        # A text the gallery puts together from its own phrases (a label and the class it
+        # shows) is the gallery's too. Only phrases of several words count, longest first, so
+        # that a single word the library also uses is never taken for the gallery's.
+        self.host_parts = sorted((t for t in self.host if " " in t and len(t) >= 8), key=len,
+                                 reverse=True)
 
     def left_in_english(self, text):
         """The English the text holds, or None. A text that is one of the gallery's own is the
         host's to translate; a colour code is no language."""
         text = plain(text)
         if not text or text in self.host or HEX_COLOUR.fullmatch(text):
+            return None
+        for part in self.host_parts:
+            text = re.sub(r"(?<!\w)" + re.escape(part) + r"(?!\w)", " ", text)
+        text = text.strip()
+        if not text:
             return None
         for english in sorted(self.english, key=len, reverse=True):
             if re.search(r"(?<!\w)" + re.escape(english) + r"(?!\w)", text):
