@@ -142,33 +142,60 @@ void TestBlankRowTableView::tabFromBlankRow_data()
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("hiddenColumn");
     QTest::addColumn<int>("fixedColumn"); // not editable in the blank row
+    QTest::addColumn<bool>("typed");      // a name typed into the blank row first
     QTest::addColumn<int>("fromRow");     // -1: the blank row
     QTest::addColumn<int>("fromColumn");
     QTest::addColumn<bool>("backtab");
     QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("leaves"); // the focus goes on out of the table
 
-    // Nothing typed yet, no editor open: Tab and Backtab stay in the blank row.
+    // No editor open: Tab and Backtab move through the blank row.
     QTest::newRow("Tab: the blank row's next column")
-        << 2 << -1 << -1 << -1 << 0 << false << QStringLiteral("2,1");
+        << 2 << -1 << -1 << false << -1 << 0 << false << QStringLiteral("2,1") << false;
     QTest::newRow("Backtab: the blank row's previous column")
-        << 2 << -1 << -1 << -1 << 2 << true << QStringLiteral("2,1");
-    QTest::newRow("Tab in the last column stays")
-        << 2 << -1 << -1 << -1 << 2 << false << QStringLiteral("2,2");
-    QTest::newRow("Backtab in the first column stays")
-        << 2 << -1 << -1 << -1 << 0 << true << QStringLiteral("2,0");
+        << 2 << -1 << -1 << false << -1 << 2 << true << QStringLiteral("2,1") << false;
+    QTest::newRow("typed, Tab: the blank row's next column")
+        << 2 << -1 << -1 << true << -1 << 0 << false << QStringLiteral("2,1") << false;
+    // A record being typed keeps the cursor in the blank row at its ends, so that it is neither
+    // lost nor left half typed by a Tab too many.
+    QTest::newRow("typed, Tab in the last column stays")
+        << 2 << -1 << -1 << true << -1 << 2 << false << QStringLiteral("2,2") << false;
+    QTest::newRow("typed, Backtab in the first column stays")
+        << 2 << -1 << -1 << true << -1 << 0 << true << QStringLiteral("2,0") << false;
+    QTest::newRow("typed, Tab before a last column the blank row does not edit stays")
+        << 2 << -1 << 2 << true << -1 << 1 << false << QStringLiteral("2,1") << false;
+    QTest::newRow("typed, no record above, Backtab in the first column stays")
+        << 0 << -1 << -1 << true << -1 << 0 << true << QStringLiteral("0,0") << false;
+    // With nothing typed nothing is lost: Tab at the blank row's end leaves the table, Backtab
+    // at its start goes back into the records, and at the table's first cell leaves it.
+    QTest::newRow("Tab in the last column leaves")
+        << 2 << -1 << -1 << false << -1 << 2 << false << QStringLiteral("2,2") << true;
+    QTest::newRow("Backtab in the first column: the last record's last column")
+        << 2 << -1 << -1 << false << -1 << 0 << true << QStringLiteral("1,2") << false;
+    QTest::newRow("Tab before a last column the blank row does not edit leaves")
+        << 2 << -1 << 2 << false << -1 << 1 << false << QStringLiteral("2,1") << true;
+    QTest::newRow("Tab after a hidden last column leaves")
+        << 2 << 2 << -1 << false << -1 << 1 << false << QStringLiteral("2,1") << true;
+    QTest::newRow("no record above, Backtab in the first column leaves")
+        << 0 << -1 << -1 << false << -1 << 0 << true << QStringLiteral("0,0") << true;
+    QTest::newRow("Backtab in the table's first cell leaves")
+        << 2 << -1 << -1 << false << 0 << 0 << true << QStringLiteral("0,0") << true;
+    QTest::newRow("typed, Backtab in the table's first cell leaves")
+        << 2 << -1 << -1 << true << 0 << 0 << true << QStringLiteral("0,0") << true;
     QTest::newRow("Tab steps over a hidden column")
-        << 2 << 1 << -1 << -1 << 0 << false << QStringLiteral("2,2");
+        << 2 << 1 << -1 << false << -1 << 0 << false << QStringLiteral("2,2") << false;
     QTest::newRow("Backtab steps over a hidden column")
-        << 2 << 1 << -1 << -1 << 2 << true << QStringLiteral("2,0");
+        << 2 << 1 << -1 << false << -1 << 2 << true << QStringLiteral("2,0") << false;
     QTest::newRow("Tab steps over a column the blank row does not edit")
-        << 2 << -1 << 1 << -1 << 0 << false << QStringLiteral("2,2");
-    QTest::newRow("Tab before a last column the blank row does not edit stays")
-        << 2 << -1 << 2 << -1 << 1 << false << QStringLiteral("2,1");
-    QTest::newRow("no record above") << 0 << -1 << -1 << -1 << 0 << false << QStringLiteral("0,1");
+        << 2 << -1 << 1 << false << -1 << 0 << false << QStringLiteral("2,2") << false;
+    QTest::newRow("no record above")
+        << 0 << -1 << -1 << false << -1 << 0 << false << QStringLiteral("0,1") << false;
     QTest::newRow("Tab in a record is the table's own")
-        << 2 << -1 << -1 << 0 << 2 << false << QStringLiteral("1,0");
+        << 2 << -1 << -1 << false << 0 << 2 << false << QStringLiteral("1,0") << false;
     QTest::newRow("Backtab in a record is the table's own")
-        << 2 << -1 << -1 << 1 << 0 << true << QStringLiteral("0,2");
+        << 2 << -1 << -1 << false << 1 << 0 << true << QStringLiteral("0,2") << false;
+    QTest::newRow("Tab from the last record into the blank row")
+        << 2 << -1 << -1 << false << 1 << 2 << false << QStringLiteral("2,0") << false;
 }
 
 void TestBlankRowTableView::tabFromBlankRow()
@@ -176,10 +203,12 @@ void TestBlankRowTableView::tabFromBlankRow()
     QFETCH(int, records);
     QFETCH(int, hiddenColumn);
     QFETCH(int, fixedColumn);
+    QFETCH(bool, typed);
     QFETCH(int, fromRow);
     QFETCH(int, fromColumn);
     QFETCH(bool, backtab);
     QFETCH(QString, current);
+    QFETCH(bool, leaves);
 
     QStandardItemModel source(records, 3);
     QList<BlankRowColumnArg> columns = {{QStringLiteral("Name"), true, true},
@@ -193,12 +222,29 @@ void TestBlankRowTableView::tabFromBlankRow()
     showView(&model);
     if (hiddenColumn >= 0)
         view->setColumnHidden(hiddenColumn, true);
+    if (typed) {
+        // The e-mail is still missing: the record is not complete.
+        QVERIFY(!model.setData(model.index(records, 0), QStringLiteral("Bob")));
+        QCOMPARE(rowText(&model, records), QStringLiteral("Bob|E-mail|Note"));
+    }
     view->setCurrentIndex(model.index(fromRow < 0 ? records : fromRow, fromColumn));
 
     press(view, backtab ? Qt::Key_Backtab : Qt::Key_Tab);
     QCOMPARE(cell(view->currentIndex()), current);
-    // Staying in the blank row keeps the focus in the table too.
-    QVERIFY(view->hasFocus());
+    if (leaves) {
+        // On to the line edit after the table, or round the window to it backwards.
+        auto *next = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY2(next, QApplication::focusWidget()
+                           ? QApplication::focusWidget()->metaObject()->className()
+                           : "nothing");
+        QVERIFY(next->window() == window.get());
+    } else {
+        // Staying in the table keeps the focus there too.
+        QVERIFY(view->hasFocus());
+    }
+    // Nothing typed is lost on the way.
+    QCOMPARE(rowText(&model, records),
+             typed ? QStringLiteral("Bob|E-mail|Note") : QStringLiteral("Name|E-mail|Note"));
 }
 
 void TestBlankRowTableView::typingCompletesRecordAndTabContinuesInIt()

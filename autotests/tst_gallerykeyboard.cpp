@@ -25,6 +25,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -143,11 +144,25 @@ void pressTab(bool forward)
         press(Qt::Key_Backtab, Qt::ShiftModifier);
 }
 
-// The stops of a walk from `start` round to it again; `problem` says where it went wrong.
+// A text area that takes Tab as text, as a text editor does by default: Tab types a tab there,
+// and only Shift+Tab takes the focus on.
+bool takesTabAsText(const QWidget *widget)
+{
+    if (const auto *edit = qobject_cast<const QTextEdit *>(widget))
+        return !edit->tabChangesFocus() && !edit->isReadOnly();
+    if (const auto *edit = qobject_cast<const QPlainTextEdit *>(widget))
+        return !edit->tabChangesFocus() && !edit->isReadOnly();
+    return false;
+}
+
+// The stops of a walk from `start` round to it again; `problem` says where it went wrong. A
+// walk with Tab may end in a text area that takes Tab as text (`inText`): the way on from
+// there is Shift+Tab's.
 struct Walk
 {
     QList<Stop> stops;
     QString problem;
+    bool inText = false;
 };
 
 Walk walkRound(QWidget *start, bool forward)
@@ -163,6 +178,10 @@ Walk walkRound(QWidget *start, bool forward)
         if (widget == nullptr) {
             walk.problem = key + QStringLiteral(" after ") + stopText(previous) +
                            QStringLiteral(" left the focus nowhere");
+            return walk;
+        }
+        if (stop == previous && forward && takesTabAsText(widget)) {
+            walk.inText = true;
             return walk;
         }
         if (stop == previous) {
@@ -387,7 +406,9 @@ void TestGalleryKeyboard::tabGoesRound_data()
 }
 
 // Tab from the page list goes through the page and the window round to the list again, every
-// stop shown with the focus on it; Shift+Tab goes the same way back.
+// stop shown with the focus on it; Shift+Tab goes the same way back. Tab may stop in a text
+// area that takes it as text; Shift+Tab leaves every stop, and goes all the way round, through
+// all Tab's stops on its way.
 void TestGalleryKeyboard::tabGoesRound()
 {
     QFETCH(QString, page);
@@ -398,9 +419,19 @@ void TestGalleryKeyboard::tabGoesRound()
     const Walk backward = walkRound(pageList(), false);
     QVERIFY2(backward.problem.isEmpty(), qPrintable(backward.problem));
     QList<Stop> reversed;
-    for (const Stop &stop : forward.stops)
+    for (const Stop &stop : backward.stops)
         reversed.prepend(stop);
-    QCOMPARE(stopsText(backward.stops), stopsText(reversed));
+    if (forward.inText) {
+        // The way back, reversed, is Tab's way to the text area and on from it.
+        QVERIFY(!forward.stops.isEmpty());
+        QCOMPARE(stopsText(reversed.mid(0, forward.stops.size())), stopsText(forward.stops));
+        QVERIFY2(reversed.size() > forward.stops.size() ||
+                     forward.stops.last().widget->nextInFocusChain() == pageList(),
+                 qPrintable(QStringLiteral("Shift+Tab reaches nothing after ") +
+                            stopText(forward.stops.last())));
+    } else {
+        QCOMPARE(stopsText(reversed), stopsText(forward.stops));
+    }
 }
 
 void TestGalleryKeyboard::tabReachesEveryControl_data()

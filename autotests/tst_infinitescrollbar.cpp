@@ -62,6 +62,8 @@ private slots:
     void numbers_data();
     void numbers();
     void draggingByMouse();
+    void keyboardSteps_data();
+    void keyboardSteps();
     void spokenValue_data();
     void spokenValue();
     void valueSetByScreenReader_data();
@@ -143,6 +145,71 @@ void TestInfiniteScrollBar::draggingByMouse()
     QCOMPARE(bar.sliderPosition(), 6000);
 }
 
+void TestInfiniteScrollBar::keyboardSteps_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("position");
+
+    // Over -2.5 to 7.5, from 1.25 (the slider at 3750): the arrow keys step by singleStep() 1
+    // and Page Up and Down by pageStep() 3 of the bar's own units; Home and End go to its ends.
+    const Qt::Orientation across = Qt::Horizontal;
+    const Qt::Orientation upright = Qt::Vertical;
+    // Qt's scroll bars invert their controls: on a horizontal one Left steps up, Right down.
+    QTest::newRow("Left") << across << 1.25 << int(Qt::Key_Left) << 2.25 << 4750;
+    QTest::newRow("Right") << across << 1.25 << int(Qt::Key_Right) << 0.25 << 2750;
+    QTest::newRow("Down") << upright << 1.25 << int(Qt::Key_Down) << 2.25 << 4750;
+    QTest::newRow("Up") << upright << 1.25 << int(Qt::Key_Up) << 0.25 << 2750;
+    QTest::newRow("Page Down") << across << 1.25 << int(Qt::Key_PageDown) << 4.25 << 6750;
+    QTest::newRow("Page Up") << across << 1.25 << int(Qt::Key_PageUp) << -1.75 << 750;
+    QTest::newRow("Home") << across << 1.25 << int(Qt::Key_Home) << -2.5 << 0;
+    QTest::newRow("End") << upright << 1.25 << int(Qt::Key_End) << 7.5 << 10000;
+    // A step beyond an end stops there.
+    QTest::newRow("Left, near the end") << across << 7.0 << int(Qt::Key_Left) << 7.5 << 10000;
+    QTest::newRow("Page Up, near the start") << across << -1.0 << int(Qt::Key_PageUp) << -2.5 << 0;
+    QTest::newRow("Down, at the end") << upright << 7.5 << int(Qt::Key_Down) << 7.5 << 10000;
+    QTest::newRow("Home, at the start") << across << -2.5 << int(Qt::Key_Home) << -2.5 << 0;
+}
+
+// A key moves the value by the bar's step in the units it shows, the slider with it, and tells
+// the host once, as a drag does.
+void TestInfiniteScrollBar::keyboardSteps()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(double, from);
+    QFETCH(int, key);
+    QFETCH(double, value);
+    QFETCH(int, position);
+
+    InfiniteScrollBar bar;
+    bar.setOrientation(orientation);
+    bar.resize(orientation == Qt::Horizontal ? QSize(300, 20) : QSize(20, 300));
+    bar.setMinimumF(-2.5);
+    bar.setMaximumF(7.5);
+    bar.setValueF(from);
+    bar.setPageStep(3);
+    bar.setFocusPolicy(Qt::StrongFocus);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowActive(&bar));
+    bar.setFocus();
+    const int before = bar.sliderPosition();
+    QSignalSpy changed(&bar, &QAbstractSlider::valueChanged);
+
+    QTest::keyClick(&bar, Qt::Key(key));
+    QCOMPARE(bar.valueF(), value);
+    QCOMPARE(bar.sliderPosition(), position);
+    QCOMPARE(bar.QAbstractSlider::value(), position);
+    QCOMPARE(changed.count(), position == before ? 0 : 1);
+    if (!changed.isEmpty())
+        QCOMPARE(changed.at(0).at(0).toInt(), position);
+    // Spoken in the same units.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&bar);
+    QVERIFY(iface && iface->valueInterface());
+    QCOMPARE(iface->valueInterface()->currentValue().toDouble(), value);
+}
+
 void TestInfiniteScrollBar::spokenValue_data()
 {
     QTest::addColumn<QString>("script");
@@ -151,13 +218,13 @@ void TestInfiniteScrollBar::spokenValue_data()
     // The numbers the bar stands for, never the slider's 0 to 10000.
     QTest::newRow("new") << QString() << QStringLiteral("0|0|0|0|0");
     QTest::newRow("shown range") << QStringLiteral("min -2.5, max 7.5, value 1.25")
-                                 << QStringLiteral("1.25|-2.5|7.5|0.001|1.25");
+                                 << QStringLiteral("1.25|-2.5|7.5|1|1.25");
     QTest::newRow("dragged") << QStringLiteral("max 100, drag 3333")
-                             << QStringLiteral("33|0|100|0.01|33");
+                             << QStringLiteral("33|0|100|1|33");
     QTest::newRow("slider moved without telling the bar")
-        << QStringLiteral("max 100, value 25, slider 9000") << QStringLiteral("25|0|100|0.01|25");
+        << QStringLiteral("max 100, value 25, slider 9000") << QStringLiteral("25|0|100|1|25");
     QTest::newRow("huge range") << QStringLiteral("min -1e308, max 1e308, value 1e308")
-                                << QStringLiteral("1e+308|-1e+308|1e+308|2e+304|1e+308");
+                                << QStringLiteral("1e+308|-1e+308|1e+308|1|1e+308");
 }
 
 void TestInfiniteScrollBar::spokenValue()

@@ -74,6 +74,8 @@ QGroupBox *mdiBox(QWidget *parent)
     auto *area = new MdiArea(box);
     auto addDocument = [area](const QString &title) {
         auto *text = new QPlainTextEdit(title + QStringLiteral(": some text."));
+        // Tab goes on to the next control, out of the document.
+        text->setTabChangesFocus(true);
         text->setWindowTitle(title);
         QMdiSubWindow *window = area->addTabbedSubWindow(text);
         window->show();
@@ -155,6 +157,8 @@ QGroupBox *scrollBarBox(QWidget *parent)
     auto *form = new QFormLayout(box);
     auto *bar = new InfiniteScrollBar(box);
     bar->setOrientation(Qt::Horizontal);
+    // Scroll bars take no focus by default; this one is a control of its own.
+    bar->setFocusPolicy(Qt::StrongFocus);
     bar->setMinimumF(-2.5);
     bar->setMaximumF(7.5);
     bar->setValueF(1.25);

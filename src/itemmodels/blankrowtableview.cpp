@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QStandardItemModel>
 
+#include <utility>
+
 namespace KIV::Common::Widgets {
 
 using ItemModels::BlankRowEntry;
@@ -126,6 +128,8 @@ public:
                          Qt::ItemFlags needed) const;
     QModelIndex nextCell(const QModelIndex &from, int step, Qt::ItemFlags needed) const;
     bool discardBlankRow();
+    bool typingRecord() const;
+    bool wrapped(const QModelIndex &from, const QModelIndex &to, int step) const;
     void queueRecordRelease();
 
     BlankRowTableView *const q;
@@ -178,6 +182,27 @@ bool BlankRowTableViewPrivate::discardBlankRow()
     return entry && entry->discardTypedValues();
 }
 
+bool BlankRowTableViewPrivate::typingRecord() const
+{
+    if (insertedRecord.isValid() || insertedHidden)
+        return true;
+    const BlankRowEntry *entry = BlankRowEntry::of(blankRowModelBelow(q->model()));
+    return entry && !entry->typedValues().isEmpty();
+}
+
+bool BlankRowTableViewPrivate::wrapped(const QModelIndex &from, const QModelIndex &to,
+                                       int step) const
+{
+    if (!from.isValid() || !to.isValid())
+        return false;
+    // In the order the rows and columns are shown.
+    const auto place = [this](const QModelIndex &index) {
+        return std::make_pair(q->verticalHeader()->visualIndex(index.row()),
+                              q->horizontalHeader()->visualIndex(index.column()));
+    };
+    return step > 0 ? place(to) <= place(from) : place(to) >= place(from);
+}
+
 void BlankRowTableViewPrivate::queueRecordRelease()
 {
     const BlankRowEntry *entry = BlankRowEntry::of(blankRowModelBelow(q->model()));
@@ -220,9 +245,11 @@ void BlankRowTableView::setModel(QAbstractItemModel *model)
 QModelIndex BlankRowTableView::moveCursor(QAbstractItemView::CursorAction action,
                                           Qt::KeyboardModifiers modifiers)
 {
+    if (action != MoveNext && action != MovePrevious)
+        return QTableView::moveCursor(action, modifiers);
     const QModelIndex current = currentIndex();
-    if ((action == MoveNext || action == MovePrevious) && d->isBlankRow(current)) {
-        const int step = action == MoveNext ? 1 : -1;
+    const int step = action == MoveNext ? 1 : -1;
+    if (d->isBlankRow(current)) {
         const QPersistentModelIndex &record = d->insertedRecord;
         if (record.isValid() && record.model() == model()) {
             const QModelIndex here = record.sibling(record.row(), current.column());
@@ -233,11 +260,16 @@ QModelIndex BlankRowTableView::moveCursor(QAbstractItemView::CursorAction action
         // next record, so it goes into that record's first field, never a later one.
         if (d->insertedHidden)
             return d->cellFrom(current, 0, 1, Qt::ItemIsEnabled | Qt::ItemIsEditable);
-        // Still incomplete: on through the blank row, and no further than its last cell, so
-        // that what is typed next never goes into another record.
-        return d->nextCell(current, step, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+        // On through the blank row. While a record is being typed, no further than its ends,
+        // so that what is typed next never goes into another record; with nothing typed, Tab
+        // at its end leaves the table and Backtab at its start goes back into the records.
+        const QModelIndex next = d->nextCell(current, step, Qt::ItemIsEnabled | Qt::ItemIsEditable);
+        if (next.isValid() || d->typingRecord() || step > 0)
+            return next;
     }
-    return QTableView::moveCursor(action, modifiers);
+    // Tab never goes round the table: at its last cell, or Backtab at its first, it leaves.
+    const QModelIndex next = QTableView::moveCursor(action, modifiers);
+    return d->wrapped(current, next, step) ? QModelIndex() : next;
 }
 
 void BlankRowTableView::keyPressEvent(QKeyEvent *event)
@@ -247,13 +279,15 @@ void BlankRowTableView::keyPressEvent(QKeyEvent *event)
         event->accept();
         return;
     }
-    const bool tabInBlankRow = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
-                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
-                               tabKeyNavigation() && d->isBlankRow(currentIndex());
+    const bool tabWhileTyping = (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) &&
+                                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                                tabKeyNavigation() && d->isBlankRow(currentIndex()) &&
+                                d->typingRecord();
     QTableView::keyPressEvent(event);
-    // At the end of the blank row Tab stays there rather than taking the focus out of the
-    // table, as it does in the cells before.
-    if (tabInBlankRow)
+    // At the ends of a blank row being typed into, Tab stays there rather than taking the focus
+    // out of the table with the record half typed. Otherwise a Tab that does not move the
+    // cursor goes on to the next control, as the view leaves it.
+    if (tabWhileTyping)
         event->accept();
 }
 

@@ -392,6 +392,9 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     layout->addWidget(toolBar);
     layout->addWidget(textEdit);
     q->setLayout(layout);
+    // The text takes Tab as text: it comes after the tools, so that Tab from before the editor
+    // reaches each tool and then the text, and Shift+Tab from the text goes back through them.
+    QWidget::setTabOrder(toolBar, textEdit);
 
     applyDefaultFormat();
 }

@@ -14,8 +14,10 @@ class InfiniteScrollBarPrivate;
 /// 10000 and shows where valueF() lies between minimumF() and maximumF(). Call
 /// takeSliderPosition() when the user has dragged the slider (e.g. from
 /// QScrollBar::sliderMoved) and read valueF() after it; dragged values are rounded to whole
-/// numbers. Non-finite numbers are ignored. QAbstractSlider's integer value and range are the
-/// slider's own.
+/// numbers. The arrow keys and the arrow buttons move valueF() by singleStep(), Page Up and Down
+/// and clicks beside the slider by pageStep(), in the bar's own units; Home and End to its ends.
+/// Non-finite numbers are ignored. QAbstractSlider's integer value and range are the slider's
+/// own.
 class KIVCOMMONWIDGETS_EXPORT InfiniteScrollBar : public QScrollBar
 {
     Q_OBJECT

@@ -43,15 +43,13 @@ public:
     QVariant minimumValue() const override { return bar() ? bar()->minimumF() : QVariant(); }
     QVariant maximumValue() const override { return bar() ? bar()->maximumF() : QVariant(); }
 
-    // What one step of the slider moves, in the same units.
+    // What one step of the arrow keys moves, in the same units; nothing over an empty range.
     QVariant minimumStepSize() const override
     {
         const InfiniteScrollBar *shown = bar();
         if (!shown)
             return QVariant();
-        // Divided first: the difference of two huge numbers overflows.
-        return shown->singleStep() *
-               (shown->maximumF() / SliderRange - shown->minimumF() / SliderRange);
+        return shown->maximumF() > shown->minimumF() ? double(shown->singleStep()) : 0.0;
     }
 
     void setCurrentValue(const QVariant &value) override
@@ -78,6 +76,7 @@ public:
     {}
 
     void setScroll();
+    void takeAction(int action);
 
     InfiniteScrollBar *const q;
     double maximumValue = 0;
@@ -100,11 +99,49 @@ void InfiniteScrollBarPrivate::setScroll()
     QAccessible::updateAccessibility(&changed);
 }
 
+void InfiniteScrollBarPrivate::takeAction(int action)
+{
+    // Qt has moved the slider by its step of the slider's range, a step too small to see; the
+    // value moves by the bar's step in its own units instead, and the slider follows it.
+    double target = currentValue;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepAdd:
+        target += q->singleStep();
+        break;
+    case QAbstractSlider::SliderSingleStepSub:
+        target -= q->singleStep();
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        target += q->pageStep();
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        target -= q->pageStep();
+        break;
+    case QAbstractSlider::SliderToMinimum:
+        target = minimumValue;
+        break;
+    case QAbstractSlider::SliderToMaximum:
+        target = maximumValue;
+        break;
+    default:
+        // A drag, told through takeSliderPosition().
+        return;
+    }
+    if (std::isfinite(target))
+        currentValue = std::clamp(target, minimumValue, maximumValue);
+    // Also when the value stays at an end: the slider goes back to where the value puts it.
+    setScroll();
+}
+
 InfiniteScrollBar::InfiniteScrollBar(QWidget *parent)
     : QScrollBar(parent)
     , d(std::make_unique<InfiniteScrollBarPrivate>(this))
 {
     Accessibility::registerClass(staticMetaObject, makeAccessible);
+    // Emitted before the slider's new position becomes its value: the value changes once, to
+    // the position the step in the bar's units gives.
+    connect(this, &QAbstractSlider::actionTriggered, this,
+            [this](int action) { d->takeAction(action); });
 }
 
 InfiniteScrollBar::~InfiniteScrollBar() = default;

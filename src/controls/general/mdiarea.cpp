@@ -4,6 +4,7 @@
 #include "logging.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -258,6 +259,49 @@ QAccessibleInterface *makeAccessible(QWidget *widget)
     return new MdiAreaAccessible(widget);
 }
 
+// Whether Tab may give `widget` the focus, as Qt decides it.
+bool takesTab(const QWidget *widget)
+{
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isVisible() && widget->isEnabled() &&
+           !widget->focusProxy();
+}
+
+// A document of a tabbed area. QWidget keeps Tab inside a sub-window, going round from its last
+// control to its first, as if it were a window of its own; a document shown as a page of a tab
+// bar is no window, so Tab from its last control (Shift+Tab from its first) goes on to the
+// window's next (previous) control, as it does from a page of a QTabWidget.
+class DocumentWindow : public QMdiSubWindow
+{
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const auto *area = qobject_cast<const QMdiArea *>(mdiArea());
+        QWidget *from = QApplication::focusWidget();
+        if (!area || area->viewMode() != QMdiArea::TabbedView || !from || !isAncestorOf(from))
+            return QMdiSubWindow::focusNextPrevChild(next);
+        const auto step = [next](QWidget *widget) {
+            return next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        };
+        bool leaving = false;
+        for (QWidget *widget = step(from); widget && widget != from; widget = step(widget)) {
+            const bool inside = isAncestorOf(widget);
+            leaving = leaving || !inside;
+            if (widget == this || !takesTab(widget) || widget->window() != from->window())
+                continue;
+            if (!leaving)
+                break; // a control of this document: Qt's own way
+            if (inside)
+                continue;
+            widget->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+        return QMdiSubWindow::focusNextPrevChild(next);
+    }
+};
+
 QAccessibleInterface *makeTabBarAccessible(QWidget *widget)
 {
     // Only the area's own tab bar; every other QTabBar stays Qt's.
@@ -307,7 +351,14 @@ MdiArea::~MdiArea()
 
 QMdiSubWindow *MdiArea::addTabbedSubWindow(QWidget *widget, Qt::WindowFlags flags)
 {
-    QMdiSubWindow *window = QMdiArea::addSubWindow(widget, flags);
+    QMdiSubWindow *window = qobject_cast<QMdiSubWindow *>(widget);
+    if (!window && widget) {
+        // As QMdiArea makes one, but one that lets Tab out of its document.
+        window = new DocumentWindow(nullptr, flags);
+        window->setWidget(widget);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window = QMdiArea::addSubWindow(window, flags);
     QMenu *menu = window ? window->systemMenu() : nullptr;
     if (!menu)
         return window;
