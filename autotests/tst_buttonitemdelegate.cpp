@@ -88,6 +88,7 @@ private slots:
     void keys_data();
     void keys();
     void heldKeyPressesOnce();
+    void keyPressesBeforeAnythingIsPainted();
     void focusFrame();
     void spokenAsButtons_data();
     void spokenAsButtons();
@@ -440,6 +441,21 @@ void TestButtonItemDelegate::heldKeyPressesOnce()
         QApplication::sendEvent(view.get(), &release);
     }
     QCOMPARE(cells(clicks), QStringLiteral("0,2 0,2"));
+}
+
+// A delegate made for its view takes Space at once, as the view never painted: the press is
+// reported before the key returns, as a mouse click is.
+void TestButtonItemDelegate::keyPressesBeforeAnythingIsPainted()
+{
+    QStandardItemModel records(2, 2);
+    QTableView table;
+    table.setModel(&records);
+    auto *buttons = new ButtonItemDelegate(QStringLiteral("Delete"), QString(), -1, &table);
+    table.setItemDelegateForColumn(1, buttons);
+    QSignalSpy clicks(buttons, &ButtonItemDelegate::clicked);
+    table.setCurrentIndex(records.index(1, 1));
+    QTest::keyClick(&table, Qt::Key_Space);
+    QCOMPARE(cells(clicks), QStringLiteral("1,1"));
 }
 
 void TestButtonItemDelegate::focusFrame()

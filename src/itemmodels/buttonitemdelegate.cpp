@@ -157,6 +157,9 @@ ButtonItemDelegate::ButtonItemDelegate(const QString &text, const QString &iconP
     , d(std::make_unique<ButtonItemDelegatePrivate>(this, text, iconPath, visibilityRole))
 {
     delegateParts().insert(this, d.get());
+    // Made for its view, as usual: its keys are watched from the start, before anything is
+    // painted (otherwise from the first cell painted or event handed over).
+    d->pressKeys.watch(qobject_cast<QAbstractItemView *>(parent));
     // QIcon loads on demand and stays non-null for a path that holds no image: ask it for pixels
     // once, so that a wrong path is reported rather than leaving every button without its icon.
     if (!iconPath.isEmpty() && d->icon.pixmap(QSize(16, 16)).isNull())
