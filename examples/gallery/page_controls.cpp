@@ -173,6 +173,8 @@ QGroupBox *scrollBarBox(QWidget *parent)
         bar->takeSliderPosition();
         refresh();
     });
+    // A step from the keyboard or the arrows moves the value itself.
+    QObject::connect(bar, &QScrollBar::valueChanged, shown, refresh);
     auto *maximum = new QDoubleSpinBox(box);
     maximum->setRange(-1000, 1000);
     maximum->setValue(bar->maximumF());
