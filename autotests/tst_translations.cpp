@@ -393,6 +393,19 @@ void TestTranslations::texts_data()
         },
         "Default Actions", "Standardaktionen");
 
+    row(
+        "Toolbars menu spoken",
+        [] {
+            QMainWindow window;
+            ToolBarMenu menu(new ToolBarManager(&window), false, &window);
+            menu.popup(QPoint(0, 0));
+            QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(&menu);
+            const QString name = shown->child(shown->childCount() - 1)->text(QAccessible::Name);
+            menu.hide();
+            return name;
+        },
+        "Configure Toolbars...", "Symbolleisten einrichten …");
+
     // Translated: the customization dialog's form, "<SEPARATOR>" and "Custom Toolbar".
     row(
         "dialog titles", [] { return DialogHost().titles(); },

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QHash>
 #include <QKeySequence>
@@ -26,6 +27,7 @@ struct Registry
 {
     QMutex mutex;
     QHash<QString, Maker> makers;
+    QHash<QString, ActionMaker> actionMakers;
     bool installed = false;
 
     ~Registry()
@@ -43,9 +45,19 @@ Registry &registry()
 
 QAccessibleInterface *libraryFactory(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object)
         return nullptr;
     Registry &r = registry();
+    if (auto *action = qobject_cast<QAction *>(object)) {
+        ActionMaker maker = nullptr;
+        {
+            const QMutexLocker lock(&r.mutex);
+            maker = r.actionMakers.value(className);
+        }
+        return maker ? maker(action) : nullptr;
+    }
+    if (!object->isWidgetType())
+        return nullptr;
     Maker maker = nullptr;
     {
         const QMutexLocker lock(&r.mutex);
@@ -63,6 +75,19 @@ void registerClass(const QMetaObject &metaObject, Maker maker)
     const QString name = QString::fromLatin1(metaObject.className());
     if (!r.makers.contains(name))
         r.makers.insert(name, maker);
+    if (!r.installed) {
+        r.installed = true;
+        QAccessible::installFactory(libraryFactory);
+    }
+}
+
+void registerActionClass(const QMetaObject &metaObject, ActionMaker maker)
+{
+    Registry &r = registry();
+    const QMutexLocker lock(&r.mutex);
+    const QString name = QString::fromLatin1(metaObject.className());
+    if (!r.actionMakers.contains(name))
+        r.actionMakers.insert(name, maker);
     if (!r.installed) {
         r.installed = true;
         QAccessible::installFactory(libraryFactory);

@@ -11,6 +11,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QToolBar;
 struct QMetaObject;
@@ -22,6 +23,14 @@ using Maker = QAccessibleInterface *(*)(QWidget *widget);
 // Registers maker for widgets of metaObject's class (and classes derived from it that register
 // nothing of their own). Registering a class again keeps the first maker.
 void registerClass(const QMetaObject &metaObject, Maker maker);
+
+using ActionMaker = QAccessibleInterface *(*)(QAction *action);
+
+// Registers maker for actions of metaObject's class (and classes derived from it that register
+// nothing of their own). Qt asks for an action's interface where it shows the action as an entry
+// of a menu; a maker that returns null leaves the entry to Qt. Registering a class again keeps
+// the first maker.
+void registerActionClass(const QMetaObject &metaObject, ActionMaker maker);
 
 // Plain text for a screen reader: rich text (as Qt::mightBeRichText judges it) loses its markup
 // and entities, other text passes unchanged.
