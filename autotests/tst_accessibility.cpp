@@ -386,8 +386,8 @@ void TestAccessibility::iconOnlyControls_data()
         "Rechtsbündig", true);
     row("Formatting AlignCenter", formatting(FormattingToolButton::AlignCenter), "Align Center",
         "Zentriert", true);
-    // Justify shows its fixed English text, which is also what it is called.
-    row("Formatting Justify", formatting(FormattingToolButton::Justify), "Justify", "Justify",
+    // Justify shows its fixed English text, and is called by it translated.
+    row("Formatting Justify", formatting(FormattingToolButton::Justify), "Justify", "Blocksatz",
         false);
     row("Formatting Bold", formatting(FormattingToolButton::Bold), "Bold", "Fett", true);
     row("Formatting Clear", formatting(FormattingToolButton::Clear), "Clear Formatting",
@@ -493,29 +493,34 @@ void TestAccessibility::pickerItems_data()
     QTest::addColumn<QString>("names");
     QTest::addColumn<QString>("germanNames");
     QTest::addColumn<QString>("itemTexts");
-    QTest::addColumn<bool>("textsTranslated");
+    QTest::addColumn<QString>("germanItemTexts");
 
     QTest::newRow("LineStyleComboBox")
         << Factory([] { return new LineStyleComboBox; })
         << QStringLiteral("None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot")
-        << QStringLiteral("None|Durchgezogen|Gestrichelt|Gepunktet|Strich-Punkt|Strich-Punkt-Punkt")
-        << QStringLiteral("None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot") << true;
+        << QStringLiteral(
+               "Keine|Durchgezogen|Gestrichelt|Gepunktet|Strich-Punkt|Strich-Punkt-Punkt")
+        << QStringLiteral("None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot")
+        << QStringLiteral(
+               "None|Durchgezogen|Gestrichelt|Gepunktet|Strich-Punkt|Strich-Punkt-Punkt");
     QTest::newRow("LineWeightComboBox") << Factory([] { return new LineWeightComboBox; })
                                         << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt")
                                         << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt")
-                                        << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt") << false;
+                                        << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt")
+                                        << QStringLiteral("1 pt|2 pt|3 pt|4 pt|5 pt|6 pt");
     QTest::newRow("ArrowStyleComboBox")
         << Factory([] { return new ArrowStyleComboBox; })
         << QStringLiteral("No Arrow|Line Arrow|Hollow Arrow|Filled Arrow")
-        << QStringLiteral("No Arrow|Linienpfeil|Hohler Pfeil|Gefüllter Pfeil")
-        << QStringLiteral("No Arrow|Line Arrow|Hollow Arrow|Filled Arrow") << true;
+        << QStringLiteral("Kein Pfeil|Linienpfeil|Hohler Pfeil|Gefüllter Pfeil")
+        << QStringLiteral("No Arrow|Line Arrow|Hollow Arrow|Filled Arrow")
+        << QStringLiteral("No Arrow|Linienpfeil|Hohler Pfeil|Gefüllter Pfeil");
     QTest::newRow("BrushStyleComboBox")
         << Factory([] { return new BrushStyleComboBox; })
         << QStringLiteral("No Brush|Solid|Extremely Dense|Very Dense|Somewhat Dense|Half Dense|"
                           "Somewhat Sparse|Very Sparse|Extremely Sparse|Horizontal Lines|"
                           "Vertical Lines|Cross|Backward Diagonal Lines|Forward Diagonal Lines|"
                           "Diagonal Cross")
-        << QStringLiteral("No Brush|Vollfläche|Äußerst dicht|Sehr dicht|Ziemlich dicht|"
+        << QStringLiteral("Kein Muster|Vollfläche|Äußerst dicht|Sehr dicht|Ziemlich dicht|"
                           "Halb dicht|Ziemlich licht|Sehr licht|Äußerst licht|Waagerechte Linien|"
                           "Senkrechte Linien|Gitter|Steigende Diagonalen|Fallende Diagonalen|"
                           "Diagonales Gitter")
@@ -523,15 +528,20 @@ void TestAccessibility::pickerItems_data()
                           "Somewhat Sparse|Very Sparse|Extremely Sparse|Horizontal Lines|"
                           "Vertical Lines|Cross|Backward Diagonal Lines|Forward Diagonal Lines|"
                           "Diagonal Cross")
-        << true;
+        << QStringLiteral("No Brush|Vollfläche|Äußerst dicht|Sehr dicht|Ziemlich dicht|"
+                          "Halb dicht|Ziemlich licht|Sehr licht|Äußerst licht|Waagerechte Linien|"
+                          "Senkrechte Linien|Gitter|Steigende Diagonalen|Fallende Diagonalen|"
+                          "Diagonales Gitter");
     QTest::newRow("BorderStyleComboBox")
         << Factory([] { return new BorderStyleComboBox; })
         << QStringLiteral("Bottom|Top|Left|Right|No Border|All Borders")
-        << QStringLiteral("Bottom|Top|Left|Right|No Border|All Borders")
-        << QStringLiteral("Bottom|Top|Left|Right||No Border|All Borders") << false;
+        << QStringLiteral("Unten|Oben|Links|Rechts|Kein Rahmen|Alle Rahmen")
+        << QStringLiteral("Bottom|Top|Left|Right||No Border|All Borders")
+        << QStringLiteral("Bottom|Top|Left|Right||No Border|All Borders");
     QTest::newRow("AlignmentComboBox")
         << Factory([] { return new AlignmentComboBox; }) << QStringLiteral("Left|Center|Right")
-        << QStringLiteral("Left|Center|Right") << QStringLiteral("Left|Center|Right") << false;
+        << QStringLiteral("Links|Zentriert|Rechts") << QStringLiteral("Left|Center|Right")
+        << QStringLiteral("Left|Center|Right");
     QTest::newRow("ColorComboBox")
         << Factory([] { return new ColorComboBox(nullptr); })
         << QStringLiteral("Black|White|Red|Dark Red|Green|Dark Green|Blue|Dark Blue|Cyan|"
@@ -543,18 +553,21 @@ void TestAccessibility::pickerItems_data()
         << QStringLiteral("Black|White|Red|Dark Red|Green|Dark Green|Blue|Dark Blue|Cyan|"
                           "Dark Cyan|Magenta|Dark Magenta|Yellow|Dark Yellow|Gray|Dark Gray|"
                           "Light Gray")
-        << true;
+        << QStringLiteral("Schwarz|Weiß|Rot|Dunkelrot|Grün|Dunkelgrün|Blau|Dunkelblau|Cyan|"
+                          "Dunkelcyan|Magenta|Dunkelmagenta|Gelb|Dunkelgelb|Grau|Dunkelgrau|"
+                          "Hellgrau");
 }
 
 // A screen reader names every item of a picker's list, also those that show only a sample, by
-// the item's text; the names of the samples are translated, the fixed texts stay as they are.
+// the item's text, or by its own spoken name where its text stays fixed: the names are
+// translated, the fixed texts stay as they are.
 void TestAccessibility::pickerItems()
 {
     QFETCH(Factory, factory);
     QFETCH(QString, names);
     QFETCH(QString, germanNames);
     QFETCH(QString, itemTexts);
-    QFETCH(bool, textsTranslated);
+    QFETCH(QString, germanItemTexts);
 
     for (const bool german : {false, true}) {
         std::unique_ptr<TestUtil::GermanTranslation> translation;
@@ -569,7 +582,7 @@ void TestAccessibility::pickerItems()
         QStringList texts;
         for (int i = 0; i < combo->count(); ++i)
             texts << combo->itemText(i);
-        QCOMPARE(texts.join(QLatin1Char('|')), german && textsTranslated ? germanNames : itemTexts);
+        QCOMPARE(texts.join(QLatin1Char('|')), german ? germanItemTexts : itemTexts);
     }
 }
 
@@ -975,7 +988,7 @@ void TestAccessibility::richTextToolBar()
         }
         QCOMPARE(names.join(QLatin1Char('|')),
                  german ? QStringLiteral("Schriftart|Schriftgröße|Linksbündig|Zentriert|"
-                                         "Rechtsbündig|Justify|Fett|Kursiv|Unterstrichen|"
+                                         "Rechtsbündig|Blocksatz|Fett|Kursiv|Unterstrichen|"
                                          "Überstrichen|Durchgestrichen|Tiefgestellt|Hochgestellt|"
                                          "Textfarbe|Listenformat|Formatierung entfernen")
                         : QStringLiteral("Font Family|Font Size|Align Left|Align Center|"

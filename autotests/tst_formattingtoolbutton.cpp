@@ -191,8 +191,8 @@ void TestFormattingToolButton::spokenAsToggleButtons_data()
         "Aligns the paragraph with the right margin", "Richtet den Absatz am rechten Rand aus");
     row("align center", B::AlignCenter, "Align Center", "Zentriert",
         "Centers the paragraph between the margins", "Zentriert den Absatz zwischen den Rändern");
-    // Justify shows its fixed English text, which names it; what it does is translated.
-    row("justify", B::Justify, "Justify", "Justify", "Aligns the paragraph with both margins",
+    // Justify shows its fixed English text; its name and what it does are translated.
+    row("justify", B::Justify, "Justify", "Blocksatz", "Aligns the paragraph with both margins",
         "Richtet den Absatz an beiden Rändern aus (Blocksatz)");
     row("bold", B::Bold, "Bold", "Fett", "Sets the text in bold", "Setzt den Text fett");
     row("clear", B::Clear, "Clear Formatting", "Formatierung entfernen",

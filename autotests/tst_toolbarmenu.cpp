@@ -101,6 +101,8 @@ private slots:
     void titlesAsShown_data();
     void titlesAsShown();
     void configureReturnsAtOnce();
+    void configureEntryAsMenuItem_data();
+    void configureEntryAsMenuItem();
     void withoutManager();
 };
 
@@ -163,7 +165,14 @@ void TestToolBarMenu::fixedTexts()
     ToolBarMenu menu(host.manager, false, host.window.get());
     QCOMPARE(menu.title(), QStringLiteral("Toolbars"));
     QVERIFY(openMenu(&menu).endsWith(QLatin1String("|-|Configure Toolbars...")));
+    // Spoken in the user's language all the same.
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(&menu);
+    QAccessibleInterface *configure = shown->child(shown->childCount() - 1);
+    QCOMPARE(
+        configure->text(QAccessible::Name),
+        QStringLiteral("KIV::Common::Widgets::ToolBarManager::ToolBarMenu:Configure Toolbars..."));
     menu.hide();
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestToolBarMenu::disabledMenu()
@@ -378,6 +387,60 @@ void TestToolBarMenu::configureReturnsAtOnce()
     QVERIFY(host.window->findChildren<ToolBarDialog *>().isEmpty());
     QTRY_VERIFY(shown);
     QTRY_VERIFY(host.window->findChildren<ToolBarDialog *>().isEmpty());
+}
+
+void TestToolBarMenu::configureEntryAsMenuItem_data()
+{
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("enabled") << false;
+    QTest::newRow("disabled") << true;
+}
+
+// "Configure Toolbars..." is spoken as the menu's other entries are: a menu item of the menu,
+// where the menu shows it, pressed unless the menu is disabled, and the press closes the menu.
+void TestToolBarMenu::configureEntryAsMenuItem()
+{
+    QFETCH(bool, disabled);
+    Host host;
+    ToolBarMenu menu(host.manager, disabled, host.window.get());
+    QAccessible::setActive(true);
+    openMenu(&menu);
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(&menu);
+    QAccessibleInterface *configure = spokenEntry(&menu, QStringLiteral("Configure Toolbars..."));
+    QVERIFY(configure);
+    QAction *entry = menu.actions().constLast();
+    QCOMPARE(configure->object(), entry);
+    QCOMPARE(configure->role(), QAccessible::MenuItem);
+    QCOMPARE(configure->parent(), shown);
+    QCOMPARE(shown->indexOfChild(configure), menu.actions().size() - 1);
+    QCOMPARE(configure->rect(), QRect(menu.mapToGlobal(menu.actionGeometry(entry).topLeft()),
+                                      menu.actionGeometry(entry).size()));
+    QVERIFY(!configure->rect().isEmpty());
+    QCOMPARE(configure->state().disabled, disabled);
+    QVERIFY(!configure->state().invisible);
+    QCOMPARE(configure->actionInterface()->actionNames().isEmpty(), disabled);
+
+    if (disabled) {
+        configure->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(menu.isVisible());
+        menu.hide();
+        return;
+    }
+    // Keyboard selection shows as focus.
+    QVERIFY(!configure->state().focused);
+    menu.setActiveAction(entry);
+    QVERIFY(configure->state().focused);
+
+    bool shownDialog = false;
+    TestUtil::whenModalShown([&shownDialog](QWidget *modal) {
+        shownDialog = qobject_cast<ToolBarDialog *>(modal) != nullptr;
+        modal->close();
+    });
+    configure->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(shownDialog);
+    QVERIFY(!menu.isVisible());
+    QVERIFY(configure->state().invisible);
 }
 
 // A menu made without a manager lists no toolbars, and its dialog has nothing to customize;

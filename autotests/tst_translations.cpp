@@ -25,6 +25,7 @@
 #include <toolbarmanager/toolbarmanager.h>
 #include <toolbarmanager/toolbarmenu.h>
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -75,6 +76,33 @@ QString itemTexts(const QComboBox &combo)
     QStringList texts;
     for (int i = 0; i < combo.count(); ++i)
         texts << combo.itemText(i);
+    return join(texts);
+}
+
+QString spokenName(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    return interface ? interface->text(QAccessible::Name) : QStringLiteral("no interface");
+}
+
+// What a screen reader hears for each entry of a shown picker: the entry's name in the open list,
+// and the closed box's name with the entry current ("=" when both say the same). Separators are
+// left out.
+QString spokenItems(QComboBox &&combo)
+{
+    combo.show();
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i) {
+        const QModelIndex index = combo.model()->index(i, combo.modelColumn());
+        if (!(index.flags() & Qt::ItemIsEnabled))
+            continue;
+        QString inList = index.data(Qt::AccessibleTextRole).toString();
+        if (inList.isEmpty())
+            inList = index.data(Qt::DisplayRole).toString();
+        combo.setCurrentIndex(i);
+        const QString closed = spokenName(&combo);
+        texts << (closed == inList ? inList : inList + QLatin1Char('/') + closed);
+    }
     return join(texts);
 }
 
@@ -308,6 +336,75 @@ void TestTranslations::texts_data()
         "No Brush|Vollfläche|Äußerst dicht|Sehr dicht|Ziemlich dicht|Halb dicht|Ziemlich licht|"
         "Sehr licht|Äußerst licht|Waagerechte Linien|Senkrechte Linien|Gitter|"
         "Steigende Diagonalen|Fallende Diagonalen|Diagonales Gitter");
+
+    // Translated: what a screen reader speaks for the fixed texts, in the list and the closed box.
+    row(
+        "line style spoken", [] { return spokenItems(LineStyleComboBox()); },
+        "None|Solid|Dash|Dot|Dash Dot|Dash Dot Dot",
+        "Keine|Durchgezogen|Gestrichelt|Gepunktet|Strich-Punkt|Strich-Punkt-Punkt");
+    row(
+        "arrow spoken", [] { return spokenItems(ArrowStyleComboBox()); },
+        "No Arrow|Line Arrow|Hollow Arrow|Filled Arrow",
+        "Kein Pfeil|Linienpfeil|Hohler Pfeil|Gefüllter Pfeil");
+    row(
+        "brush spoken",
+        [] {
+            const QStringList spoken = spokenItems(BrushStyleComboBox()).split(QLatin1Char('|'));
+            return join(spoken.mid(0, 2));
+        },
+        "No Brush|Solid", "Kein Muster|Vollfläche");
+    row(
+        "border spoken", [] { return spokenItems(BorderStyleComboBox()); },
+        "Bottom|Top|Left|Right|No Border|All Borders",
+        "Unten|Oben|Links|Rechts|Kein Rahmen|Alle Rahmen");
+    row(
+        "alignment spoken", [] { return spokenItems(AlignmentComboBox()); }, "Left|Center|Right",
+        "Links|Zentriert|Rechts");
+    row(
+        "line weight spoken", [] { return spokenItems(LineWeightComboBox()); },
+        "1 pt|2 pt|3 pt|4 pt|5 pt|6 pt", "1 pt|2 pt|3 pt|4 pt|5 pt|6 pt");
+    row(
+        "Justify spoken",
+        [] {
+            FormattingToolButton button(FormattingToolButton::Justify, nullptr);
+            button.show();
+            return spokenName(&button);
+        },
+        "Justify", "Blocksatz");
+    row(
+        "side toolbars spoken",
+        [] {
+            EnhancedMainWindow window;
+            window.show();
+            QStringList names;
+            for (QToolBar *toolBar : window.findChildren<QToolBar *>())
+                names << toolBar->objectName() + QLatin1Char('=') + spokenName(toolBar);
+            names.sort();
+            return join(names);
+        },
+        "Bottom=Bottom|Left=Left|Right=Right|Top=Top",
+        "Bottom=Unten|Left=Links|Right=Rechts|Top=Oben");
+    row(
+        "rich text toolbar spoken",
+        [] {
+            KIV::Common::Widgets::RichTextEditWidget editor(nullptr);
+            editor.show();
+            return spokenName(editor.findChild<QToolBar *>());
+        },
+        "Default Actions", "Standardaktionen");
+
+    row(
+        "Toolbars menu spoken",
+        [] {
+            QMainWindow window;
+            ToolBarMenu menu(new ToolBarManager(&window), false, &window);
+            menu.popup(QPoint(0, 0));
+            QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(&menu);
+            const QString name = shown->child(shown->childCount() - 1)->text(QAccessible::Name);
+            menu.hide();
+            return name;
+        },
+        "Configure Toolbars...", "Symbolleisten einrichten …");
 
     // Translated: the customization dialog's form, "<SEPARATOR>" and "Custom Toolbar".
     row(

@@ -1,7 +1,12 @@
 #include "accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
 #include <QHash>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMetaObject>
 #include <QMutex>
@@ -22,6 +27,7 @@ struct Registry
 {
     QMutex mutex;
     QHash<QString, Maker> makers;
+    QHash<QString, ActionMaker> actionMakers;
     bool installed = false;
 
     ~Registry()
@@ -39,9 +45,19 @@ Registry &registry()
 
 QAccessibleInterface *libraryFactory(const QString &className, QObject *object)
 {
-    if (!object || !object->isWidgetType())
+    if (!object)
         return nullptr;
     Registry &r = registry();
+    if (auto *action = qobject_cast<QAction *>(object)) {
+        ActionMaker maker = nullptr;
+        {
+            const QMutexLocker lock(&r.mutex);
+            maker = r.actionMakers.value(className);
+        }
+        return maker ? maker(action) : nullptr;
+    }
+    if (!object->isWidgetType())
+        return nullptr;
     Maker maker = nullptr;
     {
         const QMutexLocker lock(&r.mutex);
@@ -59,6 +75,19 @@ void registerClass(const QMetaObject &metaObject, Maker maker)
     const QString name = QString::fromLatin1(metaObject.className());
     if (!r.makers.contains(name))
         r.makers.insert(name, maker);
+    if (!r.installed) {
+        r.installed = true;
+        QAccessible::installFactory(libraryFactory);
+    }
+}
+
+void registerActionClass(const QMetaObject &metaObject, ActionMaker maker)
+{
+    Registry &r = registry();
+    const QMutexLocker lock(&r.mutex);
+    const QString name = QString::fromLatin1(metaObject.className());
+    if (!r.actionMakers.contains(name))
+        r.actionMakers.insert(name, maker);
     if (!r.installed) {
         r.installed = true;
         QAccessible::installFactory(libraryFactory);
@@ -145,6 +174,106 @@ QStringList ToggleButtonAccessible::keyBindingsForAction(const QString &) const
     return {};
 }
 
+ComboBoxAccessible::ComboBoxAccessible(QWidget *widget)
+    : QAccessibleWidget(widget, QAccessible::ComboBox)
+{}
+
+QComboBox *ComboBoxAccessible::comboBox() const
+{
+    return static_cast<QComboBox *>(widget());
+}
+
+int ComboBoxAccessible::childCount() const
+{
+    return comboBox()->isEditable() ? 2 : 1;
+}
+
+QAccessibleInterface *ComboBoxAccessible::child(int index) const
+{
+    if (index == 0)
+        return QAccessible::queryAccessibleInterface(comboBox()->view());
+    if (index == 1 && comboBox()->isEditable())
+        return QAccessible::queryAccessibleInterface(comboBox()->lineEdit());
+    return nullptr;
+}
+
+int ComboBoxAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child)
+        return -1;
+    if (child->object() == comboBox()->view())
+        return 0;
+    if (comboBox()->isEditable() && child->object() == comboBox()->lineEdit())
+        return 1;
+    return -1;
+}
+
+QAccessibleInterface *ComboBoxAccessible::childAt(int x, int y) const
+{
+    const QLineEdit *edit = comboBox()->isEditable() ? comboBox()->lineEdit() : nullptr;
+    if (edit && edit->rect().contains(edit->mapFromGlobal(QPoint(x, y))))
+        return child(1);
+    return nullptr;
+}
+
+QString ComboBoxAccessible::text(QAccessible::Text kind) const
+{
+    switch (kind) {
+    case QAccessible::Value:
+        return value();
+    case QAccessible::Name: {
+        const QString own = plainText(QAccessibleWidget::text(kind));
+#ifdef Q_OS_UNIX
+        const QString shown = value();
+        return shown.isEmpty() ? own : shown;
+#else
+        return own;
+#endif
+    }
+    case QAccessible::Description:
+    case QAccessible::Help:
+        return plainText(QAccessibleWidget::text(kind));
+    case QAccessible::Accelerator:
+        return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+    default:
+        return QAccessibleWidget::text(kind);
+    }
+}
+
+QString ComboBoxAccessible::value() const
+{
+    const QComboBox *combo = comboBox();
+    if (combo->isEditable())
+        return combo->lineEdit()->text();
+    const QString spoken = combo->currentData(Qt::AccessibleTextRole).toString();
+    return spoken.isEmpty() ? combo->currentText() : spoken;
+}
+
+QStringList ComboBoxAccessible::actionNames() const
+{
+    return {showMenuAction(), pressAction()};
+}
+
+void ComboBoxAccessible::doAction(const QString &name)
+{
+    if (name != showMenuAction() && name != pressAction())
+        return;
+    if (comboBox()->view()->isVisible())
+        comboBox()->hidePopup();
+    else
+        comboBox()->showPopup();
+}
+
+QStringList ComboBoxAccessible::keyBindingsForAction(const QString &) const
+{
+    return {};
+}
+
+QAccessibleInterface *makeComboBoxAccessible(QWidget *widget)
+{
+    return new ComboBoxAccessible(widget);
+}
+
 namespace {
 
 // Marks the extension buttons that nameExtensionButton named.
@@ -224,6 +353,48 @@ void nameExtensionButton(QToolBar *toolBar, const QString &name)
     // look-up gets the toggle button.
     QAccessibleInterface *made = QAccessible::queryAccessibleInterface(button);
     if (made && !dynamic_cast<ExtensionAccessible *>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+namespace {
+
+// Marks the toolbars that nameToolBar named.
+constexpr char NamedToolBarProperty[] = "_kiv_named_toolbar";
+
+// A toolbar named by its accessible name (and, without one, by its title as it is now).
+class NamedToolBarAccessible : public QAccessibleWidget
+{
+public:
+    explicit NamedToolBarAccessible(QWidget *widget)
+        : QAccessibleWidget(widget, QAccessible::ToolBar)
+    {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return widget()->windowTitle();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *makeNamedToolBarAccessible(QWidget *widget)
+{
+    if (!widget->property(NamedToolBarProperty).toBool())
+        return nullptr; // Qt's own interface
+    return new NamedToolBarAccessible(widget);
+}
+
+} // namespace
+
+void nameToolBar(QToolBar *toolBar, const QString &name)
+{
+    if (!toolBar)
+        return;
+    registerClass(QToolBar::staticMetaObject, makeNamedToolBarAccessible);
+    toolBar->setProperty(NamedToolBarProperty, true);
+    toolBar->setAccessibleName(name);
+    QAccessibleInterface *made = QAccessible::queryAccessibleInterface(toolBar);
+    if (made && !dynamic_cast<NamedToolBarAccessible *>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

@@ -1,6 +1,7 @@
 #include <enhancedmainwindow/enhancedmainwindow.h>
 #include <enhancedmainwindow/pinnabledockwidget.h>
 
+#include "accessibility.h"
 #include "dockcontroller.h"
 #include "logging.h"
 #include "pinnabletoolbar.h"
@@ -39,7 +40,8 @@ class EnhancedMainWindowPrivate
 public:
     explicit EnhancedMainWindowPrivate(EnhancedMainWindow *window);
 
-    PinnableToolBar *addPinnableToolBar(Qt::ToolBarArea area, const QString &name);
+    PinnableToolBar *addPinnableToolBar(Qt::ToolBarArea area, const QString &name,
+                                        const QString &spokenName);
     PinnableToolBar *pinnableToolBarForArea(Qt::DockWidgetArea area) const;
     PinnableToolBar *pinnableToolBarForArea(Qt::ToolBarArea area) const;
     QList<PinnableToolBar *> sides() const;
@@ -62,10 +64,15 @@ public:
 EnhancedMainWindowPrivate::EnhancedMainWindowPrivate(EnhancedMainWindow *window)
     : q(window)
 {
-    rightToolBar = addPinnableToolBar(Qt::RightToolBarArea, QStringLiteral("Right"));
-    bottomToolBar = addPinnableToolBar(Qt::BottomToolBarArea, QStringLiteral("Bottom"));
-    leftToolBar = addPinnableToolBar(Qt::LeftToolBarArea, QStringLiteral("Left"));
-    topToolBar = addPinnableToolBar(Qt::TopToolBarArea, QStringLiteral("Top"));
+    // The titles stay fixed; a screen reader speaks the sides in the user's language.
+    rightToolBar = addPinnableToolBar(Qt::RightToolBarArea, QStringLiteral("Right"),
+                                      EnhancedMainWindow::tr("Right"));
+    bottomToolBar = addPinnableToolBar(Qt::BottomToolBarArea, QStringLiteral("Bottom"),
+                                       EnhancedMainWindow::tr("Bottom"));
+    leftToolBar = addPinnableToolBar(Qt::LeftToolBarArea, QStringLiteral("Left"),
+                                     EnhancedMainWindow::tr("Left"));
+    topToolBar = addPinnableToolBar(Qt::TopToolBarArea, QStringLiteral("Top"),
+                                    EnhancedMainWindow::tr("Top"));
     controller = std::make_unique<DockController>(window, sides());
 }
 
@@ -363,9 +370,11 @@ bool EnhancedMainWindow::restoreLayout(const QByteArray &bytes)
 }
 
 PinnableToolBar *EnhancedMainWindowPrivate::addPinnableToolBar(Qt::ToolBarArea area,
-                                                               const QString &name)
+                                                               const QString &name,
+                                                               const QString &spokenName)
 {
     auto *toolBar = new PinnableToolBar(area, name); // addToolBar parents it
+    Accessibility::nameToolBar(toolBar, spokenName);
     q->addToolBar(area, toolBar);
     // Shown only while it holds buttons.
     toolBar->hide();

@@ -344,6 +344,8 @@ RichTextEditWidgetPrivate::RichTextEditWidgetPrivate(RichTextEditWidget *q)
     QObject::connect(families, &QAbstractItemModel::rowsRemoved, &receiver, forgetFamilies);
 
     auto *toolBar = new QToolBar(QStringLiteral("Default Actions"), q);
+    // Its title stays fixed; a screen reader speaks it in the user's language.
+    Accessibility::nameToolBar(toolBar, RichTextEditWidget::tr("Default Actions"));
     addTool(toolBar, fontFamilyBox);
     addTool(toolBar, fontSizeBox);
     toolBar->addSeparator();

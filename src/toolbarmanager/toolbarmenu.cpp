@@ -3,13 +3,149 @@
 #include <toolbarmanager/toolbardialog.h>
 #include <toolbarmanager/toolbarmanager.h>
 
+#include "accessibility.h"
 #include "logging.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QPointer>
 #include <QToolBar>
 
 namespace KIV::Common::Widgets::ToolBarManager {
+
+// An entry of the menu whose shown text stays fixed while a screen reader speaks it by a name of
+// its own, translated. Its own class, so that the library's accessibility factory knows it.
+class ToolBarMenuSpokenEntry : public QAction
+{
+    Q_OBJECT
+
+public:
+    ToolBarMenuSpokenEntry(const QString &text, const QString &spokenName, QMenu *menu)
+        : QAction(text, menu)
+        , spokenName(spokenName)
+        , owner(menu)
+    {}
+
+    const QString spokenName;
+    // The menu it is an entry of.
+    const QPointer<QMenu> owner;
+};
+
+namespace {
+
+// The entry as Qt speaks a menu entry, named by its spoken name.
+class SpokenEntryAccessible : public QAccessibleInterface, public QAccessibleActionInterface
+{
+public:
+    explicit SpokenEntryAccessible(ToolBarMenuSpokenEntry *entry)
+        : entry(entry)
+    {}
+
+    bool isValid() const override { return entry && entry->owner; }
+    QObject *object() const override { return entry; }
+    QWindow *window() const override
+    {
+        QAccessibleInterface *menu = parent();
+        return menu ? menu->window() : nullptr;
+    }
+
+    QAccessibleInterface *parent() const override
+    {
+        return isValid() ? QAccessible::queryAccessibleInterface(entry->owner.data()) : nullptr;
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return QString();
+        switch (kind) {
+        case QAccessible::Name:
+            return Accessibility::withoutMnemonic(entry->spokenName);
+        case QAccessible::Accelerator:
+            return entry->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return QString();
+        }
+    }
+    void setText(QAccessible::Text, const QString &) override {}
+
+    QRect rect() const override
+    {
+        if (!isValid())
+            return QRect();
+        const QRect geometry = entry->owner->actionGeometry(entry);
+        return QRect(entry->owner->mapToGlobal(geometry.topLeft()), geometry.size());
+    }
+
+    QAccessible::Role role() const override { return QAccessible::MenuItem; }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid()) {
+            state.invalid = true;
+            return state;
+        }
+        const QMenu *menu = entry->owner;
+        state.focusable = true;
+        state.disabled = !entry->isEnabled();
+        state.invisible = !entry->isVisible() || !menu->isVisible();
+        state.offscreen = state.invisible;
+        state.focused = menu->isVisible() && menu->activeAction() == entry;
+        state.hotTracked = state.focused;
+        state.checkable = entry->isCheckable();
+        state.checked = entry->isChecked();
+        return state;
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface *>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override
+    {
+        return isValid() && entry->isEnabled() ? QStringList{pressAction()} : QStringList();
+    }
+
+    void doAction(const QString &name) override
+    {
+        if (name != pressAction() || !isValid() || !entry->isEnabled())
+            return;
+        // As a click does: the menus close and the entry triggers, from the event loop so that
+        // the screen reader's call returns at once.
+        QMetaObject::invokeMethod(
+            entry,
+            [entry = entry]() {
+                for (QWidget *popup = QApplication::activePopupWidget(); popup;) {
+                    popup->close();
+                    QWidget *next = QApplication::activePopupWidget();
+                    popup = next == popup ? nullptr : next;
+                }
+                entry->trigger();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QStringList keyBindingsForAction(const QString &) const override { return {}; }
+
+private:
+    const QPointer<ToolBarMenuSpokenEntry> entry;
+};
+
+QAccessibleInterface *makeSpokenEntryAccessible(QAction *action)
+{
+    return new SpokenEntryAccessible(static_cast<ToolBarMenuSpokenEntry *>(action));
+}
+
+} // namespace
 
 class ToolBarMenuPrivate
 {
@@ -59,7 +195,11 @@ void ToolBarMenu::buildMenu()
         }
     }
     addSeparator();
-    auto *configure = new QAction(QStringLiteral("Configure Toolbars..."), this);
+    // Shown in English as it stands; spoken in the user's language.
+    Accessibility::registerActionClass(ToolBarMenuSpokenEntry::staticMetaObject,
+                                       makeSpokenEntryAccessible);
+    auto *configure = new ToolBarMenuSpokenEntry(QStringLiteral("Configure Toolbars..."),
+                                                 tr("Configure Toolbars..."), this);
     // Run from the event loop, once the entry's activation has returned: a screen reader
     // choosing the entry waits for that, and would wait for as long as the dialog is open.
     connect(configure, &QAction::triggered, this, &ToolBarMenu::configureToolBars,
@@ -89,3 +229,5 @@ void ToolBarMenu::configureToolBars()
 }
 
 } // namespace KIV::Common::Widgets::ToolBarManager
+
+#include "toolbarmenu.moc"

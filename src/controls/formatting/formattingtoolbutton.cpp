@@ -19,7 +19,7 @@ constexpr const char *ImagePaths[] = {
     ":/formatting/underline",
 };
 
-// What the image says, for tool tips and screen readers; Justify's own text says it already.
+// What the image says, for tool tips and screen readers; Justify shows its name as its text.
 constexpr const char *ImageNames[] = {
     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Align Left"),
     QT_TRANSLATE_NOOP("KIV::Common::Widgets::Controls::FormattingToolButton", "Align Right"),
@@ -118,7 +118,9 @@ FormattingToolButton::FormattingToolButton(Icon icon, const QSize &iconSize, QWi
     if (icon >= AlignLeft && icon <= Underline)
         setAccessibleDescription(tr(Descriptions[icon]));
     if (icon == Justify) {
+        // The text it shows stays fixed; a screen reader speaks it in the user's language.
         setText(QStringLiteral("Justify"));
+        setAccessibleName(tr("Justify"));
     } else if (icon >= AlignLeft && icon <= Underline) {
         setIcon(BundleIcons::icon(QString::fromLatin1(ImagePaths[icon])));
         const QString name = tr(ImageNames[icon]);

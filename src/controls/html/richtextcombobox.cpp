@@ -19,107 +19,28 @@ namespace KIV::Common::Widgets::Controls {
 
 namespace {
 
-// The combo box as Qt speaks any combo box, its list and, when editable, its line edit as
-// children, but with the plain text of what it shows: its items' HTML would otherwise be read
-// out as markup. Its list's entries read the plain texts that speakPlainText() keeps in the
-// model.
-class RichTextComboBoxAccessible : public QAccessibleWidget
+// The combo box as the library speaks its combo boxes, but with the plain text of what it shows:
+// its items' HTML would otherwise be read out as markup. Its list's entries read the plain texts
+// that speakPlainText() keeps in the model.
+class RichTextComboBoxAccessible : public Accessibility::ComboBoxAccessible
 {
 public:
-    explicit RichTextComboBoxAccessible(QWidget *widget)
-        : QAccessibleWidget(widget, QAccessible::ComboBox)
-    {}
-
-    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    using ComboBoxAccessible::ComboBoxAccessible;
 
     QAccessibleInterface *child(int index) const override
     {
         // A screen reader comes to the entries through here; a model set since the last paint
         // gets its plain texts first.
-        HtmlDelegate::speakPlainText(combo()->model());
-        if (index == 0)
-            return QAccessible::queryAccessibleInterface(combo()->view());
-        if (index == 1 && combo()->isEditable())
-            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
-        return nullptr;
+        HtmlDelegate::speakPlainText(comboBox()->model());
+        return ComboBoxAccessible::child(index);
     }
 
-    int indexOfChild(const QAccessibleInterface *child) const override
+protected:
+    QString value() const override
     {
-        if (!child)
-            return -1;
-        if (child->object() == combo()->view())
-            return 0;
-        if (combo()->isEditable() && child->object() == combo()->lineEdit())
-            return 1;
-        return -1;
-    }
-
-    QAccessibleInterface *childAt(int x, int y) const override
-    {
-        const QLineEdit *edit = combo()->isEditable() ? combo()->lineEdit() : nullptr;
-        if (edit && edit->rect().contains(edit->mapFromGlobal(QPoint(x, y))))
-            return child(1);
-        return nullptr;
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        switch (kind) {
-        case QAccessible::Value:
-            return value();
-        case QAccessible::Name: {
-            const QString own = Accessibility::plainText(QAccessibleWidget::text(kind));
-#ifdef Q_OS_UNIX
-            // As Qt names its combo boxes where a label names them through a relation: after
-            // what they show.
-            const QString shown = value();
-            return shown.isEmpty() ? own : shown;
-#else
-            return own;
-#endif
-        }
-        case QAccessible::Description:
-        case QAccessible::Help:
-            return Accessibility::plainText(QAccessibleWidget::text(kind));
-        case QAccessible::Accelerator:
-            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
-        default:
-            return QAccessibleWidget::text(kind);
-        }
-    }
-
-    QStringList actionNames() const override
-    {
-        return {showMenuAction(), pressAction()};
-    }
-
-    void doAction(const QString &name) override
-    {
-        if (name != showMenuAction() && name != pressAction())
-            return;
-        if (combo()->view()->isVisible())
-            combo()->hidePopup();
-        else
-            combo()->showPopup();
-    }
-
-    QStringList keyBindingsForAction(const QString &) const override
-    {
-        return {};
-    }
-
-private:
-    QComboBox *combo() const
-    {
-        return static_cast<QComboBox *>(widget());
-    }
-
-    QString value() const
-    {
-        if (combo()->isEditable())
-            return combo()->lineEdit()->text();
-        return Accessibility::plainTextOfHtml(combo()->currentText());
+        if (comboBox()->isEditable())
+            return ComboBoxAccessible::value();
+        return Accessibility::plainTextOfHtml(comboBox()->currentText());
     }
 };
 

@@ -1,5 +1,6 @@
 #include <controls/pickers/alignmentcombobox.h>
 
+#include "accessibility.h"
 #include "pickeritems.h"
 
 #include <QIcon>
@@ -24,6 +25,7 @@ AlignmentComboBox::AlignmentComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<AlignmentComboBoxPrivate>())
 {
+    Accessibility::registerClass(staticMetaObject, Accessibility::makeComboBoxAccessible);
     populateList();
     setAccessibleName(tr("Alignment"));
     PickerItems::sendValueSignals(
@@ -78,6 +80,9 @@ void AlignmentComboBox::populateList()
     addItem(QIcon(), QStringLiteral("Left"), static_cast<int>(Qt::AlignLeft));
     addItem(QIcon(), QStringLiteral("Center"), static_cast<int>(Qt::AlignCenter));
     addItem(QIcon(), QStringLiteral("Right"), static_cast<int>(Qt::AlignRight));
+    PickerItems::speakAs(this, 0, tr("Left"));
+    PickerItems::speakAs(this, 1, tr("Center"));
+    PickerItems::speakAs(this, 2, tr("Right"));
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -2,6 +2,7 @@
 
 #include <controls/pickers/arrowdelegate.h>
 
+#include "accessibility.h"
 #include "controls/samplepainting.h"
 #include "pickeritems.h"
 
@@ -35,6 +36,7 @@ ArrowStyleComboBox::ArrowStyleComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<ArrowStyleComboBoxPrivate>())
 {
+    Accessibility::registerClass(staticMetaObject, Accessibility::makeComboBoxAccessible);
     setMinimumWidth(50);
     setItemDelegate(new ArrowDelegate(this));
     populateList();
@@ -98,6 +100,7 @@ void ArrowStyleComboBox::paintEvent(QPaintEvent *)
 void ArrowStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("No Arrow"), static_cast<int>(NoArrow));
+    PickerItems::speakAs(this, 0, tr("No Arrow"));
     PickerItems::addNamedSamples(this, ArrowNames, staticMetaObject.className());
 }
 

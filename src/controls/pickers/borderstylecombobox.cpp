@@ -1,5 +1,6 @@
 #include <controls/pickers/borderstylecombobox.h>
 
+#include "accessibility.h"
 #include "pickeritems.h"
 
 #include <QIcon>
@@ -14,6 +15,7 @@ BorderStyleComboBox::BorderStyleComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<BorderStyleComboBoxPrivate>())
 {
+    Accessibility::registerClass(staticMetaObject, Accessibility::makeComboBoxAccessible);
     populateList();
     setCurrentIndex(5);
     setAccessibleName(tr("Borders"));
@@ -56,6 +58,12 @@ void BorderStyleComboBox::populateList()
             static_cast<int>(NoBorder));
     addItem(QIcon(QStringLiteral(":/formatting/borders/all")), QStringLiteral("All Borders"),
             static_cast<int>(AllBorders));
+    PickerItems::speakAs(this, 0, tr("Bottom"));
+    PickerItems::speakAs(this, 1, tr("Top"));
+    PickerItems::speakAs(this, 2, tr("Left"));
+    PickerItems::speakAs(this, 3, tr("Right"));
+    PickerItems::speakAs(this, 5, tr("No Border"));
+    PickerItems::speakAs(this, 6, tr("All Borders"));
 }
 
 } // namespace KIV::Common::Widgets::Controls

@@ -2,6 +2,7 @@
 
 #include <controls/pickers/brushstyledelegate.h>
 
+#include "accessibility.h"
 #include "controls/samplepainting.h"
 #include "pickeritems.h"
 
@@ -57,6 +58,7 @@ BrushStyleComboBox::BrushStyleComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<BrushStyleComboBoxPrivate>())
 {
+    Accessibility::registerClass(staticMetaObject, Accessibility::makeComboBoxAccessible);
     setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new BrushStyleDelegate(this));
     populateList();
@@ -124,6 +126,7 @@ void BrushStyleComboBox::paintEvent(QPaintEvent *)
 void BrushStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("No Brush"), static_cast<int>(Qt::NoBrush));
+    PickerItems::speakAs(this, 0, tr("No Brush"));
     PickerItems::addNamedSamples(this, PatternNames, staticMetaObject.className());
 }
 

@@ -2,6 +2,7 @@
 
 #include <controls/pickers/linestyledelegate.h>
 
+#include "accessibility.h"
 #include "controls/samplepainting.h"
 #include "pickeritems.h"
 
@@ -38,6 +39,7 @@ LineStyleComboBox::LineStyleComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<LineStyleComboBoxPrivate>())
 {
+    Accessibility::registerClass(staticMetaObject, Accessibility::makeComboBoxAccessible);
     setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new LineStyleDelegate(this));
     populateList();
@@ -109,6 +111,7 @@ void LineStyleComboBox::paintEvent(QPaintEvent *)
 void LineStyleComboBox::populateList()
 {
     addItem(QIcon(), QStringLiteral("None"), static_cast<int>(Qt::NoPen));
+    PickerItems::speakAs(this, 0, tr("None"));
     PickerItems::addNamedSamples(this, StyleNames, staticMetaObject.className());
 }
 

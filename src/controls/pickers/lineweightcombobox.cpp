@@ -2,6 +2,7 @@
 
 #include <controls/pickers/lineweightdelegate.h>
 
+#include "accessibility.h"
 #include "controls/samplepainting.h"
 #include "pickeritems.h"
 
@@ -28,6 +29,7 @@ LineWeightComboBox::LineWeightComboBox(QWidget *parent)
     : QComboBox(parent)
     , d(std::make_unique<LineWeightComboBoxPrivate>())
 {
+    Accessibility::registerClass(staticMetaObject, Accessibility::makeComboBoxAccessible);
     setMinimumWidth(SamplePainting::MinimumPopupWidth);
     setItemDelegate(new LineWeightDelegate(this));
     populateList();

@@ -73,6 +73,13 @@ struct NamedValue
     const char *name;
 };
 
+/// Gives item `index` of `combo` `spoken` as the text a screen reader reads for it (in its list
+/// and, while current, for the closed box), where the text it shows stays fixed.
+inline void speakAs(QComboBox *combo, int index, const QString &spoken)
+{
+    combo->setItemData(index, spoken, Qt::AccessibleTextRole);
+}
+
 /// The name `names` gives `value`, or null.
 template <std::size_t Count>
 const char *nameOf(const NamedValue (&names)[Count], int value)
