@@ -404,7 +404,7 @@ void TestTranslations::texts_data()
             menu.hide();
             return name;
         },
-        "Configure Toolbars...", "Symbolleisten einrichten …");
+        "Configure Toolbars...", "Symbolleisten einrichten...");
 
     // Translated: the customization dialog's form, "<SEPARATOR>" and "Custom Toolbar".
     row(

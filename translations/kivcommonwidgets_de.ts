@@ -7,6 +7,18 @@
         <source>Alignment</source>
         <translation>Ausrichtung</translation>
     </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::ArrowStyleComboBox</name>
@@ -26,12 +38,40 @@
         <source>Filled Arrow</source>
         <translation>Gefüllter Pfeil</translation>
     </message>
+    <message>
+        <source>No Arrow</source>
+        <translation>Kein Pfeil</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::BorderStyleComboBox</name>
     <message>
         <source>Borders</source>
         <translation>Rahmenlinien</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>No Border</source>
+        <translation>Kein Rahmen</translation>
+    </message>
+    <message>
+        <source>All Borders</source>
+        <translation>Alle Rahmen</translation>
     </message>
 </context>
 <context>
@@ -95,6 +135,10 @@
     <message>
         <source>Diagonal Cross</source>
         <translation>Diagonales Gitter</translation>
+    </message>
+    <message>
+        <source>No Brush</source>
+        <translation>Kein Muster</translation>
     </message>
 </context>
 <context>
@@ -641,6 +685,10 @@
         <source>Draws a line under the text</source>
         <translation>Unterstreicht den Text</translation>
     </message>
+    <message>
+        <source>Justify</source>
+        <translation>Blocksatz</translation>
+    </message>
 </context>
 <context>
     <name>KIV::Common::Widgets::Controls::LineStyleComboBox</name>
@@ -667,6 +715,10 @@
     <message>
         <source>Dash Dot Dot</source>
         <translation>Strich-Punkt-Punkt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -757,6 +809,25 @@ Soll die Datei ersetzt werden?</translation>
     </message>
 </context>
 <context>
+    <name>KIV::Common::Widgets::EnhancedMainWindow::EnhancedMainWindow</name>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+</context>
+<context>
     <name>KIV::Common::Widgets::EnhancedMainWindow::PinnableTitleBarWidget</name>
     <message>
         <source>Close</source>
@@ -810,6 +881,10 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>Rich text</source>
         <translation>Formatierter Text</translation>
+    </message>
+    <message>
+        <source>Default Actions</source>
+        <translation>Standardaktionen</translation>
     </message>
 </context>
 <context>
@@ -904,6 +979,13 @@ Soll die Datei ersetzt werden?</translation>
     <message>
         <source>More Tools</source>
         <translation>Weitere Werkzeuge</translation>
+    </message>
+</context>
+<context>
+    <name>KIV::Common::Widgets::ToolBarManager::ToolBarMenu</name>
+    <message>
+        <source>Configure Toolbars...</source>
+        <translation>Symbolleisten einrichten...</translation>
     </message>
 </context>
 <context>
