@@ -4,6 +4,7 @@
 
 #include "accessibility.h"
 #include "blankrowentry.h"
+#include "buttoncells.h"
 #include "tableaccessible.h"
 
 #include <QAbstractProxyModel>
@@ -48,16 +49,6 @@ QModelIndex mapDownTo(QModelIndex index, const BlankRowModel *blank)
         index = source;
     }
     return index;
-}
-
-// The delegate the view uses for `index`, picked as QAbstractItemView picks it.
-QAbstractItemDelegate *delegateFor(const QAbstractItemView *view, const QModelIndex &index)
-{
-    if (QAbstractItemDelegate *delegate = view->itemDelegateForRow(index.row()))
-        return delegate;
-    if (QAbstractItemDelegate *delegate = view->itemDelegateForColumn(index.column()))
-        return delegate;
-    return view->itemDelegate();
 }
 
 // What `editor` would write, as text. The delegate writes it into a model of its own, so that
@@ -304,7 +295,7 @@ void BlankRowTableView::commitData(QWidget *editor)
     // A blank-row editor starts empty; left empty, it would replace the prompt (or a value
     // typed before) with nothing.
     BlankRowModel *blank = blankRowModelBelow(viewModel);
-    if (blank && editorText(delegateFor(this, current), editor).isEmpty())
+    if (blank && editorText(ButtonCells::delegateFor(this, current), editor).isEmpty())
         return;
 
     // The models say whether the edit completed the record and where it went: rows inserted

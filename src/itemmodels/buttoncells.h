@@ -5,10 +5,14 @@
 
 #include <QString>
 
+class QAbstractItemDelegate;
 class QAbstractItemView;
 class QModelIndex;
 
 namespace KIV::Common::Widgets::ButtonCells {
+
+/// The delegate `view` paints `index` with, picked as QAbstractItemView picks it.
+QAbstractItemDelegate *delegateFor(const QAbstractItemView *view, const QModelIndex &index);
 
 /// Whether the delegate `view` paints `index` with is a ButtonItemDelegate that shows a button
 /// there.

@@ -20,16 +20,6 @@ namespace KIV::Common::Widgets {
 
 namespace {
 
-// The delegate `view` paints `index` with, picked as QAbstractItemView picks it.
-QAbstractItemDelegate *delegateFor(const QAbstractItemView *view, const QModelIndex &index)
-{
-    if (QAbstractItemDelegate *delegate = view->itemDelegateForRow(index.row()))
-        return delegate;
-    if (QAbstractItemDelegate *delegate = view->itemDelegateForColumn(index.column()))
-        return delegate;
-    return view->itemDelegate();
-}
-
 // Space, Return and Enter press a focused push button; with Ctrl or Alt they are another
 // command, and a held key presses only once.
 bool pressesButton(const QKeyEvent *key)
@@ -107,7 +97,7 @@ public:
                 return false;
             auto *view = qobject_cast<QAbstractItemView *>(object);
             const QModelIndex current = view ? view->currentIndex() : QModelIndex();
-            if (!current.isValid() || delegateFor(view, current) != d->q ||
+            if (!current.isValid() || ButtonCells::delegateFor(view, current) != d->q ||
                 !d->showsButton(current) || (key->modifiers() & ~Qt::KeypadModifier))
                 return false;
             if (pressesButton(key))
@@ -144,7 +134,8 @@ ButtonItemDelegatePrivate *buttonPart(const QAbstractItemView *view, const QMode
 {
     if (!view || !index.isValid() || index.model() != view->model())
         return nullptr;
-    const auto *delegate = qobject_cast<const ButtonItemDelegate *>(delegateFor(view, index));
+    const auto *delegate =
+        qobject_cast<const ButtonItemDelegate *>(ButtonCells::delegateFor(view, index));
     ButtonItemDelegatePrivate *part = delegate ? delegateParts().value(delegate) : nullptr;
     return part && part->showsButton(index) ? part : nullptr;
 }
@@ -259,6 +250,15 @@ bool ButtonItemDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
 }
 
 namespace ButtonCells {
+
+QAbstractItemDelegate *delegateFor(const QAbstractItemView *view, const QModelIndex &index)
+{
+    if (QAbstractItemDelegate *delegate = view->itemDelegateForRow(index.row()))
+        return delegate;
+    if (QAbstractItemDelegate *delegate = view->itemDelegateForColumn(index.column()))
+        return delegate;
+    return view->itemDelegate();
+}
 
 bool hasButton(const QAbstractItemView *view, const QModelIndex &index)
 {
