@@ -310,7 +310,7 @@ private:
     // Gives `control` the focus with Tab from the page list, or where Tab does not come to it,
     // with Shift+Tab; false when neither does.
     bool focusByKeys(QWidget *control);
-    QWidget *findControl(QWidget *page, const QString &spec) const;
+    QWidget *findControl(QWidget *page, const QString &selector) const;
     void checkDeleteButton(QWidget *page, Kind kind, int key);
     void checkEditorBox(QWidget *page, QWidget *box, int key);
 
@@ -380,12 +380,13 @@ bool TestGalleryKeyboard::focusByKeys(QWidget *control)
 
 // "Class", "Class:label" (its text, accessible name or tool tip) or "Class#n" (the n-th of its
 // class on the page, from 0); the class without its namespaces.
-QWidget *TestGalleryKeyboard::findControl(QWidget *page, const QString &spec) const
+QWidget *TestGalleryKeyboard::findControl(QWidget *page, const QString &selector) const
 {
-    const QString className = spec.section(QRegularExpression(QStringLiteral("[:#]")), 0, 0);
+    const QString className = selector.section(QRegularExpression(QStringLiteral("[:#]")), 0, 0);
     const QString label =
-        spec.contains(QLatin1Char(':')) ? spec.section(QLatin1Char(':'), 1) : QString();
-    int skip = spec.contains(QLatin1Char('#')) ? spec.section(QLatin1Char('#'), 1).toInt() : 0;
+        selector.contains(QLatin1Char(':')) ? selector.section(QLatin1Char(':'), 1) : QString();
+    int skip =
+        selector.contains(QLatin1Char('#')) ? selector.section(QLatin1Char('#'), 1).toInt() : 0;
     const auto widgets = page->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (shortClassName(widget) != className || !widget->isVisible())
